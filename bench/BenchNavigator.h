@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/Navigator.h"
+
+// A navigator for screens measured on their own: no other screen exists.
+class BenchNavigator final : public shell::Navigator {
+public:
+    void showIntroduction() override {}
+    void computeSimpleSolution() override {}
+    void showElliptic() override {}
+    void showTwoMedia() override {}
+    void endProgram() override {}
+};

@@ -1,0 +1,77 @@
+#include "shell/IntroScreen.h"
+
+#include "shell/Navigator.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace shell {
+namespace {
+
+const QString description = QStringLiteral(
+    "ΣΤΟ ΠΡΟΓΡΑΜΜΑ ΑΥΤΟ ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΙΔΙΟΤΗΤΕΣ ΤΩΝ ΠΑΛΜΩΝ . ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΟΡΙΑΚΕΣ ΣΥΝΘΗΚΕΣ. "
+    "ΜΠΟΡΟΥΝ ΝΑ ΠΑΡΑΤΗΡΗΘΕΙ Η ΔΙΑΦΟΡΑ ΣΤΗΝ ΑΝΑΚΛΑΣΗ ΤΟΥ ΠΑΛΜΟΥ ΣΤΟ ΕΛΕΥΘΕΡΟ ΚΑΙ ΣΤΟ ΣΤΑΘΕΡΟ ΑΚΡΟ. "
+    "ΣΤΗΝ ΑΠΛΗ ΛΥΣΗ ΔΕΝ ΥΠΑΡΧΕΙ Η ΔΥΝΑΤΟΤΗΤΑ ΓΙΑ ΑΛΛΑΓΗ ΤΟΥ ΕΥΡΟΥΣ ΤΟΥ ΠΑΛΜΟΥ Ή ΤΟΥ ΠΛΑΤΟΥΣ ΤΟΥ ΠΑΛΜΟΥ.  "
+    "ΣΤΗΝ ΟΘΟΝΗ ΔΥΟ ΜΕΣΑ ΜΠΟΡΕΙ ΝΑ ΠΑΡΑΤΗΡΗΘΕΙ Η  ΕΠΙΔΡΑΣΗ ΤΗΣ ΔΙΑΦΟΡΑΣ ΤΗΣ ΤΑΧΥΤΗΤΑΣ ΣΤΗ ΣΥΜΠΕΡΙΦΟΡΑ "
+    "ΤΟΥ ΑΝΑΚΛΩΜΕΝΟΥ ΚΑΙ ΔΙΑΔΙΔΟΜΕΝΟΥ ΠΑΛΜΟΥ. ΜΠΟΡΕΙ ΝΑ ΜΕΤΑΒΛΗΘΕΙ ΕΠΙΣΗΣ ΤΟ ΠΛΑΤΟΣ ΚΑΙ ΤΟ ΕΥΡΟΣ ΤΟΥ "
+    "ΠΑΛΜΟΥ ΚΑΘΩΣ ΚΑΙ ΤΟ ΔΙΑΣΤΗΜΑ ΤΟΥ TIMER.");
+
+const QString credit = QStringLiteral("Εκπαιδευτικό πρόγραμμα για το εισαγωγικό μάθημα Φυσικής: κύματα σε χορδή");
+
+void useWindowColour(QWidget& widget)
+{
+    widget.setAutoFillBackground(true);
+    widget.setBackgroundRole(QPalette::Base);
+}
+
+} // namespace
+
+IntroScreen::IntroScreen(Navigator& navigator)
+    : ui::Form(QStringLiteral("eisagogi1"), QStringLiteral("EIΣΑΓΩΓΗ"), {60, 345, 4680, 3195}),
+      navigator_(navigator)
+{
+    useWindowColour(*this);
+
+    connect(ui::addButton(*this, "APLO", QStringLiteral("ΑΠΛΗ ΛΥΣΗ"), {600, 240, 1935, 495}), &QPushButton::clicked,
+            this, &IntroScreen::APLO_Click);
+    connect(ui::addButton(*this, "MESADYO", QStringLiteral("ΔΥΟ ΜΕΣΑ"), {600, 840, 1935, 495}),
+            &QPushButton::clicked, this, &IntroScreen::MESADYO_Click);
+    connect(ui::addButton(*this, "Command1", QStringLiteral("ΤΕΡΜΑΤΙΣΜΟΣ"), {600, 1440, 1935, 495}),
+            &QPushButton::clicked, this, &IntroScreen::Command1_Click);
+
+    auto* label2 = ui::addLabel(*this, "Label2", credit, {3720, 720, 4215, 615});
+    useWindowColour(*label2);
+
+    auto* label1 = ui::addLabel(*this, "Label1", description, {480, 2280, 10095, 5655});
+    label1->setFont(ui::plainSans(18));
+    useWindowColour(*label1);
+
+    Form_Load();
+}
+
+void IntroScreen::Form_Load()
+{
+    setWidth(screenWidth());
+    setHeight(screenHeight());
+    setTop(0);
+    setLeft(0);
+}
+
+void IntroScreen::APLO_Click()
+{
+    navigator_.computeSimpleSolution();
+}
+
+void IntroScreen::MESADYO_Click()
+{
+    navigator_.showTwoMedia();
+}
+
+void IntroScreen::Command1_Click()
+{
+    navigator_.endProgram();
+}
+
+} // namespace shell

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/ProgramState.h"
+#include "shell/Navigator.h"
+
+#include <memory>
+
+namespace wave {
+class WaveScreen;
+}
+
+namespace shell {
+
+class IntroScreen;
+
+// The whole program: its shared state and its screens. The wave screen is
+// made at start; every other screen is made (loaded) at its first use and
+// lives until the program ends. Screens are never closed by the program.
+class Program final : public Navigator {
+public:
+    Program();
+    ~Program() override;
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Shows the wave screen at its design size.
+    void start();
+
+    kymata::ProgramState& state() { return state_; }
+    wave::WaveScreen& waveScreen() { return *wave_; }
+    IntroScreen& introScreen();
+
+    // True once the program was ended.
+    bool hasEnded() const { return ended_; }
+
+    void showIntroduction() override;
+    void computeSimpleSolution() override;
+    void showElliptic() override;
+    void showTwoMedia() override;
+    void endProgram() override;
+
+private:
+    kymata::ProgramState state_;
+    std::unique_ptr<wave::WaveScreen> wave_;
+    std::unique_ptr<IntroScreen> intro_;
+    bool ended_ = false;
+};
+
+} // namespace shell

@@ -1,0 +1,127 @@
+#include "ui/BeadArray.h"
+
+#include "ui/Form.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace ui {
+namespace {
+
+// No window is a million twips across: a place beyond that would only ever
+// be drawn off-screen, and keeping it out keeps the painter's integers safe.
+bool isPlaceable(double twips)
+{
+    constexpr double limit = 1.0e9;
+    return std::isfinite(twips) && std::fabs(twips) < limit;
+}
+
+} // namespace
+
+BeadArray::BeadArray(Form& form, int count)
+    : QObject(&form), form_(form), beads_(static_cast<std::size_t>(count))
+{
+    setObjectName(QStringLiteral("Shape1"));
+}
+
+double BeadArray::Left(int i) const
+{
+    return form_.xFromTwips(at(i).leftTwips);
+}
+
+double BeadArray::Top(int i) const
+{
+    return form_.yFromTwips(at(i).topTwips);
+}
+
+double BeadArray::Width(int i) const
+{
+    return form_.widthFromTwips(at(i).widthTwips);
+}
+
+double BeadArray::Height(int i) const
+{
+    return form_.heightFromTwips(at(i).heightTwips);
+}
+
+void BeadArray::setLeft(int i, double x)
+{
+    const double twips = form_.twipsFromX(x);
+    if (!isPlaceable(twips) || twips == at(i).leftTwips) {
+        return;
+    }
+    const QRectF before = pixelRect(i);
+    bead(i).leftTwips = twips;
+    changed(i, before);
+}
+
+void BeadArray::setTop(int i, double y)
+{
+    const double twips = form_.twipsFromY(y);
+    if (!isPlaceable(twips) || twips == at(i).topTwips) {
+        return;
+    }
+    const QRectF before = pixelRect(i);
+    bead(i).topTwips = twips;
+    changed(i, before);
+}
+
+void BeadArray::centre(int i, double x, double y)
+{
+    setLeft(i, x - Width(i) / 2);
+    setTop(i, y + Height(i) / 2);
+}
+
+void BeadArray::placeTwips(int i, double leftTwips, double topTwips)
+{
+    const QRectF before = pixelRect(i);
+    bead(i).leftTwips = leftTwips;
+    bead(i).topTwips = topTwips;
+    changed(i, before);
+}
+
+void BeadArray::setFillColor(int i, const QColor& colour)
+{
+    bead(i).filled = true;
+    bead(i).fillColor = colour;
+    changed(i, pixelRect(i));
+}
+
+void BeadArray::setBorderColor(int i, const QColor& colour)
+{
+    bead(i).borderColor = colour;
+    changed(i, pixelRect(i));
+}
+
+QRectF BeadArray::pixelRect(int i) const
+{
+    const Bead& b = at(i);
+    return {pixelsFromTwips(b.leftTwips), pixelsFromTwips(b.topTwips), pixelsFromTwips(b.widthTwips),
+            pixelsFromTwips(b.heightTwips)};
+}
+
+void BeadArray::changed(int i, const QRectF& before)
+{
+    // Repaint only the bead's old and new places (plus its outline's width).
+    form_.update(before.adjusted(-1, -1, 1, 1).toAlignedRect());
+    form_.update(pixelRect(i).adjusted(-1, -1, 1, 1).toAlignedRect());
+}
+
+void BeadArray::paint(QPainter& painter, const QRectF& visible) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < count(); ++i) {
+        const QRectF r = pixelRect(i);
+        if (!r.intersects(visible)) {
+            continue;
+        }
+        const Bead& b = at(i);
+        painter.setPen(QPen(b.borderColor, 1.0));
+        painter.setBrush(b.filled ? QBrush(b.fillColor) : Qt::NoBrush);
+        // The outline is drawn inside the shape's box, as the toolkit does.
+        painter.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+} // namespace ui

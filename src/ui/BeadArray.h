@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QRectF>
+
+#include <vector>
+
+class QPainter;
+
+namespace ui {
+
+class Form;
+
+// One circle shape of a control array, kept in twips of its form's client
+// area, as the toolkit keeps every control; its user-unit geometry follows
+// from the form's current coordinate system.
+struct Bead {
+    double leftTwips = 0.0;
+    double topTwips = 0.0;
+    double widthTwips = 135.0;
+    double heightTwips = 135.0;
+    bool filled = false;
+    QColor fillColor = Qt::black;
+    QColor borderColor = Qt::black;
+};
+
+// The beads of a form, addressed by index as Shape1(i). Geometry is read and
+// set in the form's user units. A coordinate that is not a finite number, or
+// that lies beyond any window, never reaches a bead: the bead keeps its place.
+class BeadArray : public QObject {
+    Q_OBJECT
+
+public:
+    BeadArray(Form& form, int count);
+
+    int count() const { return static_cast<int>(beads_.size()); }
+    const Bead& at(int i) const { return beads_.at(static_cast<std::size_t>(i)); }
+
+    double Left(int i) const;
+    double Top(int i) const;
+    double Width(int i) const;
+    double Height(int i) const;
+    void setLeft(int i, double x);
+    void setTop(int i, double y);
+
+    // Centres bead i on (x, y): Left = x - Width / 2, Top = y + Height / 2,
+    // with y growing upwards and sizes taken as magnitudes.
+    void centre(int i, double x, double y);
+
+    // Places bead i at design time, in twips.
+    void placeTwips(int i, double leftTwips, double topTwips);
+
+    void setFillColor(int i, const QColor& colour);
+    void setBorderColor(int i, const QColor& colour);
+
+    // Pixel rectangle of bead i in the form's client area.
+    QRectF pixelRect(int i) const;
+
+    void paint(QPainter& painter, const QRectF& visible) const;
+
+private:
+    Bead& bead(int i) { return beads_.at(static_cast<std::size_t>(i)); }
+    void changed(int i, const QRectF& before);
+
+    Form& form_;
+    std::vector<Bead> beads_;
+};
+
+} // namespace ui

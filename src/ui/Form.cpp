@@ -1,0 +1,192 @@
+#include "ui/Form.h"
+
+#include "ui/BeadArray.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+
+namespace ui {
+
+Form::Form(const QString& name, const QString& caption, TwipsRect designGeometry)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    // The design position is where the system would place the window anyway,
+    // so only the design size is applied.
+    resize(qRound(pixelsFromTwips(designGeometry.width)), qRound(pixelsFromTwips(designGeometry.height)));
+}
+
+Form::~Form() = default;
+
+QSize Form::frameExtra() const
+{
+    return frameGeometry().size() - size();
+}
+
+int Form::Width() const
+{
+    return qRound(twipsFromPixels(frameGeometry().width()));
+}
+
+int Form::Height() const
+{
+    return qRound(twipsFromPixels(frameGeometry().height()));
+}
+
+int Form::Left() const
+{
+    return qRound(twipsFromPixels(frameGeometry().x()));
+}
+
+int Form::Top() const
+{
+    return qRound(twipsFromPixels(frameGeometry().y()));
+}
+
+void Form::setWidth(int twips)
+{
+    resize(std::max(1, qRound(pixelsFromTwips(twips)) - frameExtra().width()), height());
+}
+
+void Form::setHeight(int twips)
+{
+    resize(width(), std::max(1, qRound(pixelsFromTwips(twips)) - frameExtra().height()));
+}
+
+void Form::setLeft(int twips)
+{
+    move(qRound(pixelsFromTwips(twips)), pos().y());
+}
+
+void Form::setTop(int twips)
+{
+    move(pos().x(), qRound(pixelsFromTwips(twips)));
+}
+
+int Form::screenWidth() const
+{
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return qRound(twipsFromPixels(s->geometry().width()));
+}
+
+int Form::screenHeight() const
+{
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return qRound(twipsFromPixels(s->geometry().height()));
+}
+
+void Form::Scale(double x1, double y1, double x2, double y2)
+{
+    scaleLeft_ = x1;
+    scaleTop_ = y1;
+    unitsPerTwipX_ = (x2 - x1) / twipsFromPixels(width());
+    unitsPerTwipY_ = (y2 - y1) / twipsFromPixels(height());
+}
+
+double Form::ScaleWidth() const
+{
+    return twipsFromPixels(width()) * unitsPerTwipX_;
+}
+
+double Form::ScaleHeight() const
+{
+    return twipsFromPixels(height()) * unitsPerTwipY_;
+}
+
+double Form::widthFromTwips(double twips) const
+{
+    return twips * std::fabs(unitsPerTwipX_);
+}
+
+double Form::heightFromTwips(double twips) const
+{
+    return twips * std::fabs(unitsPerTwipY_);
+}
+
+QPointF Form::pixelsFromUser(double x, double y) const
+{
+    return {pixelsFromTwips(twipsFromX(x)), pixelsFromTwips(twipsFromY(y))};
+}
+
+void Form::setDrawWidth(int pixels)
+{
+    drawWidth_ = std::max(1, pixels);
+}
+
+void Form::ensureDrawingCovers(QSize size)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize needed = size * ratio;
+    if (!drawing_.isNull() && drawing_.width() >= needed.width() && drawing_.height() >= needed.height()
+        && drawing_.devicePixelRatio() == ratio) {
+        return;
+    }
+    // Grow the drawing, keeping what was drawn at its place.
+    QImage grown(needed.expandedTo(drawing_.size()), QImage::Format_ARGB32_Premultiplied);
+    grown.fill(Qt::transparent);
+    grown.setDevicePixelRatio(ratio);
+    if (!drawing_.isNull()) {
+        QPainter copy(&grown);
+        copy.drawImage(QPointF(0, 0), drawing_);
+    }
+    drawing_ = grown;
+}
+
+// Points outside this many pixels from the window are never drawn: it keeps
+// every coordinate handed to the painter well inside its integer range.
+static bool isDrawable(const QPointF& p)
+{
+    constexpr double limit = 1.0e6;
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) < limit && std::fabs(p.y()) < limit;
+}
+
+void Form::PSet(double x, double y, const QColor& colour)
+{
+    const QPointF centre = pixelsFromUser(x, y);
+    if (!isDrawable(centre)) {
+        return;
+    }
+    ensureDrawingCovers(size());
+    QPainter painter(&drawing_);
+    const double side = drawWidth_;
+    painter.fillRect(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), colour);
+    update(QRectF(centre.x() - side, centre.y() - side, 2 * side, 2 * side).toAlignedRect());
+}
+
+void Form::Line(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    const QPointF from = pixelsFromUser(x1, y1);
+    const QPointF to = pixelsFromUser(x2, y2);
+    if (!isDrawable(from) || !isDrawable(to)) {
+        return;
+    }
+    ensureDrawingCovers(size());
+    QPainter painter(&drawing_);
+    painter.setPen(QPen(colour, drawWidth_));
+    painter.drawLine(from, to);
+    update(QRectF(from, to).normalized().adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_).toAlignedRect());
+}
+
+BeadArray& Form::createBeads(int count)
+{
+    Q_ASSERT(beads_ == nullptr);
+    beads_ = new BeadArray(*this, count);
+    return *beads_;
+}
+
+void Form::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    if (!drawing_.isNull()) {
+        painter.drawImage(QPointF(0, 0), drawing_);
+    }
+    if (beads_ != nullptr) {
+        beads_->paint(painter, QRectF(rect()));
+    }
+}
+
+} // namespace ui

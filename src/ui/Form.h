@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ui/Twips.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+class BeadArray;
+
+// A top-level window of the program: geometry in twips, a user coordinate
+// system set by Scale, a persistent drawing of dots and lines, and at most one
+// array of circle shapes (the beads), all painted by this one widget.
+//
+// Painting order: the form's background, the drawing, the beads; child
+// controls paint above all of them.
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    Form(const QString& name, const QString& caption, TwipsRect designGeometry);
+    ~Form() override;
+
+    // Outer window geometry in twips. Left and Top place the window frame;
+    // Width and Height size it, frame included once the frame is known.
+    int Width() const;
+    int Height() const;
+    int Left() const;
+    int Top() const;
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void setLeft(int twips);
+    void setTop(int twips);
+
+    // Size of the screen the form is on, in twips.
+    int screenWidth() const;
+    int screenHeight() const;
+
+    // The user coordinate system: (x1, y1) is the client area's top-left
+    // corner and (x2, y2) its bottom-right; y2 < y1 makes y grow upwards.
+    // The mapping is fixed when Scale runs: a later resize changes ScaleWidth
+    // and ScaleHeight, not the size of a unit. Before any Scale the units are
+    // twips from the client area's top-left corner.
+    void Scale(double x1, double y1, double x2, double y2);
+    double ScaleLeft() const { return scaleLeft_; }
+    double ScaleTop() const { return scaleTop_; }
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    // Conversions between user units and twips of the client area.
+    double xFromTwips(double twips) const { return scaleLeft_ + twips * unitsPerTwipX_; }
+    double yFromTwips(double twips) const { return scaleTop_ + twips * unitsPerTwipY_; }
+    double twipsFromX(double x) const { return (x - scaleLeft_) / unitsPerTwipX_; }
+    double twipsFromY(double y) const { return (y - scaleTop_) / unitsPerTwipY_; }
+    double widthFromTwips(double twips) const;
+    double heightFromTwips(double twips) const;
+    QPointF pixelsFromUser(double x, double y) const;
+
+    // Drawing, kept in an image so that it survives the window being covered.
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int pixels);
+    void PSet(double x, double y, const QColor& colour);
+    void Line(double x1, double y1, double x2, double y2, const QColor& colour);
+    const QImage& drawing() const { return drawing_; }
+
+    // The form's circle shapes; made once, with every bead 135 x 135 twips.
+    BeadArray& createBeads(int count);
+    BeadArray* beads() const { return beads_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize frameExtra() const;
+    void ensureDrawingCovers(QSize size);
+
+    double scaleLeft_ = 0.0;
+    double scaleTop_ = 0.0;
+    double unitsPerTwipX_ = 1.0;
+    double unitsPerTwipY_ = 1.0;
+    int drawWidth_ = 1;
+    QImage drawing_;
+    BeadArray* beads_ = nullptr;
+};
+
+// RGB(r, g, b) with each part 0..255.
+inline QColor RGB(int r, int g, int b)
+{
+    return QColor(r, g, b);
+}
+
+} // namespace ui

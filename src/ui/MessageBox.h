@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// Shows a text with an OK button, titled with the program's title, and
+// returns when the user presses OK. Screens hold one of these so that a test
+// can put a recorder in its place.
+using MessageBox = std::function<void(QWidget* owner, const QString& text)>;
+
+// The modal message box of the toolkit.
+void showModalMessage(QWidget* owner, const QString& text);
+
+} // namespace ui

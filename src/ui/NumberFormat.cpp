@@ -1,0 +1,29 @@
+#include "ui/NumberFormat.h"
+
+#include "core/NumberText.h"
+
+#include <QLocale>
+
+namespace ui {
+
+QString decimalSeparator()
+{
+    return QLocale().decimalPoint();
+}
+
+QString formatTwoDecimals(double value)
+{
+    return QString::fromStdString(kymata::formatTwoDecimals(value, decimalSeparator().toStdString()));
+}
+
+QString formatWhole(double value)
+{
+    return QString::fromStdString(kymata::formatWhole(value));
+}
+
+QString formatTruth(bool value)
+{
+    return QString::fromStdString(kymata::formatTruth(value));
+}
+
+} // namespace ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// Read-out numbers with the decimal separator of the user's regional
+// settings (QLocale's default, which is the system locale unless a test sets
+// another).
+QString decimalSeparator();
+
+// Pattern "0.00".
+QString formatTwoDecimals(double value);
+
+// Pattern "0".
+QString formatWhole(double value);
+
+// Pattern "0" of a true/false value: "-1" or "0".
+QString formatTruth(bool value);
+
+} // namespace ui

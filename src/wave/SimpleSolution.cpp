@@ -1,0 +1,59 @@
+#include "wave/SimpleSolution.h"
+
+namespace kymata::wave {
+namespace {
+
+constexpr int lastDriveRow = 500;
+constexpr int lastSchemeStep = 2500;
+
+} // namespace
+
+void beginSimpleSolution(ProgramState& state)
+{
+    state.dx = 1;
+    state.dt = 0.6;
+    state.nodeCount = 54;
+    state.lambda = 0.3;
+    for (int i = 0; i <= state.nodeCount; ++i) {
+        state.waveTable(i, 0) = 0.0;
+    }
+}
+
+void fillSimpleSolution(ProgramState& state, EndRule endRule)
+{
+    Table& u = state.waveTable;
+    const int last = state.nodeCount;
+
+    // The drive: a triangle over rows 1..100 imposed on the last node,
+    // rising 0.004 a row to a flat peak of 0.196 at rows 50 and 51, then
+    // falling back to 0. Row 0 gets -0.004 from the rising formula.
+    for (int t = 0; t <= lastDriveRow; ++t) {
+        if (t <= 50) {
+            u(last, t) = 0.2 * (t - 1) / 50;
+        } else if (t <= 99) {
+            u(last, t) = 0.2 * (100 - t) / 50;
+        } else {
+            u(last, t) = 0.0;
+        }
+    }
+
+    // The explicit scheme for u_tt = c^2 u_xx with Courant number lambda:
+    //   u(j, t+1) = lambda^2 (u(j-1, t) + u(j+1, t)) + 2 (1 - lambda^2) u(j, t) - u(j, t-1).
+    // Node 0 is held at 0 by a fixed end; a free end mirrors node 1 into
+    // the missing node -1, which makes the slope there zero. The last node
+    // is never computed: it carries the drive.
+    const double l2 = state.lambda * state.lambda;
+    const double centre = 2 * (1 - l2);
+    for (int t = 1; t <= lastSchemeStep; ++t) {
+        if (endRule == EndRule::Fixed) {
+            u(0, t + 1) = 0.0;
+        } else {
+            u(0, t + 1) = l2 * (u(1, t) + u(1, t)) + centre * u(0, t) - u(0, t - 1);
+        }
+        for (int j = 1; j < last; ++j) {
+            u(j, t + 1) = l2 * (u(j - 1, t) + u(j + 1, t)) + centre * u(j, t) - u(j, t - 1);
+        }
+    }
+}
+
+} // namespace kymata::wave
