@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/Navigator.h"
+
+#include <string>
+#include <vector>
+
+// A navigator for testing one screen on its own: it records what the
+// screen asked for, in order.
+class RecordingNavigator final : public shell::Navigator {
+public:
+    void showIntroduction() override { calls.emplace_back("showIntroduction"); }
+    void computeSimpleSolution() override { calls.emplace_back("computeSimpleSolution"); }
+    void showElliptic() override { calls.emplace_back("showElliptic"); }
+    void showTwoMedia() override { calls.emplace_back("showTwoMedia"); }
+    void endProgram() override { calls.emplace_back("endProgram"); }
+
+    std::vector<std::string> calls;
+};
