@@ -22,8 +22,12 @@ Form::Form(const QString& name, const QString& caption, TwipsRect designGeometry
 
 Form::~Form() = default;
 
-QSize Form::frameExtra() const
+QSize Form::frameExtra()
 {
+    // The frame's size is known once the window exists on the screen.
+    if (!testAttribute(Qt::WA_WState_Created)) {
+        create();
+    }
     return frameGeometry().size() - size();
 }
 

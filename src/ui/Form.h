@@ -75,7 +75,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSize frameExtra() const;
+    QSize frameExtra();
     void ensureDrawingCovers(QSize size);
 
     double scaleLeft_ = 0.0;

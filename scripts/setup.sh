@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what kymata needs from Debian's packages, then configures and
+# builds it with CMake into build/ (Release). Sourced by run.sh and test.sh.
+set -euo pipefail
+
+KYMATA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+KYMATA_BUILD="${KYMATA_ROOT}/build"
+
+KYMATA_PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev libgl-dev
+  fonts-liberation2
+  libgtest-dev libbenchmark-dev
+)
+
+kymata_install_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "${package}" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("${package}")
+    fi
+  done
+  if ((${#missing[@]} == 0)); then
+    return 0
+  fi
+  if [[ "$(id -u)" -ne 0 ]]; then
+    echo "kymata needs these Debian packages. Install them, then run this command again:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# kymata_build DIR CMAKE_ARGS...: configures (once) and builds into DIR.
+kymata_build() {
+  local dir="$1"
+  shift
+  cmake -S "${KYMATA_ROOT}" -B "${dir}" "$@"
+  cmake --build "${dir}" --parallel "$(nproc)"
+}

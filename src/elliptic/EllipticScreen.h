@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/Form.h"
+#include "ui/MessageBox.h"
+
+namespace elliptic {
+
+// The elliptic-equation screen "elliptikh": Laplace's equation around a
+// square held at a fixed potential. "ΛΥΣΗ" solves it by over-relaxation,
+// draws one dot per node in the colour of its band of equal potential and
+// reports the number of sweeps in a message box.
+class EllipticScreen : public ui::Form {
+    Q_OBJECT
+
+public:
+    explicit EllipticScreen(ui::MessageBox messageBox = ui::showModalMessage);
+
+    // Two thirds of the screen, at its top-left corner; x = 0..65 to the
+    // right, y = 0..65 upwards, so node (a, b) is drawn at x = a, y = b.
+    void Form_Load();
+    // Solves, draws the bands and shows the sweep count; returns once the
+    // message box is closed.
+    void SolveElliptic();
+
+    void Command1_Click();  // "ΛΥΣΗ"
+
+private:
+    ui::MessageBox messageBox_;
+};
+
+} // namespace elliptic
