@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "ui/CommandButton.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +27,7 @@ static Control* addControl(QWidget& form, const QString& name, TwipsRect where)
 
 QPushButton* addButton(QWidget& form, const QString& name, const QString& caption, TwipsRect where)
 {
-    auto* button = addControl<QPushButton>(form, name, where);
+    auto* button = addControl<CommandButton>(form, name, where);
     button->setText(caption);
     return button;
 }

@@ -1,0 +1,123 @@
+#include "shell/IntroScreen.h"
+#include "shell/Program.h"
+#include "ui/Timer.h"
+#include "wave/WaveScreen.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    template <typename Control>
+    static Control& control(QWidget& screen, const char* name)
+    {
+        auto* found = screen.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+
+    // Runs the event loop until the program quits it; false if it did not
+    // within a generous bound (a hung test fails rather than hangs).
+    static bool eventLoopEnds(const std::function<void()>& action)
+    {
+        bool quitByProgram = true;
+        QTimer::singleShot(0, action);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            quitByProgram = false;
+            QApplication::quit();
+        });
+        guard.start(10000);
+        QApplication::exec();
+        return quitByProgram;
+    }
+
+    std::unique_ptr<shell::Program> program = std::make_unique<shell::Program>();
+};
+
+TEST_F(ProgramTest, StartsOnTheWaveScreenWithEverythingAtZero)
+{
+    program->start();
+    wave::WaveScreen& wave = program->waveScreen();
+    EXPECT_TRUE(wave.isVisible());
+    EXPECT_EQ(wave.objectName(), "ypervola");
+    EXPECT_EQ(wave.width(), 312);
+    EXPECT_EQ(program->state().nodeCount, 0);
+    EXPECT_EQ(program->state().dt, 0.0);
+    EXPECT_EQ(program->state().waveTable(54, 50), 0.0);
+}
+
+TEST_F(ProgramTest, IntroductionButtonShowsTheIntroduction)
+{
+    program->start();
+    control<QPushButton>(program->waveScreen(), "Command5").click();
+    EXPECT_TRUE(program->introScreen().isVisible());
+    EXPECT_TRUE(program->waveScreen().isVisible()) << "screens never hide one another";
+}
+
+TEST_F(ProgramTest, SimpleSolutionFromTheIntroductionBringsTheWaveScreenBackWithAFreshTable)
+{
+    program->start();
+    control<QPushButton>(program->waveScreen(), "Command5").click();
+    control<QPushButton>(program->introScreen(), "APLO").click();
+
+    wave::WaveScreen& wave = program->waveScreen();
+    EXPECT_EQ(wave.Width(), wave.screenWidth());
+    EXPECT_NEAR(program->state().waveTable(54, 50), 0.196, 1e-15);
+    EXPECT_FALSE(wave.Timer1().isTicking()) << "a stopped animation stays stopped";
+
+    control<QPushButton>(program->introScreen(), "APLO").click();
+    EXPECT_FALSE(wave.Timer1().isTicking());
+}
+
+TEST_F(ProgramTest, SimpleSolutionLeavesARunningAnimationRunning)
+{
+    program->start();
+    wave::WaveScreen& wave = program->waveScreen();
+    control<QPushButton>(wave, "Command1").click();
+    wave.Timer1_Timer();
+    control<QPushButton>(wave, "Command5").click();
+    control<QPushButton>(program->introScreen(), "APLO").click();
+    EXPECT_TRUE(wave.Timer1().isTicking());
+    EXPECT_EQ(program->state().frameIndex, 2);
+}
+
+TEST_F(ProgramTest, WaveEndingButtonEndsTheProgramWhileTheAnimationRuns)
+{
+    program->start();
+    wave::WaveScreen& wave = program->waveScreen();
+    control<QPushButton>(wave, "Command1").click();
+    EXPECT_TRUE(eventLoopEnds([&] { control<QPushButton>(wave, "Command3").click(); }));
+    EXPECT_TRUE(program->hasEnded());
+    EXPECT_FALSE(wave.isVisible());
+    EXPECT_FALSE(wave.Timer1().isTicking());
+}
+
+TEST_F(ProgramTest, IntroductionEndingButtonEndsTheProgram)
+{
+    program->start();
+    control<QPushButton>(program->waveScreen(), "Command5").click();
+    EXPECT_TRUE(eventLoopEnds([&] { control<QPushButton>(program->introScreen(), "Command1").click(); }));
+    EXPECT_FALSE(program->introScreen().isVisible());
+    EXPECT_FALSE(program->waveScreen().isVisible());
+}
+
+TEST_F(ProgramTest, ClosingTheLastVisibleWindowEndsTheProgram)
+{
+    program->start();
+    control<QPushButton>(program->waveScreen(), "Command5").click();
+    EXPECT_TRUE(eventLoopEnds([&] {
+        program->waveScreen().close();
+        program->introScreen().close();
+    }));
+}
+
+} // namespace

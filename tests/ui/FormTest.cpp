@@ -1,0 +1,125 @@
+#include "ui/BeadArray.h"
+#include "ui/Form.h"
+
+#include <QImage>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+// A 280 x 100 pixel client area with the wave screen's coordinate system:
+// x from 0 to 280, y upwards from -0.3 at the bottom to 0.62 at the top.
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.resize(280, 100);
+        form.Scale(0, 0.62, 280, -0.3);
+    }
+
+    ui::Form form{"testForm", "Test", {0, 0, 4200, 1500}};
+    ui::BeadArray& beads = form.createBeads(3);
+};
+
+TEST_F(FormTest, ScaleDefinesTheCornersOfTheClientArea)
+{
+    EXPECT_DOUBLE_EQ(form.ScaleLeft(), 0);
+    EXPECT_DOUBLE_EQ(form.ScaleTop(), 0.62);
+    EXPECT_DOUBLE_EQ(form.ScaleWidth(), 280);
+    EXPECT_DOUBLE_EQ(form.ScaleHeight(), -0.92);
+    const QPointF bottomRight = form.pixelsFromUser(280, -0.3);
+    EXPECT_NEAR(bottomRight.x(), 280, 1e-9);
+    EXPECT_NEAR(bottomRight.y(), 100, 1e-9);
+}
+
+TEST_F(FormTest, ResizingKeepsTheUnitAndChangesTheScaleExtent)
+{
+    form.resize(560, 100);
+    EXPECT_DOUBLE_EQ(form.ScaleWidth(), 560);
+    EXPECT_NEAR(form.pixelsFromUser(140, 0).x(), 140, 1e-9);
+}
+
+TEST_F(FormTest, BeadsAre135TwipsAndCentreWithYUpwards)
+{
+    // 135 twips are 9 pixels: 9 units across and 9 / 100 of 0.92 high.
+    EXPECT_NEAR(beads.Width(0), 9.0, 1e-12);
+    EXPECT_NEAR(beads.Height(0), 0.0828, 1e-12);
+
+    beads.centre(1, 140, 0);
+    EXPECT_NEAR(beads.Left(1), 140 - 4.5, 1e-9);
+    EXPECT_NEAR(beads.Top(1), 0.0414, 1e-12);  // top edge above the centre
+    const QRectF r = beads.pixelRect(1);
+    EXPECT_NEAR(r.center().x(), 140, 1e-9);
+    EXPECT_NEAR(r.center().y(), 0.62 / 0.92 * 100, 1e-9);
+}
+
+TEST_F(FormTest, APlaceThatIsNotAFiniteNumberLeavesTheBeadWhereItIs)
+{
+    beads.centre(2, 100, 0.1);
+    const ui::Bead before = beads.at(2);
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), 1e300}) {
+        beads.setTop(2, bad);
+        beads.setLeft(2, bad);
+        beads.centre(2, bad, bad);
+        EXPECT_EQ(beads.at(2).topTwips, before.topTwips) << bad;
+        EXPECT_EQ(beads.at(2).leftTwips, before.leftTwips) << bad;
+    }
+    EXPECT_FALSE(form.grab().isNull());
+}
+
+TEST_F(FormTest, DotsAndLinesLandOnTheirUserCoordinatesAndStay)
+{
+    form.setDrawWidth(3);
+    form.PSet(140, 0, Qt::red);
+    form.Line(0, 0.46, 280, 0.46, Qt::blue);  // one fifth of the way down
+    const QImage& drawing = form.drawing();
+    const int zeroLine = qRound(0.62 / 0.92 * 100);
+    EXPECT_EQ(drawing.pixelColor(140, zeroLine), QColor(Qt::red));
+    EXPECT_EQ(drawing.pixelColor(141, zeroLine + 1), QColor(Qt::red)) << "three pixels wide";
+    EXPECT_EQ(drawing.pixelColor(143, zeroLine), QColor(Qt::transparent));
+    EXPECT_EQ(drawing.pixelColor(50, qRound(0.16 / 0.92 * 100)), QColor(Qt::blue));
+
+    form.show();
+    form.hide();
+    form.show();
+    const QImage shown = form.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(140, zeroLine), QColor(Qt::red)) << "the drawing survives a repaint";
+}
+
+TEST_F(FormTest, BeadsPaintAboveTheDrawingAndControlsAboveTheBeads)
+{
+    form.PSet(100, 0, Qt::red);
+    beads.centre(0, 100, 0);
+    beads.setFillColor(0, Qt::green);
+    beads.centre(1, 200, 0);
+    beads.setFillColor(1, Qt::green);
+    auto* button = new QPushButton(&form);
+    const QRectF overBead = beads.pixelRect(1);
+    button->setGeometry(overBead.toAlignedRect().adjusted(-5, -5, 5, 5));
+
+    const QImage shown = form.grab().toImage();
+    const QPointF centre0 = beads.pixelRect(0).center();
+    EXPECT_EQ(shown.pixelColor(centre0.toPoint()), QColor(Qt::green));
+    const QPointF centre1 = overBead.center();
+    EXPECT_NE(shown.pixelColor(centre1.toPoint()), QColor(Qt::green));
+}
+
+TEST(FormGeometry, WidthAndHeightAreTwipsOfTheWholeWindow)
+{
+    ui::Form form{"geometry", "Geometry", {60, 315, 4680, 3225}};
+    form.setWidth(form.screenWidth());
+    form.setHeight(form.screenHeight());
+    form.setLeft(0);
+    form.setTop(0);
+    form.show();
+    EXPECT_EQ(form.Width(), form.screenWidth());
+    EXPECT_EQ(form.Height(), form.screenHeight());
+    EXPECT_EQ(form.Left(), 0);
+    EXPECT_EQ(form.Top(), 0);
+}
+
+} // namespace

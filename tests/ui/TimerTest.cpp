@@ -1,0 +1,82 @@
+#include "ui/Timer.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TimerCase {
+    const char* name;
+    bool enabled;
+    int interval;
+    bool ticking;
+};
+
+class TimerState : public ::testing::TestWithParam<TimerCase> {};
+
+TEST_P(TimerState, TicksOnlyWhenEnabledWithAnIntervalAboveZero)
+{
+    ui::Timer timer("Timer1", nullptr);
+    timer.setInterval(GetParam().interval);
+    timer.setEnabled(GetParam().enabled);
+    EXPECT_EQ(timer.isTicking(), GetParam().ticking);
+    EXPECT_EQ(timer.Interval(), GetParam().interval);
+    EXPECT_EQ(timer.Enabled(), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimerState,
+                         ::testing::Values(TimerCase{"EnabledWithoutInterval", true, 0, false},
+                                           TimerCase{"EnabledWithInterval", true, 2, true},
+                                           TimerCase{"DisabledWithInterval", false, 2, false},
+                                           TimerCase{"DisabledWithoutInterval", false, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Timer, StartsEnabledAndRunsItsHandlerOnEachTick)
+{
+    ui::Timer timer("Timer2", nullptr);
+    EXPECT_TRUE(timer.Enabled());
+    int ticks = 0;
+    QEventLoop loop;
+    timer.onTick([&] {
+        if (++ticks == 3) {
+            timer.setEnabled(false);
+            loop.quit();
+        }
+    });
+    timer.setInterval(1);
+    loop.exec();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(timer.isTicking());
+}
+
+TEST(Timer, ATickThatArrivesDuringTheHandlerIsDropped)
+{
+    ui::Timer timer("Timer1", nullptr);
+    int entered = 0;
+    int depth = 0;
+    int deepest = 0;
+    QEventLoop outer;
+    timer.onTick([&] {
+        ++entered;
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (entered == 1) {
+            // A handler that waits in a nested event loop, as a modal
+            // message box does, while further ticks fall due.
+            QEventLoop nested;
+            QTimer::singleShot(100, &nested, &QEventLoop::quit);
+            nested.exec();
+            timer.setEnabled(false);
+            outer.quit();
+        }
+        --depth;
+    });
+    timer.setInterval(1);
+    outer.exec();
+    EXPECT_EQ(deepest, 1);
+}
+
+} // namespace
