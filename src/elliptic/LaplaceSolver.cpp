@@ -52,13 +52,10 @@ private:
     std::vector<double> cells_;
 };
 
+// The held nodes. The grid is made zero, which already holds the bottom
+// row, the lower halves of the side columns and the square's inside at 0.
 void setFixedNodes(Grid& grid)
 {
-    for (int a = firstNode; a <= lastNode; ++a) {
-        for (int b = firstNode; b <= lastNode; ++b) {
-            grid.at(a, b) = 0.0;
-        }
-    }
     // Side columns: (b - 31) * 100 / 30 for b = 32..61, from 3.33 up to 100.
     for (int b = sideRampBase + 1; b <= lastNode; ++b) {
         const double value = ((b - sideRampBase) * 100.0) / 30.0;
@@ -71,8 +68,6 @@ void setFixedNodes(Grid& grid)
     for (int k = squareFirst; k <= squareLast; ++k) {
         grid.at(squareLast, k) = squarePotential;
         grid.at(squareFirst, k) = squarePotential;
-    }
-    for (int k = squareFirst; k <= squareLast; ++k) {
         grid.at(k, squareFirst) = squarePotential;
         grid.at(k, squareLast) = squarePotential;
     }
