@@ -1,15 +1,18 @@
 #include "shell/Program.h"
 
+#include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
 #include "ui/Timer.h"
 #include "wave/WaveScreen.h"
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace shell {
 
-Program::Program()
-    : wave_(std::make_unique<wave::WaveScreen>(state_, *this))
+Program::Program(ui::MessageBox messageBox)
+    : messageBox_(std::move(messageBox)), wave_(std::make_unique<wave::WaveScreen>(state_, *this))
 {
 }
 
@@ -28,12 +31,32 @@ IntroScreen& Program::introScreen()
     return *intro_;
 }
 
+elliptic::EllipticScreen& Program::ellipticScreen()
+{
+    if (!elliptic_) {
+        elliptic_ = std::make_unique<elliptic::EllipticScreen>(messageBox_);
+    }
+    return *elliptic_;
+}
+
+QList<QWidget*> Program::loadedScreens() const
+{
+    QList<QWidget*> screens{wave_.get(), intro_.get(), elliptic_.get()};
+    screens.removeAll(nullptr);
+    return screens;
+}
+
+// Shows a screen and brings it to the front.
+static void bringToFront(QWidget& screen)
+{
+    screen.show();
+    screen.raise();
+    screen.activateWindow();
+}
+
 void Program::showIntroduction()
 {
-    IntroScreen& intro = introScreen();
-    intro.show();
-    intro.raise();
-    intro.activateWindow();
+    bringToFront(introScreen());
 }
 
 void Program::computeSimpleSolution()
@@ -43,6 +66,7 @@ void Program::computeSimpleSolution()
 
 void Program::showElliptic()
 {
+    bringToFront(ellipticScreen());
 }
 
 void Program::showTwoMedia()
@@ -52,11 +76,7 @@ void Program::showTwoMedia()
 void Program::endProgram()
 {
     ended_ = true;
-    const QList<QWidget*> screens{wave_.get(), intro_.get()};
-    for (QWidget* screen : screens) {
-        if (screen == nullptr) {
-            continue;
-        }
+    for (QWidget* screen : loadedScreens()) {
         for (ui::Timer* timer : screen->findChildren<ui::Timer*>()) {
             timer->setEnabled(false);
         }

@@ -2,8 +2,17 @@
 
 #include "core/ProgramState.h"
 #include "shell/Navigator.h"
+#include "ui/MessageBox.h"
+
+#include <QList>
 
 #include <memory>
+
+class QWidget;
+
+namespace elliptic {
+class EllipticScreen;
+}
 
 namespace wave {
 class WaveScreen;
@@ -18,7 +27,8 @@ class IntroScreen;
 // lives until the program ends. Screens are never closed by the program.
 class Program final : public Navigator {
 public:
-    Program();
+    // messageBox shows the program's one message; a test may record it.
+    explicit Program(ui::MessageBox messageBox = ui::showModalMessage);
     ~Program() override;
 
     Program(const Program&) = delete;
@@ -30,6 +40,7 @@ public:
     kymata::ProgramState& state() { return state_; }
     wave::WaveScreen& waveScreen() { return *wave_; }
     IntroScreen& introScreen();
+    elliptic::EllipticScreen& ellipticScreen();
 
     // True once the program was ended.
     bool hasEnded() const { return ended_; }
@@ -41,9 +52,14 @@ public:
     void endProgram() override;
 
 private:
+    // The screens loaded so far.
+    QList<QWidget*> loadedScreens() const;
+
     kymata::ProgramState state_;
+    ui::MessageBox messageBox_;
     std::unique_ptr<wave::WaveScreen> wave_;
     std::unique_ptr<IntroScreen> intro_;
+    std::unique_ptr<elliptic::EllipticScreen> elliptic_;
     bool ended_ = false;
 };
 

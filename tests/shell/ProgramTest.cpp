@@ -1,3 +1,4 @@
+#include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
 #include "shell/Program.h"
 #include "ui/Timer.h"
@@ -40,7 +41,9 @@ protected:
         return quitByProgram;
     }
 
-    std::unique_ptr<shell::Program> program = std::make_unique<shell::Program>();
+    QStringList messages;
+    std::unique_ptr<shell::Program> program = std::make_unique<shell::Program>(
+        [this](QWidget* /*owner*/, const QString& text) { messages.append(text); });
 };
 
 TEST_F(ProgramTest, StartsOnTheWaveScreenWithEverythingAtZero)
@@ -88,6 +91,29 @@ TEST_F(ProgramTest, SimpleSolutionLeavesARunningAnimationRunning)
     control<QPushButton>(program->introScreen(), "APLO").click();
     EXPECT_TRUE(wave.Timer1().isTicking());
     EXPECT_EQ(program->state().frameIndex, 2);
+}
+
+TEST_F(ProgramTest, EllipticButtonStopsTheWaveAndOpensTheEllipticScreenAtTheTopLeft)
+{
+    program->start();
+    wave::WaveScreen& wave = program->waveScreen();
+    control<QPushButton>(wave, "Command1").click();
+    wave.Timer1_Timer();
+    control<QPushButton>(wave, "Command2").click();
+
+    EXPECT_FALSE(wave.Timer1().isTicking());
+    EXPECT_EQ(program->state().frameIndex, 2) << "the animation stops where it is";
+    elliptic::EllipticScreen& elliptic = program->ellipticScreen();
+    EXPECT_TRUE(elliptic.isVisible());
+    EXPECT_EQ(elliptic.objectName(), "elliptikh");
+    EXPECT_EQ(elliptic.Left(), 0);
+    EXPECT_EQ(elliptic.Top(), 0);
+    EXPECT_NEAR(elliptic.Width(), elliptic.screenWidth() * 2 / 3, 15);
+
+    control<QPushButton>(elliptic, "Command1").click();
+    EXPECT_EQ(messages, QStringList{"157"});
+    control<QPushButton>(wave, "Command2").click();
+    EXPECT_EQ(&program->ellipticScreen(), &elliptic) << "the screen is loaded once and kept";
 }
 
 TEST_F(ProgramTest, WaveEndingButtonEndsTheProgramWhileTheAnimationRuns)
