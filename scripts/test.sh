@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
 # Builds kymata with its tests (installing what is missing) and runs the
-# whole suite headless. Exits non-zero on any failure.
+# whole suite headless twice: in the release build, then in a debug build
+# with AddressSanitizer and UndefinedBehaviorSanitizer, where table indices
+# are checked too and the first sanitizer report fails the run. Exits
+# non-zero on any failure.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 kymata_install_packages "${KYMATA_PACKAGES[@]}"
-kymata_build "${KYMATA_BUILD}" -DCMAKE_BUILD_TYPE=Release
 
 export QT_QPA_PLATFORM=offscreen
+
+echo "== Release build"
+kymata_build "${KYMATA_BUILD}" -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "${KYMATA_BUILD}" --output-on-failure --parallel "$(nproc)"
+
+echo "== Sanitized build (AddressSanitizer, UndefinedBehaviorSanitizer)"
+kymata_build "${KYMATA_ROOT}/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKYMATA_SANITIZE=ON \
+  -DKYMATA_BUILD_BENCHMARKS=OFF
+ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0" \
+UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+LSAN_OPTIONS="suppressions=${KYMATA_ROOT}/tests/sanitizers/lsan.supp:print_suppressions=0" \
+  ctest --test-dir "${KYMATA_ROOT}/build-sanitize" --output-on-failure --parallel "$(nproc)"
