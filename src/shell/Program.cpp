@@ -2,6 +2,7 @@
 
 #include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
+#include "twomedia/TwoMediaScreen.h"
 #include "ui/Timer.h"
 #include "wave/WaveScreen.h"
 
@@ -39,9 +40,19 @@ elliptic::EllipticScreen& Program::ellipticScreen()
     return *elliptic_;
 }
 
+twomedia::TwoMediaScreen& Program::twoMediaScreen()
+{
+    if (!twoMedia_) {
+        // Loading the screen runs its Form_Load, which sees the shared
+        // values as the wave screen has left them so far.
+        twoMedia_ = std::make_unique<twomedia::TwoMediaScreen>(state_, *this);
+    }
+    return *twoMedia_;
+}
+
 QList<QWidget*> Program::loadedScreens() const
 {
-    QList<QWidget*> screens{wave_.get(), intro_.get(), elliptic_.get()};
+    QList<QWidget*> screens{wave_.get(), intro_.get(), elliptic_.get(), twoMedia_.get()};
     screens.removeAll(nullptr);
     return screens;
 }
@@ -71,6 +82,9 @@ void Program::showElliptic()
 
 void Program::showTwoMedia()
 {
+    twomedia::TwoMediaScreen& twoMedia = twoMediaScreen();
+    twoMedia.SetupTwoMedia();
+    bringToFront(twoMedia);
 }
 
 void Program::endProgram()

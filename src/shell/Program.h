@@ -14,6 +14,10 @@ namespace elliptic {
 class EllipticScreen;
 }
 
+namespace twomedia {
+class TwoMediaScreen;
+}
+
 namespace wave {
 class WaveScreen;
 }
@@ -41,6 +45,7 @@ public:
     wave::WaveScreen& waveScreen() { return *wave_; }
     IntroScreen& introScreen();
     elliptic::EllipticScreen& ellipticScreen();
+    twomedia::TwoMediaScreen& twoMediaScreen();
 
     // True once the program was ended.
     bool hasEnded() const { return ended_; }
@@ -60,6 +65,7 @@ private:
     std::unique_ptr<wave::WaveScreen> wave_;
     std::unique_ptr<IntroScreen> intro_;
     std::unique_ptr<elliptic::EllipticScreen> elliptic_;
+    std::unique_ptr<twomedia::TwoMediaScreen> twoMedia_;
     bool ended_ = false;
 };
 

@@ -1,11 +1,15 @@
 #include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
 #include "shell/Program.h"
+#include "twomedia/TwoMediaScreen.h"
 #include "ui/Timer.h"
 #include "wave/WaveScreen.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QLocale>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -114,6 +118,89 @@ TEST_F(ProgramTest, EllipticButtonStopsTheWaveAndOpensTheEllipticScreenAtTheTopL
     EXPECT_EQ(messages, QStringList{"157"});
     control<QPushButton>(wave, "Command2").click();
     EXPECT_EQ(&program->ellipticScreen(), &elliptic) << "the screen is loaded once and kept";
+}
+
+TEST_F(ProgramTest, FirstTwoMediaVisitBeforeTheWaveComputationShowsNoAmplitude)
+{
+    QLocale::setDefault(QLocale::c());
+    program->start();
+    control<QPushButton>(program->waveScreen(), "Command4").click();
+
+    twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
+    EXPECT_TRUE(twoMedia.isVisible());
+    EXPECT_EQ(twoMedia.Width(), twoMedia.screenWidth());
+    EXPECT_DOUBLE_EQ(twoMedia.ScaleWidth(), 10) << "nodeCount is still 0";
+    EXPECT_EQ(control<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
+    EXPECT_EQ(control<QLineEdit>(twoMedia, "Text1").text(),
+              QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00"));
+    EXPECT_EQ(control<QLabel>(twoMedia, "Label1").text(), QStringLiteral("c1= 0.05"));
+    EXPECT_EQ(program->state().dt, 0.6) << "set by the set-up after the screen loaded";
+}
+
+TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
+{
+    QLocale::setDefault(QLocale::c());
+    program->start();
+    control<QPushButton>(program->waveScreen(), "Command1").click();
+    control<QPushButton>(program->waveScreen(), "Command5").click();
+    control<QPushButton>(program->introScreen(), "MESADYO").click();
+
+    twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
+    EXPECT_TRUE(twoMedia.isVisible());
+    EXPECT_DOUBLE_EQ(twoMedia.ScaleWidth(), 280);
+    EXPECT_EQ(control<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =2.52"));
+    EXPECT_TRUE(program->waveScreen().Timer1().isTicking()) << "the wave animation is left running";
+}
+
+TEST_F(ProgramTest, TwoMediaIntroductionButtonHidesItWithItsTimersRunning)
+{
+    program->start();
+    control<QPushButton>(program->waveScreen(), "Command4").click();
+    twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
+    control<QPushButton>(twoMedia, "Command2").click();
+    control<QPushButton>(twoMedia, "Command4").click();
+
+    EXPECT_TRUE(program->introScreen().isVisible());
+    EXPECT_FALSE(twoMedia.isVisible());
+    EXPECT_TRUE(twoMedia.Timer2().isTicking());
+
+    control<QPushButton>(program->introScreen(), "MESADYO").click();
+    EXPECT_TRUE(twoMedia.isVisible());
+    EXPECT_EQ(&program->twoMediaScreen(), &twoMedia) << "the screen is loaded once and kept";
+}
+
+TEST_F(ProgramTest, ClosingEveryVisibleWindowEndsTheProgramWhileTheHiddenTwoMediaScreenTicks)
+{
+    program->start();
+    control<QPushButton>(program->waveScreen(), "Command4").click();
+    twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
+    twoMedia.Command1_Click();
+    control<QPushButton>(twoMedia, "Command2").click();
+    control<QPushButton>(twoMedia, "Command4").click();
+    ASSERT_TRUE(twoMedia.Timer1().isTicking());
+    ASSERT_TRUE(twoMedia.Timer2().isTicking());
+
+    EXPECT_TRUE(eventLoopEnds([&] {
+        program->waveScreen().close();
+        program->introScreen().close();
+    }));
+}
+
+TEST_F(ProgramTest, EndingButtonStopsEveryTimerOfEveryScreen)
+{
+    program->start();
+    control<QPushButton>(program->waveScreen(), "Command1").click();
+    control<QPushButton>(program->waveScreen(), "Command4").click();
+    twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
+    twoMedia.Command1_Click();
+    control<QPushButton>(twoMedia, "Command2").click();
+    control<QPushButton>(twoMedia, "Command4").click();
+
+    EXPECT_TRUE(eventLoopEnds([&] { control<QPushButton>(program->introScreen(), "Command1").click(); }));
+    EXPECT_FALSE(program->waveScreen().Timer1().isTicking());
+    EXPECT_FALSE(twoMedia.Timer1().isTicking());
+    EXPECT_FALSE(twoMedia.Timer2().isTicking());
+    EXPECT_FALSE(twoMedia.isVisible());
 }
 
 TEST_F(ProgramTest, WaveEndingButtonEndsTheProgramWhileTheAnimationRuns)
