@@ -18,7 +18,6 @@ ctest --test-dir "${KYMATA_BUILD}" --output-on-failure --parallel "$(nproc)"
 echo "== Sanitized build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 kymata_build "${KYMATA_ROOT}/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKYMATA_SANITIZE=ON \
   -DKYMATA_BUILD_BENCHMARKS=OFF
-ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0" \
+ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-LSAN_OPTIONS="suppressions=${KYMATA_ROOT}/tests/sanitizers/lsan.supp:print_suppressions=0" \
   ctest --test-dir "${KYMATA_ROOT}/build-sanitize" --output-on-failure --parallel "$(nproc)"

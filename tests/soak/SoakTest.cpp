@@ -1,0 +1,486 @@
+// A seeded soak test: random user actions on every screen, in any order,
+// with the program's invariants checked after each one. A failure prints
+// the seed and the last actions; set KYMATA_SOAK_SEED (and optionally
+// KYMATA_SOAK_ACTIONS) to replay one run.
+
+#include "core/NumberText.h"
+#include "elliptic/EllipticScreen.h"
+#include "shell/IntroScreen.h"
+#include "shell/Program.h"
+#include "twomedia/TwoMediaScreen.h"
+#include "ui/BeadArray.h"
+#include "ui/Timer.h"
+#include "wave/WaveScreen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int actionsPerSeed = 7000;
+constexpr std::size_t actionsRemembered = 40;
+
+QString twoDecimals(double value)
+{
+    return QString::fromStdString(kymata::formatTwoDecimals(value, "."));
+}
+
+// The read-out line, built here from its definition rather than from the
+// program's own code.
+QString expectedReadoutLine(double r, double a0)
+{
+    return "A1/A0 =" + twoDecimals(r) + " B1/A0 = " + twoDecimals(r + 1) + "A0 = " + twoDecimals(a0) + "A1 ="
+           + twoDecimals(r * a0) + " B1=" + twoDecimals((r + 1) * a0);
+}
+
+template <typename Control>
+Control& control(QWidget& screen, const char* name)
+{
+    auto* found = screen.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        throw std::runtime_error(std::string("no control ") + name);
+    }
+    return *found;
+}
+
+// The texts a person reads on one screen, by control name.
+using Texts = std::map<QString, QString>;
+
+Texts textsOf(QWidget* screen)
+{
+    Texts texts;
+    if (screen == nullptr) {
+        return texts;
+    }
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        texts[label->objectName()] = label->text();
+    }
+    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+        texts[box->objectName()] = box->text();
+    }
+    return texts;
+}
+
+struct Action {
+    std::string name;
+    double weight;
+    std::function<void()> run;
+};
+
+class Soak {
+public:
+    explicit Soak(unsigned seed) : seed_(seed), random_(seed) { startProgram(); }
+
+    // Runs the given number of actions; stops at the first broken invariant.
+    void run(int actions)
+    {
+        for (int n = 0; n < actions && !::testing::Test::HasFailure(); ++n) {
+            step();
+        }
+    }
+
+    // How often each kind of action ran, for the test's log.
+    const std::map<std::string, int>& tally() const { return tally_; }
+
+private:
+    template <typename Screen>
+    Screen* loaded(const char* name) const
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String(name)) {
+                return qobject_cast<Screen*>(widget);
+            }
+        }
+        return nullptr;
+    }
+
+    wave::WaveScreen& waveScreen() { return program_->waveScreen(); }
+    shell::IntroScreen* introScreen() const { return loaded<shell::IntroScreen>("eisagogi1"); }
+    elliptic::EllipticScreen* ellipticScreen() const { return loaded<elliptic::EllipticScreen>("elliptikh"); }
+    twomedia::TwoMediaScreen* twoMediaScreen() const { return loaded<twomedia::TwoMediaScreen>("dyomessa"); }
+
+    static bool visible(QWidget* screen) { return screen != nullptr && screen->isVisible(); }
+
+    void startProgram()
+    {
+        program_.reset();
+        program_ = std::make_unique<shell::Program>(
+            [this](QWidget* /*owner*/, const QString& text) { messages_.push_back(text); });
+        program_->start();
+        remember("(program started)");
+        ++tally_["(program started)"];
+    }
+
+    void remember(const std::string& name)
+    {
+        recent_.push_back(name);
+        if (recent_.size() > actionsRemembered) {
+            recent_.pop_front();
+        }
+    }
+
+    void fail(const std::string& what)
+    {
+        std::ostringstream report;
+        report << what << "\nseed " << seed_ << "; replay with KYMATA_SOAK_SEED=" << seed_
+               << "\nlast actions, oldest first:";
+        for (const std::string& name : recent_) {
+            report << "\n  " << name;
+        }
+        ADD_FAILURE() << report.str();
+    }
+
+    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    // A scroll-bar value: often an end of the range, otherwise anywhere.
+    int barValue(const QScrollBar& bar)
+    {
+        switch (uniform(0, 4)) {
+        case 0:
+            return bar.minimum();
+        case 1:
+            return bar.maximum();
+        default:
+            return uniform(bar.minimum(), bar.maximum());
+        }
+    }
+
+    void expectSetUpSpeedLabels();
+    std::vector<Action> availableActions();
+    void addWaveActions(std::vector<Action>& actions);
+    void addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro);
+    void addEllipticActions(std::vector<Action>& actions, elliptic::EllipticScreen& elliptic);
+    void addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaScreen& twoMedia);
+    void addTicks(std::vector<Action>& actions);
+    void step();
+    void checkInvariants();
+
+    const unsigned seed_;
+    std::mt19937 random_;
+    std::unique_ptr<shell::Program> program_;
+    std::deque<std::string> recent_;
+    std::map<std::string, int> tally_;
+    std::vector<QString> messages_;
+
+    // What the last action should have left in the read-outs; every other
+    // read-out must be as it was before the action.
+    Texts waveTextsBefore_;
+    Texts twoMediaTextsBefore_;
+    Texts expectedWave_;
+    Texts expectedTwoMedia_;
+    bool expectSweepCount_ = false;
+};
+
+// The set-up of the two-media screen writes both speed labels its own way.
+void Soak::expectSetUpSpeedLabels()
+{
+    twomedia::TwoMediaScreen& twoMedia = *twoMediaScreen();
+    expectedTwoMedia_["Label1"] = "c1= " + twoDecimals(control<QScrollBar>(twoMedia, "cmeso1").value() / 100.0F);
+    expectedTwoMedia_["Label2"] = "c2= " + twoDecimals(control<QScrollBar>(twoMedia, "cmesso2").value() / 100.0F);
+}
+
+void Soak::addWaveActions(std::vector<Action>& actions)
+{
+    wave::WaveScreen& wave = waveScreen();
+    kymata::ProgramState& state = program_->state();
+
+    // "Ξεκίνα" checks the rows before the restart: with frameIndex above 0
+    // the read-out shows node 1 of the new table at that row.
+    actions.push_back({"wave Ξεκίνα", 3, [this, &wave, &state] {
+                           const int frameBefore = state.frameIndex;
+                           control<QPushButton>(wave, "Command1").click();
+                           if (frameBefore > 0) {
+                               expectedWave_["Text1"] = "u1(0)=" + twoDecimals(state.waveTable(1, frameBefore))
+                                                        + "sta=" + (control<QRadioButton>(wave, "stathero").isChecked()
+                                                                        ? "-1"
+                                                                        : "0");
+                           }
+                       }});
+    actions.push_back({"wave Ελλειπτική διαφορική", 1, [&wave] { control<QPushButton>(wave, "Command2").click(); }});
+    actions.push_back({"wave Δύο μέσα", 2, [this, &wave] {
+                           control<QPushButton>(wave, "Command4").click();
+                           expectSetUpSpeedLabels();
+                       }});
+    actions.push_back({"wave ΕΙΣΑΓΩΓΗ", 2, [&wave] { control<QPushButton>(wave, "Command5").click(); }});
+    actions.push_back({"wave ΣΤΑΘΕΡΟ ΑΚΡΟ", 2, [&wave] { control<QRadioButton>(wave, "stathero").click(); }});
+    actions.push_back({"wave ΕΛΕΥΘΕΡΟ ΑΚΡΟ", 2, [&wave] { control<QRadioButton>(wave, "elefthero").click(); }});
+    actions.push_back({"wave τερματιοσμός", 0.05, [&wave] { control<QPushButton>(wave, "Command3").click(); }});
+    actions.push_back({"wave close box", 0.2, [&wave] { wave.close(); }});
+}
+
+void Soak::addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro)
+{
+    actions.push_back({"intro ΑΠΛΗ ΛΥΣΗ", 2, [&intro] { control<QPushButton>(intro, "APLO").click(); }});
+    actions.push_back({"intro ΔΥΟ ΜΕΣΑ", 2, [this, &intro] {
+                           control<QPushButton>(intro, "MESADYO").click();
+                           expectSetUpSpeedLabels();
+                       }});
+    actions.push_back({"intro ΤΕΡΜΑΤΙΣΜΟΣ", 0.05, [&intro] { control<QPushButton>(intro, "Command1").click(); }});
+    actions.push_back({"intro close box", 0.2, [&intro] { intro.close(); }});
+}
+
+void Soak::addEllipticActions(std::vector<Action>& actions, elliptic::EllipticScreen& elliptic)
+{
+    actions.push_back({"elliptic ΛΥΣΗ", 0.1, [this, &elliptic] {
+                           control<QPushButton>(elliptic, "Command1").click();
+                           expectSweepCount_ = true;
+                       }});
+    actions.push_back({"elliptic close box", 0.3, [&elliptic] { elliptic.close(); }});
+}
+
+void Soak::addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaScreen& twoMedia)
+{
+    kymata::ProgramState& state = program_->state();
+
+    actions.push_back({"two-media ΞΕΚΙΝΑ", 2, [this, &twoMedia, &state] {
+                           control<QPushButton>(twoMedia, "Command2").click();
+                           if (control<QRadioButton>(twoMedia, "stathero1").isChecked()
+                               && !control<QRadioButton>(twoMedia, "elefthero1").isChecked()) {
+                               const double c1 = control<QScrollBar>(twoMedia, "cmeso1").value() / 100.0F;
+                               const double c2 = control<QScrollBar>(twoMedia, "cmesso2").value() / 100.0F;
+                               const float h = static_cast<float>(-(twoMedia.ScaleTop() + twoMedia.ScaleHeight()));
+                               const float height =
+                                   static_cast<float>(control<QScrollBar>(twoMedia, "platos").value()) * h / 100.0F;
+                               const double a0 = state.dt * control<QScrollBar>(twoMedia, "evros").value() * height;
+                               const double r = (std::sqrt(c1) - std::sqrt(c2)) / (std::sqrt(c2) + std::sqrt(c1));
+                               expectedTwoMedia_["Text1"] = expectedReadoutLine(r, a0);
+                           }
+                       }});
+    actions.push_back({"two-media ΣΤΟΠ", 1, [&twoMedia] { control<QPushButton>(twoMedia, "Command3").click(); }});
+    actions.push_back({"two-media ΕΙΣΑΓΩΓΗ", 1, [&twoMedia] { control<QPushButton>(twoMedia, "Command4").click(); }});
+    actions.push_back({"two-media ΣΤΑΘΕΡΟ ΑΚΡΟ", 1,
+                       [&twoMedia] { control<QRadioButton>(twoMedia, "stathero1").click(); }});
+    actions.push_back({"two-media ΕΛΕΥΘΕΡΟ ΑΚΡΟ", 1,
+                       [&twoMedia] { control<QRadioButton>(twoMedia, "elefthero1").click(); }});
+    actions.push_back({"two-media hidden playback", 1, [this, &twoMedia] {
+                           twoMedia.Command1_Click();
+                           expectSetUpSpeedLabels();
+                       }});
+    actions.push_back({"two-media close box", 0.2, [&twoMedia] { twoMedia.close(); }});
+
+    for (const char* barName : {"cmeso1", "cmesso2", "platos", "evros", "rythmisidt"}) {
+        QScrollBar& bar = control<QScrollBar>(twoMedia, barName);
+        const int value = barValue(bar);
+        const std::string name = std::string("two-media ") + barName + " = " + std::to_string(value);
+        actions.push_back({name, 1.5, [this, &twoMedia, &bar, value] {
+                               const int before = bar.value();
+                               bar.setValue(value);
+                               if (bar.value() == before) {
+                                   return;  // no move, no Change
+                               }
+                               const int w = control<QScrollBar>(twoMedia, "evros").value();
+                               const int p = control<QScrollBar>(twoMedia, "platos").value();
+                               const float c1 = control<QScrollBar>(twoMedia, "cmeso1").value() / 100.0F;
+                               const float c2 = control<QScrollBar>(twoMedia, "cmesso2").value() / 100.0F;
+                               const float h =
+                                   static_cast<float>(-(twoMedia.ScaleTop() + twoMedia.ScaleHeight()));
+                               const double a0 =
+                                   (program_->state().dt * w) * (static_cast<float>(p) * h / 100.0F);
+                               const double r = (std::sqrt(static_cast<double>(c1)) - std::sqrt(static_cast<double>(c2)))
+                                                / (std::sqrt(static_cast<double>(c2)) + std::sqrt(static_cast<double>(c1)));
+                               const QString name = bar.objectName();
+                               if (name == "cmeso1") {
+                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(r, a0);
+                                   expectedTwoMedia_["Label1"] = "c1 = " + twoDecimals(c1);
+                               } else if (name == "cmesso2") {
+                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(r, a0);
+                                   expectedTwoMedia_["Label2"] = "c2 = " + twoDecimals(c2);
+                               } else if (name == "platos") {
+                                   expectedTwoMedia_["Label3"] = QStringLiteral("Πλάτος πρώτου παλμού =") + twoDecimals(a0);
+                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(r, a0);
+                               } else if (name == "evros") {
+                                   expectedTwoMedia_["Label5"] = QStringLiteral("ΕΥΡΟΣ ΠΑΛΜΟΥ=") + QString::number(w);
+                               } else {
+                                   expectedTwoMedia_["Label4"] = "TIMER INT = " + QString::number(bar.value());
+                               }
+                           }});
+    }
+}
+
+void Soak::addTicks(std::vector<Action>& actions)
+{
+    wave::WaveScreen& wave = waveScreen();
+    kymata::ProgramState& state = program_->state();
+    if (wave.Timer1().isTicking()) {
+        actions.push_back({"tick wave Timer1", 30, [this, &wave, &state] {
+                               const int frameBefore = state.frameIndex;
+                               wave.Timer1_Timer();
+                               if (frameBefore > 0) {
+                                   expectedWave_["Text1"] =
+                                       "u1(0)=" + twoDecimals(state.waveTable(1, frameBefore)) + "sta="
+                                       + (control<QRadioButton>(wave, "stathero").isChecked() ? "-1" : "0");
+                               }
+                           }});
+    }
+    if (twomedia::TwoMediaScreen* twoMedia = twoMediaScreen()) {
+        if (twoMedia->Timer1().isTicking()) {
+            actions.push_back({"tick two-media Timer1", 20, [twoMedia] { twoMedia->Timer1_Timer(); }});
+        }
+        if (twoMedia->Timer2().isTicking()) {
+            actions.push_back({"tick two-media Timer2", 30, [twoMedia] { twoMedia->Timer2_Timer(); }});
+        }
+    }
+}
+
+std::vector<Action> Soak::availableActions()
+{
+    std::vector<Action> actions;
+    if (visible(&waveScreen())) {
+        addWaveActions(actions);
+    }
+    if (shell::IntroScreen* intro = introScreen(); visible(intro)) {
+        addIntroActions(actions, *intro);
+    }
+    if (elliptic::EllipticScreen* elliptic = ellipticScreen(); visible(elliptic)) {
+        addEllipticActions(actions, *elliptic);
+    }
+    if (twomedia::TwoMediaScreen* twoMedia = twoMediaScreen(); visible(twoMedia)) {
+        addTwoMediaActions(actions, *twoMedia);
+    }
+    addTicks(actions);
+    return actions;
+}
+
+void Soak::step()
+{
+    const bool anyVisible = visible(&waveScreen()) || visible(introScreen()) || visible(ellipticScreen())
+                            || visible(twoMediaScreen());
+    if (program_->hasEnded() || !anyVisible) {
+        startProgram();
+    }
+
+    std::vector<Action> actions = availableActions();
+    std::vector<double> weights;
+    for (const Action& action : actions) {
+        weights.push_back(action.weight);
+    }
+    Action& chosen = actions[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
+    remember(chosen.name);
+    ++tally_[chosen.name.substr(0, chosen.name.find(" = "))];
+
+    waveTextsBefore_ = textsOf(&waveScreen());
+    twoMediaTextsBefore_ = textsOf(twoMediaScreen());
+    expectedWave_.clear();
+    expectedTwoMedia_.clear();
+    expectSweepCount_ = false;
+    const std::size_t messagesBefore = messages_.size();
+
+    chosen.run();
+
+    if (expectSweepCount_ && (messages_.size() != messagesBefore + 1 || messages_.back() != "157")) {
+        fail("\"ΛΥΣΗ\" did not report 157 sweeps once");
+    }
+    checkInvariants();
+}
+
+void Soak::checkInvariants()
+{
+    if (program_->hasEnded()) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible()) {
+                fail("a window stayed visible after the end: " + widget->objectName().toStdString());
+            }
+            for (ui::Timer* timer : widget->findChildren<ui::Timer*>()) {
+                if (timer->isTicking()) {
+                    fail("a timer kept ticking after the end: " + timer->objectName().toStdString());
+                }
+            }
+        }
+        return;
+    }
+
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<ui::Form*>(widget);
+        if (form == nullptr || form->beads() == nullptr) {
+            continue;
+        }
+        const ui::BeadArray& beads = *form->beads();
+        for (int i = 0; i < beads.count(); ++i) {
+            const QRectF r = beads.pixelRect(i);
+            if (!std::isfinite(r.x()) || !std::isfinite(r.y()) || !std::isfinite(beads.Left(i))
+                || !std::isfinite(beads.Top(i)) || !std::isfinite(beads.Width(i)) || !std::isfinite(beads.Height(i))) {
+                fail("bead " + std::to_string(i) + " of " + form->objectName().toStdString()
+                     + " has a geometry that is not finite");
+            }
+        }
+    }
+
+    const kymata::ProgramState& state = program_->state();
+    if (state.frameIndex < 0 || state.frameIndex > 500 || state.frameIndex % 2 != 0) {
+        fail("frameIndex left the wave table's animated rows: " + std::to_string(state.frameIndex));
+    }
+    if (state.timer1Time < 0 || state.timer1Time > 1000) {
+        fail("timer1Time left the played rows: " + std::to_string(state.timer1Time));
+    }
+    if (state.timer2Time < 0 || state.timer2Time > 1501 + 10) {
+        fail("timer2Time passed the pulse tables' last row: " + std::to_string(state.timer2Time));
+    }
+
+    const auto compare = [this](const Texts& before, const Texts& expected, const Texts& now, const char* screen) {
+        for (const auto& [name, text] : now) {
+            const auto wanted = expected.find(name);
+            const auto old = before.find(name);
+            const QString should = wanted != expected.end() ? wanted->second
+                                   : old != before.end()    ? old->second
+                                                            : text;
+            if (text != should) {
+                fail(std::string(screen) + " " + name.toStdString() + " reads \"" + text.toStdString()
+                     + "\" instead of \"" + should.toStdString() + "\"");
+            }
+        }
+    };
+    compare(waveTextsBefore_, expectedWave_, textsOf(&waveScreen()), "wave");
+    // A screen loaded by this action wrote its own read-outs: nothing to
+    // hold them against but what the action itself promised.
+    if (!twoMediaTextsBefore_.empty()) {
+        compare(twoMediaTextsBefore_, expectedTwoMedia_, textsOf(twoMediaScreen()), "two-media");
+    }
+}
+
+unsigned environmentNumber(const char* name, unsigned fallback)
+{
+    const char* text = std::getenv(name);
+    return text != nullptr ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+class SoakTest : public ::testing::TestWithParam<unsigned> {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_P(SoakTest, RandomUseKeepsEveryInvariant)
+{
+    const unsigned seed = environmentNumber("KYMATA_SOAK_SEED", GetParam());
+    const int actions = static_cast<int>(environmentNumber("KYMATA_SOAK_ACTIONS", actionsPerSeed));
+    Soak soak(seed);
+    soak.run(actions);
+
+    std::ostringstream log;
+    for (const auto& [name, count] : soak.tally()) {
+        log << "\n  " << count << "  " << name;
+    }
+    std::cout << "seed " << seed << ", " << actions << " actions:" << log.str() << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, ::testing::Values(1U, 2U, 3U));
+
+} // namespace
