@@ -1,0 +1,69 @@
+#include "BenchNavigator.h"
+#include "core/ProgramState.h"
+#include "twomedia/Amplitudes.h"
+#include "twomedia/PulseTables.h"
+#include "twomedia/TwoMediaScreen.h"
+#include "twomedia/TwoMediaTable.h"
+#include "ui/Timer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using kymata::ProgramState;
+using kymata::twomedia::EndRule;
+
+// The set-up's numerical table with the screen's defaults: speeds 0.05 and
+// 0.30, drive 40 per cent of 0.3, fixed end.
+void BM_TwoMediaTableFill(benchmark::State& bench)
+{
+    auto state = std::make_unique<ProgramState>();
+    for (auto _ : bench) {
+        kymata::twomedia::beginTwoMedia(*state, {5, 30});
+        kymata::twomedia::fillTwoMedia(*state, kymata::twomedia::pulseHeight(0.3F, 40), EndRule::Fixed);
+        benchmark::DoNotOptimize(state->twoMediaTable(30, 2501));
+    }
+}
+BENCHMARK(BM_TwoMediaTableFill)->Unit(benchmark::kMicrosecond);
+
+// The three pulse tables with the screen's defaults and a free end.
+void BM_TwoMediaPulses(benchmark::State& bench)
+{
+    auto state = std::make_unique<ProgramState>();
+    state->nodeCount2 = 60;
+    const kymata::twomedia::PulseControls controls{5, 30, 35, 40, 0.3F, EndRule::Free};
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(kymata::twomedia::computeTwoMediaPulses(*state, controls));
+        benchmark::DoNotOptimize(state->pulseTable(0, 1501));
+    }
+}
+BENCHMARK(BM_TwoMediaPulses)->Unit(benchmark::kMicrosecond);
+
+// One tick of the pulse animation on a 1920 x 1080 screen, with its 100
+// reference lines and the repaint they and the moved beads cause.
+void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
+{
+    auto state = std::make_unique<ProgramState>();
+    state->nodeCount = 54;
+    state->dt = 0.6;
+    BenchNavigator navigator;
+    twomedia::TwoMediaScreen screen(*state, navigator);
+    screen.SetupTwoMedia();
+    screen.Command2_Click();
+    screen.Timer2().setEnabled(false);
+    screen.resize(1920, 1080);
+    screen.Scale(0, 0.62, 280, -0.3);
+    screen.repaint();
+    for (auto _ : bench) {
+        if (state->timer2Time > 1501) {
+            state->timer2Time = 0;
+        }
+        screen.Timer2_Timer();
+        screen.repaint();
+    }
+}
+BENCHMARK(BM_TwoMediaTickWithRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace

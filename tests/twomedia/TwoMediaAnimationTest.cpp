@@ -1,0 +1,310 @@
+#include "NamedRows.h"
+#include "TwoMediaScreenFixture.h"
+
+#include "ui/Timer.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// The screen set up as the program shows it, ready for "ΞΕΚΙΝΑ".
+class TwoMediaAnimationTest : public TwoMediaScreenTest {
+protected:
+    void SetUp() override
+    {
+        TwoMediaScreenTest::SetUp();
+        open();
+        screen->SetupTwoMedia();
+    }
+};
+
+struct EndChoice {
+    const char* name;
+    const char* option;
+    bool writesReadout;
+};
+
+class TwoMediaStart : public TwoMediaAnimationTest, public ::testing::WithParamInterface<EndChoice> {};
+
+// "ΞΕΚΙΝΑ" computes, starts Timer2 from row 0 with the interval of
+// rythmisidt; only the fixed end writes the read-out line.
+TEST_P(TwoMediaStart, StartsThePlaybackAndWritesTheReadoutOnlyForAFixedEnd)
+{
+    screen->findChild<QRadioButton*>(QString::fromLatin1(GetParam().option))->click();
+    screen->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("before"));
+    bar("rythmisidt").setValue(3);
+    state->timer2Time = 40;
+
+    screen->findChild<QPushButton*>("Command2")->click();
+
+    EXPECT_EQ(shown("Text1"), GetParam().writesReadout
+                                  ? QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 2.52A1 =-1.06 B1=1.46")
+                                  : QStringLiteral("before"));
+    EXPECT_EQ(state->timer2Time, 0);
+    EXPECT_TRUE(screen->Timer2().Enabled());
+    EXPECT_EQ(screen->Timer2().Interval(), 3);
+    EXPECT_TRUE(screen->Timer2().isTicking());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TwoMediaStart,
+                         ::testing::Values(EndChoice{"FixedEnd", "stathero1", true},
+                                           EndChoice{"FreeEnd", "elefthero1", false}),
+                         RowName());
+
+TEST_F(TwoMediaAnimationTest, OptionButtonsAreOneGroup)
+{
+    screen->findChild<QRadioButton*>("elefthero1")->click();
+    EXPECT_FALSE(screen->findChild<QRadioButton*>("stathero1")->isChecked());
+}
+
+// The first tick places every bead, even one that stands elsewhere: beads
+// 0..59 on 0 and bead 60 on -A/50.
+TEST_F(TwoMediaAnimationTest, FirstTickPlacesEveryBeadOnRowZero)
+{
+    screen->Command2_Click();
+    screen->Shape1().centre(5, screen->Shape1().Left(5) + screen->Shape1().Width(5) / 2, 0.3);
+
+    screen->Timer2_Timer();
+
+    for (int i = 0; i <= 59; ++i) {
+        EXPECT_NEAR(centreOf(i), 0.0, 1e-12) << "bead " << i;
+    }
+    EXPECT_NEAR(centreOf(60), -0.0024, 1e-9);
+    EXPECT_EQ(state->timer2Time, 1);
+}
+
+struct Change {
+    const char* name;
+    double previousRow;
+    double shownRow;
+    bool moves;
+};
+
+class TwoMediaMoveThreshold : public TwoMediaAnimationTest, public ::testing::WithParamInterface<Change> {};
+
+// After the first tick, a bead moves only when its height changed by at
+// least 0.0005 from the row before the one shown.
+TEST_P(TwoMediaMoveThreshold, DecidesWhetherABeadMoves)
+{
+    constexpr int bead = 10;
+    constexpr double before = -0.1;
+    screen->Command2_Click();
+    screen->Shape1().setTop(bead, before + screen->Shape1().Height(bead) / 2);
+    state->pulseTable(bead, 6) = GetParam().previousRow;
+    state->pulseTable(bead, 7) = GetParam().shownRow;
+    state->timer2Time = 7;
+
+    screen->Timer2_Timer();
+
+    EXPECT_NEAR(centreOf(bead), GetParam().moves ? GetParam().shownRow : before, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TwoMediaMoveThreshold,
+                         ::testing::Values(Change{"NoChange", 0.02, 0.02, false},
+                                           Change{"BelowThreshold", 0.0, 0.0004, false},
+                                           Change{"AtThreshold", 0.0, 0.0005, true},
+                                           Change{"Downwards", 0.02, 0.01, true}),
+                         RowName());
+
+// With interval 3 the rows shown are 0, 3, 6, ...; row 3 is compared with
+// row 2, not with row 0, so a bead whose last one-row change is small stays
+// although it moved more since the row shown before.
+TEST_F(TwoMediaAnimationTest, LongerIntervalsStillCompareWithTheRowBefore)
+{
+    constexpr int bead = 20;
+    bar("rythmisidt").setValue(3);
+    screen->Command2_Click();
+    screen->Timer2_Timer();
+    ASSERT_NEAR(centreOf(bead), 0.0, 1e-12);
+    state->pulseTable(bead, 2) = 0.05;
+    state->pulseTable(bead, 3) = 0.05;
+
+    screen->Timer2_Timer();
+
+    EXPECT_NEAR(centreOf(bead), 0.0, 1e-12);
+    EXPECT_EQ(state->timer2Time, 6);
+}
+
+struct LastRows {
+    const char* name;
+    int interval;
+    int lastShownRow;
+};
+
+class TwoMediaPlaybackEnd : public TwoMediaAnimationTest, public ::testing::WithParamInterface<LastRows> {};
+
+// The tables end at row 1501: the tick that would show a later row stops
+// Timer2 instead, and the beads keep the last row shown.
+TEST_P(TwoMediaPlaybackEnd, StopsAfterTheLastComputedRow)
+{
+    constexpr int bead = 10;
+    const int last = GetParam().lastShownRow;
+    bar("rythmisidt").setValue(GetParam().interval);
+    screen->Command2_Click();
+    state->pulseTable(bead, last) = 0.05;
+    state->timer2Time = last;
+
+    screen->Timer2_Timer();
+    EXPECT_TRUE(screen->Timer2().Enabled());
+    EXPECT_NEAR(centreOf(bead), 0.05, 1e-12);
+
+    screen->Timer2_Timer();
+    EXPECT_FALSE(screen->Timer2().Enabled());
+    EXPECT_EQ(state->timer2Time, last + GetParam().interval);
+    EXPECT_NEAR(centreOf(bead), 0.05, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, TwoMediaPlaybackEnd,
+                         ::testing::Values(LastRows{"EveryRow", 1, 1501}, LastRows{"EveryTenthRow", 10, 1500}),
+                         RowName());
+
+TEST_F(TwoMediaAnimationTest, StopOnlyStopsTheTicks)
+{
+    screen->Command2_Click();
+    for (int tick = 0; tick < 100; ++tick) {
+        screen->Timer2_Timer();
+    }
+    const double place = centreOf(60);
+
+    screen->findChild<QPushButton*>("Command3")->click();
+
+    EXPECT_FALSE(screen->Timer2().Enabled());
+    EXPECT_FALSE(screen->Timer2().isTicking());
+    EXPECT_EQ(state->timer2Time, 100);
+    EXPECT_EQ(centreOf(60), place);
+}
+
+// Fifty lines 1/50 of the height apart above the rest line and fifty below;
+// the window shows those up to 0.62 above (33) and down to -0.3 below (16).
+TEST_F(TwoMediaAnimationTest, TickDrawsTheReferenceLines)
+{
+    screen->Command2_Click();
+    screen->Timer2_Timer();
+    screen->Timer2_Timer();
+
+    const QImage& drawing = screen->drawing();
+    ASSERT_FALSE(drawing.isNull());
+    const int column = screen->width() / 2;
+    int blackRows = 0;
+    for (int y = 0; y < screen->height(); ++y) {
+        if (drawing.pixelColor(column, y) == QColor(0, 0, 0)) {
+            ++blackRows;
+        }
+    }
+    EXPECT_EQ(blackRows, 33 + 16);
+}
+
+TEST_F(TwoMediaAnimationTest, HiddenStartPlaysTheNumericalTableEveryFifthRow)
+{
+    bar("cmeso1").setValue(6);
+    screen->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("before"));
+    state->timer1Time = 1000;
+
+    screen->Command1_Click();
+
+    EXPECT_EQ(shown("Label1"), QStringLiteral("c1= 0.06"));
+    EXPECT_EQ(shown("Text1"), QStringLiteral("before"));
+    EXPECT_TRUE(screen->Timer1().isTicking());
+    EXPECT_EQ(screen->Timer1().Interval(), 5);
+    EXPECT_EQ(state->timer1Time, 0);
+
+    // Row 0: node 60 holds -A/50 from the drive, the others 0.
+    screen->Timer1_Timer();
+    EXPECT_NEAR(centreOf(60), -0.0024, 1e-9);
+    EXPECT_NEAR(centreOf(30), 0.0, 1e-12);
+    // Row 5: node 60 holds 4A/50.
+    screen->Timer1_Timer();
+    EXPECT_NEAR(centreOf(60), 0.0096, 1e-9);
+    EXPECT_EQ(state->timer1Time, 10);
+}
+
+TEST_F(TwoMediaAnimationTest, NumericalPlaybackStopsAfterTwoHundredTicks)
+{
+    screen->Command1_Click();
+    const kymata::Table before = state->twoMediaTable;
+    for (int tick = 1; tick <= 200; ++tick) {
+        ASSERT_TRUE(screen->Timer1().Enabled()) << "tick " << tick;
+        screen->Timer1_Timer();
+    }
+    EXPECT_FALSE(screen->Timer1().Enabled());
+    EXPECT_EQ(state->timer1Time, 1000);
+    for (const int i : {0, 30, 45, 59, 60}) {
+        EXPECT_NEAR(centreOf(i), state->twoMediaTable(i, 995), 1e-12) << "bead " << i;
+    }
+    for (int t = 0; t <= 2501; t += 7) {
+        for (int x = 0; x <= 60; ++x) {
+            ASSERT_EQ(state->twoMediaTable(x, t), before(x, t)) << "node " << x << ", row " << t;
+        }
+    }
+}
+
+// Both timers move the same beads; the last tick wins.
+TEST_F(TwoMediaAnimationTest, BothPlaybacksLeaveABeadWhereTheLastTickPutIt)
+{
+    screen->Command2_Click();
+    screen->Command1_Click();
+    state->pulseTable(20, 0) = 0.05;
+    screen->Timer1_Timer();
+    screen->Timer2_Timer();
+    EXPECT_NEAR(centreOf(20), 0.05, 1e-12);
+    screen->Timer1_Timer();
+    EXPECT_NEAR(centreOf(20), state->twoMediaTable(20, 5), 1e-12);
+}
+
+// Speeds of 2 make the numerical run pass the range of a double near row
+// 277; the beads showing such rows stay where they were, and the screen
+// still paints.
+TEST_F(TwoMediaAnimationTest, UnboundedNumericalRunLeavesBeadsInPlace)
+{
+    bar("cmeso1").setValue(200);
+    bar("cmesso2").setValue(200);
+    screen->Command1_Click();
+    ASSERT_FALSE(std::isfinite(state->twoMediaTable(30, 995)));
+
+    for (int tick = 0; tick < 200; ++tick) {
+        screen->Timer1_Timer();
+    }
+
+    for (int i = 0; i <= 60; ++i) {
+        EXPECT_TRUE(std::isfinite(screen->Shape1().Top(i))) << "bead " << i;
+    }
+    EXPECT_FALSE(screen->grab().isNull());
+}
+
+class TwoMediaNonFinite : public TwoMediaAnimationTest, public ::testing::WithParamInterface<double> {};
+
+// A value that is not a number never reaches a bead: both playbacks leave
+// the bead where it stood.
+TEST_P(TwoMediaNonFinite, LeavesTheBeadWhereItStood)
+{
+    constexpr int bead = 10;
+    screen->Command2_Click();
+    screen->Command1_Click();
+    screen->Timer2_Timer();
+    screen->Timer1_Timer();
+    const double top = screen->Shape1().Top(bead);
+    state->pulseTable(bead, 1) = GetParam();
+    state->twoMediaTable(bead, 5) = GetParam();
+
+    screen->Timer2_Timer();
+    EXPECT_EQ(screen->Shape1().Top(bead), top);
+    screen->Timer1_Timer();
+    EXPECT_EQ(screen->Shape1().Top(bead), top);
+    EXPECT_FALSE(screen->grab().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TwoMediaNonFinite,
+                         ::testing::Values(std::numeric_limits<double>::quiet_NaN(),
+                                           std::numeric_limits<double>::infinity(),
+                                           -std::numeric_limits<double>::infinity()),
+                         [](const auto& info) {
+                             return std::isnan(info.param) ? "NaN" : (info.param > 0 ? "Infinity" : "MinusInfinity");
+                         });
+
+} // namespace
