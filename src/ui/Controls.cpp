@@ -10,6 +10,9 @@
 
 namespace ui {
 
+// Labels and option buttons are opaque, so lines drawn on the form pass
+// behind them rather than through their text.
+
 void place(QWidget& control, TwipsRect where)
 {
     control.setGeometry(qRound(pixelsFromTwips(where.left)), qRound(pixelsFromTwips(where.top)),
@@ -36,6 +39,7 @@ QRadioButton* addOptionButton(QWidget& form, const QString& name, const QString&
 {
     auto* option = addControl<QRadioButton>(form, name, where);
     option->setText(caption);
+    option->setAutoFillBackground(true);
     return option;
 }
 
@@ -45,6 +49,7 @@ QLabel* addLabel(QWidget& form, const QString& name, const QString& caption, Twi
     label->setText(caption);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
+    label->setAutoFillBackground(true);
     return label;
 }
 
