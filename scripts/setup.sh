@@ -11,6 +11,9 @@ KYMATA_PACKAGES=(
   qt6-base-dev libgl-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev
+  # The packaging tests: CPack's dependency scan, and the checks of the
+  # desktop entry, icon and metainfo.
+  dpkg-dev file desktop-file-utils appstream
 )
 
 kymata_install_packages() {

@@ -1,0 +1,41 @@
+# What `cmake --install` puts in place, and the Debian package that CPack
+# builds from it (`cpack -G DEB` in the build folder).
+
+include(GNUInstallDirs)
+
+# The AppStream component's ID, and where software centres fetch the
+# screenshots of docs/screenshots from. Both name a placeholder domain until
+# the project publishes its pictures at an address of its own.
+set(KYMATA_APPSTREAM_ID "example.kymata.kymata")
+set(KYMATA_SCREENSHOT_BASE_URL "https://kymata.example/screenshots"
+    CACHE STRING "Web address of the folder that holds docs/screenshots/*.png")
+
+configure_file(${PROJECT_SOURCE_DIR}/packaging/kymata.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${KYMATA_APPSTREAM_ID}.metainfo.xml @ONLY)
+
+install(TARGETS kymata RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/kymata.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/kymata.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${KYMATA_APPSTREAM_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(CPACK_PACKAGE_NAME kymata)
+set(CPACK_PACKAGE_VENDOR "kymata developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pulses on a string of beads, for a first physics course")
+# Debian's description: one line after the summary for each line here.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "A teaching program for a first physics course, all its texts in Greek:"
+  "a pulse travelling on a string of beads reflected at a fixed or a free"
+  "end, a pulse crossing into a second medium with another wave speed, and"
+  "Laplace's equation around a square drawn as colour bands.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "kymata developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# The libraries the program links to come from dpkg-shlibdeps; the screens'
+# serif and sans faces come from the Liberation fonts.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+
+include(CPack)

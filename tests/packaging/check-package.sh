@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Checks what kymata gives a teacher's machine.
+#   check-package.sh install BUILD SOURCE APPSTREAM_ID
+#     installs the build into a scratch root as `cmake --install` does;
+#   check-package.sh deb BUILD SOURCE APPSTREAM_ID
+#     builds the Debian package with CPack and unpacks it with dpkg-deb.
+# Either way the program, desktop entry, icon and metainfo must stand where
+# the desktop looks for them, and pass desktop-file-validate and
+# appstreamcli validate.
+set -euo pipefail
+
+mode="$1"
+build="$2"
+source="$3"
+appstream_id="$4"
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "${scratch}"' EXIT
+root="${scratch}/root"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+case "${mode}" in
+  install)
+    DESTDIR="${root}" cmake --install "${build}" --prefix /usr >/dev/null
+    ;;
+  deb)
+    (cd "${build}" && cpack -G DEB -B "${scratch}/package" >/dev/null)
+    debs=("${scratch}"/package/kymata_*.deb)
+    [[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "cpack made no kymata_*.deb"
+    deb="${debs[0]}"
+    [[ "$(dpkg-deb --field "${deb}" Package)" == kymata ]] || fail "the package is not named kymata"
+    depends="$(dpkg-deb --field "${deb}" Depends)"
+    echo "Depends: ${depends}"
+    # fonts-liberation2 is declared; the Qt and C++ libraries come from the
+    # binary through dpkg-shlibdeps.
+    depended_on="$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"${depends}")"
+    for needed in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+      grep -qxF "${needed}" <<<"${depended_on}" || fail "Depends lacks ${needed}"
+    done
+    dpkg-deb -x "${deb}" "${root}"
+    ;;
+  *)
+    fail "unknown mode ${mode}"
+    ;;
+esac
+
+# The program is the only thing in bin/: no test, benchmark or tool.
+[[ "$(ls "${root}/usr/bin")" == kymata ]] || fail "usr/bin holds $(ls "${root}/usr/bin" | tr '\n' ' ')"
+[[ -x "${root}/usr/bin/kymata" ]] || fail "usr/bin/kymata is not executable"
+file --brief "${root}/usr/bin/kymata" | grep -q '^ELF' || fail "usr/bin/kymata is not a program"
+
+desktop="${root}/usr/share/applications/kymata.desktop"
+[[ -f "${desktop}" ]] || fail "no usr/share/applications/kymata.desktop"
+desktop-file-validate "${desktop}" || fail "desktop-file-validate rejects kymata.desktop"
+grep -qx 'Exec=kymata' "${desktop}" || fail "the desktop entry does not start kymata"
+grep -qx 'Categories=Education;Science;Physics;' "${desktop}" || fail "the desktop entry's categories"
+icon_name="$(sed -n 's/^Icon=//p' "${desktop}")"
+
+icon="${root}/usr/share/icons/hicolor/scalable/apps/${icon_name}.svg"
+[[ -f "${icon}" ]] || fail "no icon ${icon_name}.svg in the hicolor theme"
+[[ "$(file --brief --mime-type "${icon}")" == image/svg+xml ]] || fail "the icon is not an SVG image"
+
+metainfo="${root}/usr/share/metainfo/${appstream_id}.metainfo.xml"
+[[ -f "${metainfo}" ]] || fail "no usr/share/metainfo/${appstream_id}.metainfo.xml"
+appstreamcli validate --no-net "${metainfo}" || fail "appstreamcli rejects the metainfo"
+grep -q '<launchable type="desktop-id">kymata.desktop</launchable>' "${metainfo}" \
+  || fail "the metainfo does not launch kymata.desktop"
+
+# Every screenshot the metainfo shows is one of the project's pictures.
+shots="$(grep -o '[^/]*\.png</image>' "${metainfo}" | sed 's#</image>##')"
+[[ "$(wc -l <<<"${shots}")" -eq 4 ]] || fail "the metainfo shows $(wc -l <<<"${shots}") screenshots, not 4"
+for shot in ${shots}; do
+  [[ -f "${source}/docs/screenshots/${shot}" ]] || fail "the metainfo shows ${shot}, which docs/screenshots lacks"
+done
+
+echo "kymata ${mode}: program, desktop entry, icon and metainfo in place and valid"

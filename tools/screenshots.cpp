@@ -1,0 +1,109 @@
+// Renders each screen of kymata headless, in a state that shows what it
+// teaches, and writes one PNG per screen into the folder given on the
+// command line (docs/screenshots when none is given). The screens are driven
+// by calling their handlers directly; no event loop runs, so no timer ticks
+// on its own.
+
+#include "elliptic/EllipticScreen.h"
+#include "shell/IntroScreen.h"
+#include "shell/Program.h"
+#include "twomedia/TwoMediaScreen.h"
+#include "ui/Fonts.h"
+#include "ui/Timer.h"
+#include "wave/WaveScreen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+// The last row each animation shows before its picture is taken: on the
+// wave screen the pulse, sent in at the last bead, is being reflected at the
+// free end (bead 0); on the two-media screen it has met the change of medium
+// and split into a reflected and a transmitted pulse.
+constexpr int freeEndReflectionRow = 230;
+constexpr int twoMediaSplitRow = 200;
+
+// Writes what the screen paints now to folder/name.png.
+bool save(QWidget& screen, const QDir& folder, const char* name)
+{
+    const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    if (!screen.grab().toImage().save(path)) {
+        std::fprintf(stderr, "kymata-screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The wave screen with a free end, mid-reflection.
+bool shootWave(shell::Program& program, const QDir& folder)
+{
+    wave::WaveScreen& wave = program.waveScreen();
+    wave.findChild<QRadioButton*>(QStringLiteral("elefthero"))->setChecked(true);
+    wave.Command1_Click();
+    while (program.state().frameIndex <= freeEndReflectionRow) {
+        wave.Timer1_Timer();
+    }
+    wave.Timer1().setEnabled(false);
+    return save(wave, folder, "wave-free-end");
+}
+
+bool shootIntroduction(shell::Program& program, const QDir& folder)
+{
+    program.showIntroduction();
+    return save(program.introScreen(), folder, "introduction");
+}
+
+// The elliptic screen after "ΛΥΣΗ": the solved potential as colour bands.
+bool shootElliptic(shell::Program& program, const QDir& folder)
+{
+    program.showElliptic();
+    program.ellipticScreen().Command1_Click();
+    return save(program.ellipticScreen(), folder, "elliptic-bands");
+}
+
+// The two-media screen after "ΞΕΚΙΝΑ", with the read-outs of the amplitudes
+// that its speeds give.
+bool shootTwoMedia(shell::Program& program, const QDir& folder)
+{
+    program.showTwoMedia();
+    twomedia::TwoMediaScreen& twoMedia = program.twoMediaScreen();
+    twoMedia.Command2_Click();
+    while (program.state().timer2Time <= twoMediaSplitRow) {
+        twoMedia.Timer2_Timer();
+    }
+    twoMedia.Timer2().setEnabled(false);
+    return save(twoMedia, folder, "two-media");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // A fixed 1280 x 800 screen, whatever display this runs on, so that the
+    // full-screen forms always come out the same.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KYMATA_OFFSCREEN_SCREEN);
+    qunsetenv("QT_SCALE_FACTOR");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kymata"));
+    ui::installFontSubstitutes();
+
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "kymata-screenshots: cannot make %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    // The elliptic screen's message box (the sweep count) is not shown.
+    shell::Program program([](QWidget*, const QString&) {});
+    program.start();
+    const bool saved = shootWave(program, folder) && shootIntroduction(program, folder)
+                       && shootElliptic(program, folder) && shootTwoMedia(program, folder);
+    return saved ? 0 : 1;
+}
