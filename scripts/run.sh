@@ -4,5 +4,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 kymata_install_packages "${KYMATA_PACKAGES[@]}"
-kymata_build "${KYMATA_BUILD}" -DCMAKE_BUILD_TYPE=Release
+kymata_configure "${KYMATA_BUILD}" -DCMAKE_BUILD_TYPE=Release
+cmake --build "${KYMATA_BUILD}" --parallel "$(nproc)" --target kymata
 exec "${KYMATA_BUILD}/kymata" "$@"

@@ -37,10 +37,15 @@ kymata_install_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# kymata_build DIR CMAKE_ARGS...: configures (once) and builds into DIR.
-kymata_build() {
+# kymata_configure DIR CMAKE_ARGS...: configures the build folder DIR.
+kymata_configure() {
   local dir="$1"
   shift
   cmake -S "${KYMATA_ROOT}" -B "${dir}" "$@"
-  cmake --build "${dir}" --parallel "$(nproc)"
+}
+
+# kymata_build DIR CMAKE_ARGS...: configures DIR and builds everything in it.
+kymata_build() {
+  kymata_configure "$@"
+  cmake --build "$1" --parallel "$(nproc)"
 }
