@@ -2,7 +2,7 @@
 
 #include "ui/BeadArray.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -22,13 +22,21 @@ Form::Form(const QString& name, const QString& caption, TwipsRect designGeometry
 
 Form::~Form() = default;
 
-QSize Form::frameExtra()
+QSize Form::frameExtra() const
 {
-    // The frame's size is known once the window exists on the screen.
-    if (!testAttribute(Qt::WA_WState_Created)) {
-        create();
+    if (isVisible()) {
+        return frameGeometry().size() - size();
     }
-    return frameGeometry().size() - size();
+    // A window not yet on the screen has no frame to measure. The window
+    // manager gives every window of the program the same frame, so the
+    // frame of one already shown stands in for it.
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* shown = qobject_cast<const Form*>(window);
+        if (shown != nullptr && shown->isVisible()) {
+            return shown->frameGeometry().size() - shown->size();
+        }
+    }
+    return {0, 0};
 }
 
 int Form::Width() const
@@ -73,13 +81,13 @@ void Form::setTop(int twips)
 
 int Form::screenWidth() const
 {
-    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QScreen* s = screen() != nullptr ? screen() : QApplication::primaryScreen();
     return qRound(twipsFromPixels(s->geometry().width()));
 }
 
 int Form::screenHeight() const
 {
-    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QScreen* s = screen() != nullptr ? screen() : QApplication::primaryScreen();
     return qRound(twipsFromPixels(s->geometry().height()));
 }
 

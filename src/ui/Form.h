@@ -75,7 +75,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSize frameExtra();
+    // Width and height the window's frame adds to its client area.
+    QSize frameExtra() const;
     void ensureDrawingCovers(QSize size);
 
     double scaleLeft_ = 0.0;

@@ -1,3 +1,4 @@
+#include "FirstWindow.h"
 #include "RecordingNavigator.h"
 #include "shell/IntroScreen.h"
 
@@ -20,6 +21,7 @@ protected:
         return *found;
     }
 
+    FirstWindow firstWindow;
     RecordingNavigator navigator;
     shell::IntroScreen screen{navigator};
 };

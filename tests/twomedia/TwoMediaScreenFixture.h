@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FirstWindow.h"
 #include "RecordingNavigator.h"
 #include "core/ProgramState.h"
 #include "twomedia/TwoMediaScreen.h"
@@ -45,6 +46,7 @@ protected:
     // Height of the centre of bead i, in user units.
     double centreOf(int i) const { return screen->Shape1().Top(i) - screen->Shape1().Height(i) / 2; }
 
+    FirstWindow firstWindow;
     std::unique_ptr<kymata::ProgramState> state = std::make_unique<kymata::ProgramState>();
     RecordingNavigator navigator;
     std::unique_ptr<twomedia::TwoMediaScreen> screen;

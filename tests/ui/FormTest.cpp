@@ -108,18 +108,39 @@ TEST_F(FormTest, BeadsPaintAboveTheDrawingAndControlsAboveTheBeads)
     EXPECT_NE(shown.pixelColor(centre1.toPoint()), QColor(Qt::green));
 }
 
+// As the wave screen does on "Ξεκίνα": the window is already on the screen,
+// so its frame is known and the whole window, frame included, fills the
+// screen.
 TEST(FormGeometry, WidthAndHeightAreTwipsOfTheWholeWindow)
 {
     ui::Form form{"geometry", "Geometry", {60, 315, 4680, 3225}};
+    form.show();
     form.setWidth(form.screenWidth());
     form.setHeight(form.screenHeight());
     form.setLeft(0);
     form.setTop(0);
-    form.show();
     EXPECT_EQ(form.Width(), form.screenWidth());
     EXPECT_EQ(form.Height(), form.screenHeight());
     EXPECT_EQ(form.Left(), 0);
     EXPECT_EQ(form.Top(), 0);
+}
+
+// A screen sized before its first Show takes the frame the window manager
+// gave a window already shown, so it too fills the screen once shown.
+TEST(FormGeometry, AWindowNotYetShownIsSizedForTheFrameOfOneShown)
+{
+    ui::Form shown{"shown", "Shown", {60, 315, 4680, 3225}};
+    shown.show();
+    ui::Form later{"later", "Later", {60, 315, 4680, 3225}};
+    later.setWidth(later.screenWidth());
+    later.setHeight(later.screenHeight());
+    later.setLeft(0);
+    later.setTop(0);
+    later.show();
+    EXPECT_EQ(later.Width(), later.screenWidth());
+    EXPECT_EQ(later.Height(), later.screenHeight());
+    EXPECT_EQ(later.Left(), 0);
+    EXPECT_EQ(later.Top(), 0);
 }
 
 } // namespace

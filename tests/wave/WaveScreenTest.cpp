@@ -18,7 +18,12 @@ namespace {
 
 class WaveScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    // The program shows the wave screen at start, before any button.
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        screen.show();
+    }
 
     template <typename Control>
     Control& control(const char* name)
