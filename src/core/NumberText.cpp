@@ -30,7 +30,7 @@ std::string roundedDigits(double magnitude, int decimals)
     std::string kept;
     if (keep <= 0) {
         const bool roundsUp = keep == 0 && digits[0] >= '5';
-        kept = roundsUp ? "1" : "0";
+        kept.push_back(roundsUp ? '1' : '0');
     } else if (keep >= significant) {
         kept = digits;
         kept.append(static_cast<std::size_t>(keep - significant), '0');
