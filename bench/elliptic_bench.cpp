@@ -1,3 +1,4 @@
+#include "elliptic/EllipticScreen.h"
 #include "elliptic/LaplaceSolver.h"
 
 #include <benchmark/benchmark.h>
@@ -23,5 +24,20 @@ void BM_SolveElliptic(benchmark::State& bench)
                                                       | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SolveElliptic)->Unit(benchmark::kMillisecond);
+
+// What a press of "ΛΥΣΗ" costs the user: the solve, the 1568 dots of the
+// bands and the repaint, on a screen two thirds of 1920 x 1080.
+void BM_SolveAndDrawElliptic(benchmark::State& bench)
+{
+    elliptic::EllipticScreen screen([](QWidget* /*owner*/, const QString& /*text*/) {});
+    screen.resize(1280, 720);
+    screen.Scale(0, 65, 65, 0);
+    screen.show();
+    for (auto _ : bench) {
+        screen.SolveElliptic();
+        screen.repaint();
+    }
+}
+BENCHMARK(BM_SolveAndDrawElliptic)->Unit(benchmark::kMillisecond);
 
 } // namespace
