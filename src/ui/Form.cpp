@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -19,8 +20,6 @@ Form::Form(const QString& name, const QString& caption, TwipsRect designGeometry
     // so only the design size is applied.
     resize(qRound(pixelsFromTwips(designGeometry.width)), qRound(pixelsFromTwips(designGeometry.height)));
 }
-
-Form::~Form() = default;
 
 QSize Form::frameExtra() const
 {

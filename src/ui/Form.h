@@ -23,7 +23,6 @@ class Form : public QWidget {
 
 public:
     Form(const QString& name, const QString& caption, TwipsRect designGeometry);
-    ~Form() override;
 
     // Outer window geometry in twips. Left and Top place the window frame;
     // Width and Height size it, frame included once the frame is known.
