@@ -21,7 +21,7 @@ Program::~Program() = default;
 
 void Program::start()
 {
-    wave_->show();
+    wave_->Show();
 }
 
 IntroScreen& Program::introScreen()
@@ -57,17 +57,9 @@ QList<QWidget*> Program::loadedScreens() const
     return screens;
 }
 
-// Shows a screen and brings it to the front.
-static void bringToFront(QWidget& screen)
-{
-    screen.show();
-    screen.raise();
-    screen.activateWindow();
-}
-
 void Program::showIntroduction()
 {
-    bringToFront(introScreen());
+    introScreen().Show();
 }
 
 void Program::computeSimpleSolution()
@@ -77,14 +69,13 @@ void Program::computeSimpleSolution()
 
 void Program::showElliptic()
 {
-    bringToFront(ellipticScreen());
+    ellipticScreen().Show();
 }
 
 void Program::showTwoMedia()
 {
-    twomedia::TwoMediaScreen& twoMedia = twoMediaScreen();
-    twoMedia.SetupTwoMedia();
-    bringToFront(twoMedia);
+    // The set-up shows the screen and brings it to the front itself.
+    twoMediaScreen().SetupTwoMedia();
 }
 
 void Program::endProgram()

@@ -162,8 +162,7 @@ void TwoMediaScreen::SetupTwoMedia()
     setLeft(0);
     setTop(0);
     Scale(0, scaleTop, scaleRight(state_.nodeCount), scaleBottom);
-    show();
-    raise();
+    Show();
 
     label2_->setText(QStringLiteral("c2= ") + ui::formatTwoDecimals(state_.c2));
     label1_->setText(QStringLiteral("c1= ") + ui::formatTwoDecimals(state_.c1));

@@ -1,5 +1,6 @@
 #include "twomedia/TwoMediaTable.h"
 
+#include "core/TriangleDrive.h"
 #include "twomedia/Amplitudes.h"
 
 namespace kymata::twomedia {
@@ -29,18 +30,9 @@ void fillTwoMedia(ProgramState& state, float driveHeight, EndRule endRule)
     Table& u = state.twoMediaTable;
     const int last = state.nodeCount2;
 
-    // The drive: a triangle over rows 1..100 imposed on the last node,
-    // rising A/50 a row to a flat peak of 49A/50 at rows 50 and 51, then
-    // falling back to 0. Row 0 gets -A/50 from the rising formula.
-    const double a = driveHeight;
+    // The drive of height A on the last node, up to row 2500.
     for (int t = 0; t <= lastDriveRow; ++t) {
-        if (t <= 50) {
-            u(last, t) = a * (t - 1) / 50;
-        } else if (t <= 99) {
-            u(last, t) = a * (100 - t) / 50;
-        } else {
-            u(last, t) = 0.0;
-        }
+        u(last, t) = triangleDrive(driveHeight, t);
     }
 
     // The explicit scheme for u_tt = c^2 u_xx, space and time steps both 1,

@@ -78,6 +78,13 @@ void Form::setTop(int twips)
     move(pos().x(), qRound(pixelsFromTwips(twips)));
 }
 
+void Form::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 int Form::screenWidth() const
 {
     const QScreen* s = screen() != nullptr ? screen() : QApplication::primaryScreen();

@@ -35,6 +35,9 @@ public:
     void setLeft(int twips);
     void setTop(int twips);
 
+    // Makes the form visible and brings it to the front, without waiting.
+    void Show();
+
     // Size of the screen the form is on, in twips.
     int screenWidth() const;
     int screenHeight() const;

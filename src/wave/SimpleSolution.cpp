@@ -1,5 +1,7 @@
 #include "wave/SimpleSolution.h"
 
+#include "core/TriangleDrive.h"
+
 namespace kymata::wave {
 namespace {
 
@@ -24,17 +26,11 @@ void fillSimpleSolution(ProgramState& state, EndRule endRule)
     Table& u = state.waveTable;
     const int last = state.nodeCount;
 
-    // The drive: a triangle over rows 1..100 imposed on the last node,
-    // rising 0.004 a row to a flat peak of 0.196 at rows 50 and 51, then
-    // falling back to 0. Row 0 gets -0.004 from the rising formula.
+    // The drive of height 0.2 on the last node: -0.004 at row 0, a flat
+    // peak of 0.196 at rows 50 and 51, and 0 from row 100 on.
+    constexpr double driveHeight = 0.2;
     for (int t = 0; t <= lastDriveRow; ++t) {
-        if (t <= 50) {
-            u(last, t) = 0.2 * (t - 1) / 50;
-        } else if (t <= 99) {
-            u(last, t) = 0.2 * (100 - t) / 50;
-        } else {
-            u(last, t) = 0.0;
-        }
+        u(last, t) = triangleDrive(driveHeight, t);
     }
 
     // The explicit scheme for u_tt = c^2 u_xx with Courant number lambda:

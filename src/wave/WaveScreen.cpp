@@ -79,9 +79,7 @@ void WaveScreen::ComputeSimpleSolution()
 
     // x from 0 to 5 (nodeCount + 2) = 280, y upwards from -0.3 to 0.62.
     Scale(0, 0.62, beadSpacing * (state_.nodeCount + 2), -0.3);
-    show();
-    raise();
-    activateWindow();
+    Show();
 
     for (int i = 0; i <= state_.nodeCount; ++i) {
         beads_->centre(i, beadSpacing * i, state_.waveTable(i, 0));

@@ -4,7 +4,6 @@
 #include "ui/Form.h"
 
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QScrollBar;
 

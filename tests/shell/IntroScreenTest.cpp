@@ -1,4 +1,5 @@
 #include "FirstWindow.h"
+#include "FindControl.h"
 #include "RecordingNavigator.h"
 #include "shell/IntroScreen.h"
 
@@ -16,9 +17,7 @@ protected:
     template <typename Control>
     Control& control(const char* name)
     {
-        auto* found = screen.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
+        return findControl<Control>(screen, name);
     }
 
     FirstWindow firstWindow;

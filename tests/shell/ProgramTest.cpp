@@ -1,3 +1,4 @@
+#include "FindControl.h"
 #include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
 #include "shell/Program.h"
@@ -20,14 +21,6 @@ namespace {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    template <typename Control>
-    static Control& control(QWidget& screen, const char* name)
-    {
-        auto* found = screen.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
-
     // Runs the event loop until the program quits it; false if it did not
     // within a generous bound (a hung test fails rather than hangs).
     static bool eventLoopEnds(const std::function<void()>& action)
@@ -65,7 +58,7 @@ TEST_F(ProgramTest, StartsOnTheWaveScreenWithEverythingAtZero)
 TEST_F(ProgramTest, IntroductionButtonShowsTheIntroduction)
 {
     program->start();
-    control<QPushButton>(program->waveScreen(), "Command5").click();
+    findControl<QPushButton>(program->waveScreen(), "Command5").click();
     EXPECT_TRUE(program->introScreen().isVisible());
     EXPECT_TRUE(program->waveScreen().isVisible()) << "screens never hide one another";
 }
@@ -73,15 +66,15 @@ TEST_F(ProgramTest, IntroductionButtonShowsTheIntroduction)
 TEST_F(ProgramTest, SimpleSolutionFromTheIntroductionBringsTheWaveScreenBackWithAFreshTable)
 {
     program->start();
-    control<QPushButton>(program->waveScreen(), "Command5").click();
-    control<QPushButton>(program->introScreen(), "APLO").click();
+    findControl<QPushButton>(program->waveScreen(), "Command5").click();
+    findControl<QPushButton>(program->introScreen(), "APLO").click();
 
     wave::WaveScreen& wave = program->waveScreen();
     EXPECT_EQ(wave.Width(), wave.screenWidth());
     EXPECT_NEAR(program->state().waveTable(54, 50), 0.196, 1e-15);
     EXPECT_FALSE(wave.Timer1().isTicking()) << "a stopped animation stays stopped";
 
-    control<QPushButton>(program->introScreen(), "APLO").click();
+    findControl<QPushButton>(program->introScreen(), "APLO").click();
     EXPECT_FALSE(wave.Timer1().isTicking());
 }
 
@@ -89,10 +82,10 @@ TEST_F(ProgramTest, SimpleSolutionLeavesARunningAnimationRunning)
 {
     program->start();
     wave::WaveScreen& wave = program->waveScreen();
-    control<QPushButton>(wave, "Command1").click();
+    findControl<QPushButton>(wave, "Command1").click();
     wave.Timer1_Timer();
-    control<QPushButton>(wave, "Command5").click();
-    control<QPushButton>(program->introScreen(), "APLO").click();
+    findControl<QPushButton>(wave, "Command5").click();
+    findControl<QPushButton>(program->introScreen(), "APLO").click();
     EXPECT_TRUE(wave.Timer1().isTicking());
     EXPECT_EQ(program->state().frameIndex, 2);
 }
@@ -101,9 +94,9 @@ TEST_F(ProgramTest, EllipticButtonStopsTheWaveAndOpensTheEllipticScreenAtTheTopL
 {
     program->start();
     wave::WaveScreen& wave = program->waveScreen();
-    control<QPushButton>(wave, "Command1").click();
+    findControl<QPushButton>(wave, "Command1").click();
     wave.Timer1_Timer();
-    control<QPushButton>(wave, "Command2").click();
+    findControl<QPushButton>(wave, "Command2").click();
 
     EXPECT_FALSE(wave.Timer1().isTicking());
     EXPECT_EQ(program->state().frameIndex, 2) << "the animation stops where it is";
@@ -114,9 +107,9 @@ TEST_F(ProgramTest, EllipticButtonStopsTheWaveAndOpensTheEllipticScreenAtTheTopL
     EXPECT_EQ(elliptic.Top(), 0);
     EXPECT_NEAR(elliptic.Width(), elliptic.screenWidth() * 2 / 3, 15);
 
-    control<QPushButton>(elliptic, "Command1").click();
+    findControl<QPushButton>(elliptic, "Command1").click();
     EXPECT_EQ(messages, QStringList{"157"});
-    control<QPushButton>(wave, "Command2").click();
+    findControl<QPushButton>(wave, "Command2").click();
     EXPECT_EQ(&program->ellipticScreen(), &elliptic) << "the screen is loaded once and kept";
 }
 
@@ -124,16 +117,16 @@ TEST_F(ProgramTest, FirstTwoMediaVisitBeforeTheWaveComputationShowsNoAmplitude)
 {
     QLocale::setDefault(QLocale::c());
     program->start();
-    control<QPushButton>(program->waveScreen(), "Command4").click();
+    findControl<QPushButton>(program->waveScreen(), "Command4").click();
 
     twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_EQ(twoMedia.Width(), twoMedia.screenWidth());
     EXPECT_DOUBLE_EQ(twoMedia.ScaleWidth(), 10) << "nodeCount is still 0";
-    EXPECT_EQ(control<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
-    EXPECT_EQ(control<QLineEdit>(twoMedia, "Text1").text(),
+    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
+    EXPECT_EQ(findControl<QLineEdit>(twoMedia, "Text1").text(),
               QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00"));
-    EXPECT_EQ(control<QLabel>(twoMedia, "Label1").text(), QStringLiteral("c1= 0.05"));
+    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label1").text(), QStringLiteral("c1= 0.05"));
     EXPECT_EQ(program->state().dt, 0.6) << "set by the set-up after the screen loaded";
 }
 
@@ -141,30 +134,30 @@ TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
 {
     QLocale::setDefault(QLocale::c());
     program->start();
-    control<QPushButton>(program->waveScreen(), "Command1").click();
-    control<QPushButton>(program->waveScreen(), "Command5").click();
-    control<QPushButton>(program->introScreen(), "MESADYO").click();
+    findControl<QPushButton>(program->waveScreen(), "Command1").click();
+    findControl<QPushButton>(program->waveScreen(), "Command5").click();
+    findControl<QPushButton>(program->introScreen(), "MESADYO").click();
 
     twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_DOUBLE_EQ(twoMedia.ScaleWidth(), 280);
-    EXPECT_EQ(control<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =2.52"));
+    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =2.52"));
     EXPECT_TRUE(program->waveScreen().Timer1().isTicking()) << "the wave animation is left running";
 }
 
 TEST_F(ProgramTest, TwoMediaIntroductionButtonHidesItWithItsTimersRunning)
 {
     program->start();
-    control<QPushButton>(program->waveScreen(), "Command4").click();
+    findControl<QPushButton>(program->waveScreen(), "Command4").click();
     twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
-    control<QPushButton>(twoMedia, "Command2").click();
-    control<QPushButton>(twoMedia, "Command4").click();
+    findControl<QPushButton>(twoMedia, "Command2").click();
+    findControl<QPushButton>(twoMedia, "Command4").click();
 
     EXPECT_TRUE(program->introScreen().isVisible());
     EXPECT_FALSE(twoMedia.isVisible());
     EXPECT_TRUE(twoMedia.Timer2().isTicking());
 
-    control<QPushButton>(program->introScreen(), "MESADYO").click();
+    findControl<QPushButton>(program->introScreen(), "MESADYO").click();
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_EQ(&program->twoMediaScreen(), &twoMedia) << "the screen is loaded once and kept";
 }
@@ -172,11 +165,11 @@ TEST_F(ProgramTest, TwoMediaIntroductionButtonHidesItWithItsTimersRunning)
 TEST_F(ProgramTest, ClosingEveryVisibleWindowEndsTheProgramWhileTheHiddenTwoMediaScreenTicks)
 {
     program->start();
-    control<QPushButton>(program->waveScreen(), "Command4").click();
+    findControl<QPushButton>(program->waveScreen(), "Command4").click();
     twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
     twoMedia.Command1_Click();
-    control<QPushButton>(twoMedia, "Command2").click();
-    control<QPushButton>(twoMedia, "Command4").click();
+    findControl<QPushButton>(twoMedia, "Command2").click();
+    findControl<QPushButton>(twoMedia, "Command4").click();
     ASSERT_TRUE(twoMedia.Timer1().isTicking());
     ASSERT_TRUE(twoMedia.Timer2().isTicking());
 
@@ -189,14 +182,14 @@ TEST_F(ProgramTest, ClosingEveryVisibleWindowEndsTheProgramWhileTheHiddenTwoMedi
 TEST_F(ProgramTest, EndingButtonStopsEveryTimerOfEveryScreen)
 {
     program->start();
-    control<QPushButton>(program->waveScreen(), "Command1").click();
-    control<QPushButton>(program->waveScreen(), "Command4").click();
+    findControl<QPushButton>(program->waveScreen(), "Command1").click();
+    findControl<QPushButton>(program->waveScreen(), "Command4").click();
     twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
     twoMedia.Command1_Click();
-    control<QPushButton>(twoMedia, "Command2").click();
-    control<QPushButton>(twoMedia, "Command4").click();
+    findControl<QPushButton>(twoMedia, "Command2").click();
+    findControl<QPushButton>(twoMedia, "Command4").click();
 
-    EXPECT_TRUE(eventLoopEnds([&] { control<QPushButton>(program->introScreen(), "Command1").click(); }));
+    EXPECT_TRUE(eventLoopEnds([&] { findControl<QPushButton>(program->introScreen(), "Command1").click(); }));
     EXPECT_FALSE(program->waveScreen().Timer1().isTicking());
     EXPECT_FALSE(twoMedia.Timer1().isTicking());
     EXPECT_FALSE(twoMedia.Timer2().isTicking());
@@ -207,8 +200,8 @@ TEST_F(ProgramTest, WaveEndingButtonEndsTheProgramWhileTheAnimationRuns)
 {
     program->start();
     wave::WaveScreen& wave = program->waveScreen();
-    control<QPushButton>(wave, "Command1").click();
-    EXPECT_TRUE(eventLoopEnds([&] { control<QPushButton>(wave, "Command3").click(); }));
+    findControl<QPushButton>(wave, "Command1").click();
+    EXPECT_TRUE(eventLoopEnds([&] { findControl<QPushButton>(wave, "Command3").click(); }));
     EXPECT_TRUE(program->hasEnded());
     EXPECT_FALSE(wave.isVisible());
     EXPECT_FALSE(wave.Timer1().isTicking());
@@ -217,8 +210,8 @@ TEST_F(ProgramTest, WaveEndingButtonEndsTheProgramWhileTheAnimationRuns)
 TEST_F(ProgramTest, IntroductionEndingButtonEndsTheProgram)
 {
     program->start();
-    control<QPushButton>(program->waveScreen(), "Command5").click();
-    EXPECT_TRUE(eventLoopEnds([&] { control<QPushButton>(program->introScreen(), "Command1").click(); }));
+    findControl<QPushButton>(program->waveScreen(), "Command5").click();
+    EXPECT_TRUE(eventLoopEnds([&] { findControl<QPushButton>(program->introScreen(), "Command1").click(); }));
     EXPECT_FALSE(program->introScreen().isVisible());
     EXPECT_FALSE(program->waveScreen().isVisible());
 }
@@ -226,7 +219,7 @@ TEST_F(ProgramTest, IntroductionEndingButtonEndsTheProgram)
 TEST_F(ProgramTest, ClosingTheLastVisibleWindowEndsTheProgram)
 {
     program->start();
-    control<QPushButton>(program->waveScreen(), "Command5").click();
+    findControl<QPushButton>(program->waveScreen(), "Command5").click();
     EXPECT_TRUE(eventLoopEnds([&] {
         program->waveScreen().close();
         program->introScreen().close();

@@ -3,6 +3,7 @@
 // the seed and the last actions; set KYMATA_SOAK_SEED (and optionally
 // KYMATA_SOAK_ACTIONS) to replay one run.
 
+#include "FindControl.h"
 #include "core/NumberText.h"
 #include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
@@ -52,14 +53,27 @@ QString expectedReadoutLine(double r, double a0)
            + twoDecimals(r * a0) + " B1=" + twoDecimals((r + 1) * a0);
 }
 
-template <typename Control>
-Control& control(QWidget& screen, const char* name)
+// What the two-media read-outs show for the current controls, worked out
+// here from their definitions: speeds value / 100 and the pulse's height
+// P H / 100 in single precision, H the negated bottom edge of the scale,
+// A0 = (dt W) (P H / 100), r = (sqrt c1 - sqrt c2) / (sqrt c2 + sqrt c1).
+struct Amplitudes {
+    float c1;
+    float c2;
+    double a0;
+    double r;
+};
+
+Amplitudes amplitudesOf(ui::Form& twoMedia, double dt)
 {
-    auto* found = screen.findChild<Control*>(QString::fromLatin1(name));
-    if (found == nullptr) {
-        throw std::runtime_error(std::string("no control ") + name);
-    }
-    return *found;
+    const auto value = [&twoMedia](const char* bar) { return findControl<QScrollBar>(twoMedia, bar).value(); };
+    const float c1 = static_cast<float>(value("cmeso1")) / 100.0F;
+    const float c2 = static_cast<float>(value("cmesso2")) / 100.0F;
+    const auto h = static_cast<float>(-(twoMedia.ScaleTop() + twoMedia.ScaleHeight()));
+    const double a0 = (dt * value("evros")) * (static_cast<float>(value("platos")) * h / 100.0F);
+    const double root1 = std::sqrt(static_cast<double>(c1));
+    const double root2 = std::sqrt(static_cast<double>(c2));
+    return {c1, c2, a0, (root1 - root2) / (root2 + root1)};
 }
 
 // The texts a person reads on one screen, by control name.
@@ -165,6 +179,7 @@ private:
     }
 
     void expectSetUpSpeedLabels();
+    void expectWaveReadout(int frameBefore);
     std::vector<Action> availableActions();
     void addWaveActions(std::vector<Action>& actions);
     void addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro);
@@ -194,8 +209,21 @@ private:
 void Soak::expectSetUpSpeedLabels()
 {
     twomedia::TwoMediaScreen& twoMedia = *twoMediaScreen();
-    expectedTwoMedia_["Label1"] = "c1= " + twoDecimals(control<QScrollBar>(twoMedia, "cmeso1").value() / 100.0F);
-    expectedTwoMedia_["Label2"] = "c2= " + twoDecimals(control<QScrollBar>(twoMedia, "cmesso2").value() / 100.0F);
+    expectedTwoMedia_["Label1"] = "c1= " + twoDecimals(findControl<QScrollBar>(twoMedia, "cmeso1").value() / 100.0F);
+    expectedTwoMedia_["Label2"] = "c2= " + twoDecimals(findControl<QScrollBar>(twoMedia, "cmesso2").value() / 100.0F);
+}
+
+// The check that runs on "Ξεκίνα" and at every tick writes its read-out
+// whenever the frame it starts from is above 0: node 1 at that row of the
+// table, then the end choice.
+void Soak::expectWaveReadout(int frameBefore)
+{
+    if (frameBefore == 0) {
+        return;
+    }
+    wave::WaveScreen& wave = waveScreen();
+    expectedWave_["Text1"] = "u1(0)=" + twoDecimals(program_->state().waveTable(1, frameBefore)) + "sta="
+                             + (findControl<QRadioButton>(wave, "stathero").isChecked() ? "-1" : "0");
 }
 
 void Soak::addWaveActions(std::vector<Action>& actions)
@@ -207,41 +235,36 @@ void Soak::addWaveActions(std::vector<Action>& actions)
     // the read-out shows node 1 of the new table at that row.
     actions.push_back({"wave Ξεκίνα", 3, [this, &wave, &state] {
                            const int frameBefore = state.frameIndex;
-                           control<QPushButton>(wave, "Command1").click();
-                           if (frameBefore > 0) {
-                               expectedWave_["Text1"] = "u1(0)=" + twoDecimals(state.waveTable(1, frameBefore))
-                                                        + "sta=" + (control<QRadioButton>(wave, "stathero").isChecked()
-                                                                        ? "-1"
-                                                                        : "0");
-                           }
+                           findControl<QPushButton>(wave, "Command1").click();
+                           expectWaveReadout(frameBefore);
                        }});
-    actions.push_back({"wave Ελλειπτική διαφορική", 1, [&wave] { control<QPushButton>(wave, "Command2").click(); }});
+    actions.push_back({"wave Ελλειπτική διαφορική", 1, [&wave] { findControl<QPushButton>(wave, "Command2").click(); }});
     actions.push_back({"wave Δύο μέσα", 2, [this, &wave] {
-                           control<QPushButton>(wave, "Command4").click();
+                           findControl<QPushButton>(wave, "Command4").click();
                            expectSetUpSpeedLabels();
                        }});
-    actions.push_back({"wave ΕΙΣΑΓΩΓΗ", 2, [&wave] { control<QPushButton>(wave, "Command5").click(); }});
-    actions.push_back({"wave ΣΤΑΘΕΡΟ ΑΚΡΟ", 2, [&wave] { control<QRadioButton>(wave, "stathero").click(); }});
-    actions.push_back({"wave ΕΛΕΥΘΕΡΟ ΑΚΡΟ", 2, [&wave] { control<QRadioButton>(wave, "elefthero").click(); }});
-    actions.push_back({"wave τερματιοσμός", 0.05, [&wave] { control<QPushButton>(wave, "Command3").click(); }});
+    actions.push_back({"wave ΕΙΣΑΓΩΓΗ", 2, [&wave] { findControl<QPushButton>(wave, "Command5").click(); }});
+    actions.push_back({"wave ΣΤΑΘΕΡΟ ΑΚΡΟ", 2, [&wave] { findControl<QRadioButton>(wave, "stathero").click(); }});
+    actions.push_back({"wave ΕΛΕΥΘΕΡΟ ΑΚΡΟ", 2, [&wave] { findControl<QRadioButton>(wave, "elefthero").click(); }});
+    actions.push_back({"wave τερματιοσμός", 0.05, [&wave] { findControl<QPushButton>(wave, "Command3").click(); }});
     actions.push_back({"wave close box", 0.2, [&wave] { wave.close(); }});
 }
 
 void Soak::addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro)
 {
-    actions.push_back({"intro ΑΠΛΗ ΛΥΣΗ", 2, [&intro] { control<QPushButton>(intro, "APLO").click(); }});
+    actions.push_back({"intro ΑΠΛΗ ΛΥΣΗ", 2, [&intro] { findControl<QPushButton>(intro, "APLO").click(); }});
     actions.push_back({"intro ΔΥΟ ΜΕΣΑ", 2, [this, &intro] {
-                           control<QPushButton>(intro, "MESADYO").click();
+                           findControl<QPushButton>(intro, "MESADYO").click();
                            expectSetUpSpeedLabels();
                        }});
-    actions.push_back({"intro ΤΕΡΜΑΤΙΣΜΟΣ", 0.05, [&intro] { control<QPushButton>(intro, "Command1").click(); }});
+    actions.push_back({"intro ΤΕΡΜΑΤΙΣΜΟΣ", 0.05, [&intro] { findControl<QPushButton>(intro, "Command1").click(); }});
     actions.push_back({"intro close box", 0.2, [&intro] { intro.close(); }});
 }
 
 void Soak::addEllipticActions(std::vector<Action>& actions, elliptic::EllipticScreen& elliptic)
 {
     actions.push_back({"elliptic ΛΥΣΗ", 0.1, [this, &elliptic] {
-                           control<QPushButton>(elliptic, "Command1").click();
+                           findControl<QPushButton>(elliptic, "Command1").click();
                            expectSweepCount_ = true;
                        }});
     actions.push_back({"elliptic close box", 0.3, [&elliptic] { elliptic.close(); }});
@@ -252,25 +275,18 @@ void Soak::addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaSc
     kymata::ProgramState& state = program_->state();
 
     actions.push_back({"two-media ΞΕΚΙΝΑ", 2, [this, &twoMedia, &state] {
-                           control<QPushButton>(twoMedia, "Command2").click();
-                           if (control<QRadioButton>(twoMedia, "stathero1").isChecked()
-                               && !control<QRadioButton>(twoMedia, "elefthero1").isChecked()) {
-                               const double c1 = control<QScrollBar>(twoMedia, "cmeso1").value() / 100.0F;
-                               const double c2 = control<QScrollBar>(twoMedia, "cmesso2").value() / 100.0F;
-                               const float h = static_cast<float>(-(twoMedia.ScaleTop() + twoMedia.ScaleHeight()));
-                               const float height =
-                                   static_cast<float>(control<QScrollBar>(twoMedia, "platos").value()) * h / 100.0F;
-                               const double a0 = state.dt * control<QScrollBar>(twoMedia, "evros").value() * height;
-                               const double r = (std::sqrt(c1) - std::sqrt(c2)) / (std::sqrt(c2) + std::sqrt(c1));
-                               expectedTwoMedia_["Text1"] = expectedReadoutLine(r, a0);
+                           findControl<QPushButton>(twoMedia, "Command2").click();
+                           if (findControl<QRadioButton>(twoMedia, "stathero1").isChecked()) {
+                               const Amplitudes now = amplitudesOf(twoMedia, state.dt);
+                               expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
                            }
                        }});
-    actions.push_back({"two-media ΣΤΟΠ", 1, [&twoMedia] { control<QPushButton>(twoMedia, "Command3").click(); }});
-    actions.push_back({"two-media ΕΙΣΑΓΩΓΗ", 1, [&twoMedia] { control<QPushButton>(twoMedia, "Command4").click(); }});
+    actions.push_back({"two-media ΣΤΟΠ", 1, [&twoMedia] { findControl<QPushButton>(twoMedia, "Command3").click(); }});
+    actions.push_back({"two-media ΕΙΣΑΓΩΓΗ", 1, [&twoMedia] { findControl<QPushButton>(twoMedia, "Command4").click(); }});
     actions.push_back({"two-media ΣΤΑΘΕΡΟ ΑΚΡΟ", 1,
-                       [&twoMedia] { control<QRadioButton>(twoMedia, "stathero1").click(); }});
+                       [&twoMedia] { findControl<QRadioButton>(twoMedia, "stathero1").click(); }});
     actions.push_back({"two-media ΕΛΕΥΘΕΡΟ ΑΚΡΟ", 1,
-                       [&twoMedia] { control<QRadioButton>(twoMedia, "elefthero1").click(); }});
+                       [&twoMedia] { findControl<QRadioButton>(twoMedia, "elefthero1").click(); }});
     actions.push_back({"two-media hidden playback", 1, [this, &twoMedia] {
                            twoMedia.Command1_Click();
                            expectSetUpSpeedLabels();
@@ -278,7 +294,7 @@ void Soak::addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaSc
     actions.push_back({"two-media close box", 0.2, [&twoMedia] { twoMedia.close(); }});
 
     for (const char* barName : {"cmeso1", "cmesso2", "platos", "evros", "rythmisidt"}) {
-        QScrollBar& bar = control<QScrollBar>(twoMedia, barName);
+        QScrollBar& bar = findControl<QScrollBar>(twoMedia, barName);
         const int value = barValue(bar);
         const std::string name = std::string("two-media ") + barName + " = " + std::to_string(value);
         actions.push_back({name, 1.5, [this, &twoMedia, &bar, value] {
@@ -287,28 +303,20 @@ void Soak::addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaSc
                                if (bar.value() == before) {
                                    return;  // no move, no Change
                                }
-                               const int w = control<QScrollBar>(twoMedia, "evros").value();
-                               const int p = control<QScrollBar>(twoMedia, "platos").value();
-                               const float c1 = control<QScrollBar>(twoMedia, "cmeso1").value() / 100.0F;
-                               const float c2 = control<QScrollBar>(twoMedia, "cmesso2").value() / 100.0F;
-                               const float h =
-                                   static_cast<float>(-(twoMedia.ScaleTop() + twoMedia.ScaleHeight()));
-                               const double a0 =
-                                   (program_->state().dt * w) * (static_cast<float>(p) * h / 100.0F);
-                               const double r = (std::sqrt(static_cast<double>(c1)) - std::sqrt(static_cast<double>(c2)))
-                                                / (std::sqrt(static_cast<double>(c2)) + std::sqrt(static_cast<double>(c1)));
+                               const Amplitudes now = amplitudesOf(twoMedia, program_->state().dt);
                                const QString name = bar.objectName();
                                if (name == "cmeso1") {
-                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(r, a0);
-                                   expectedTwoMedia_["Label1"] = "c1 = " + twoDecimals(c1);
+                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
+                                   expectedTwoMedia_["Label1"] = "c1 = " + twoDecimals(now.c1);
                                } else if (name == "cmesso2") {
-                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(r, a0);
-                                   expectedTwoMedia_["Label2"] = "c2 = " + twoDecimals(c2);
+                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
+                                   expectedTwoMedia_["Label2"] = "c2 = " + twoDecimals(now.c2);
                                } else if (name == "platos") {
-                                   expectedTwoMedia_["Label3"] = QStringLiteral("Πλάτος πρώτου παλμού =") + twoDecimals(a0);
-                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(r, a0);
+                                   expectedTwoMedia_["Label3"] =
+                                       QStringLiteral("Πλάτος πρώτου παλμού =") + twoDecimals(now.a0);
+                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
                                } else if (name == "evros") {
-                                   expectedTwoMedia_["Label5"] = QStringLiteral("ΕΥΡΟΣ ΠΑΛΜΟΥ=") + QString::number(w);
+                                   expectedTwoMedia_["Label5"] = QStringLiteral("ΕΥΡΟΣ ΠΑΛΜΟΥ=") + QString::number(bar.value());
                                } else {
                                    expectedTwoMedia_["Label4"] = "TIMER INT = " + QString::number(bar.value());
                                }
@@ -324,11 +332,7 @@ void Soak::addTicks(std::vector<Action>& actions)
         actions.push_back({"tick wave Timer1", 30, [this, &wave, &state] {
                                const int frameBefore = state.frameIndex;
                                wave.Timer1_Timer();
-                               if (frameBefore > 0) {
-                                   expectedWave_["Text1"] =
-                                       "u1(0)=" + twoDecimals(state.waveTable(1, frameBefore)) + "sta="
-                                       + (control<QRadioButton>(wave, "stathero").isChecked() ? "-1" : "0");
-                               }
+                               expectWaveReadout(frameBefore);
                            }});
     }
     if (twomedia::TwoMediaScreen* twoMedia = twoMediaScreen()) {

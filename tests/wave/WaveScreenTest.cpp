@@ -1,3 +1,4 @@
+#include "FindControl.h"
 #include "RecordingNavigator.h"
 #include "ui/BeadArray.h"
 #include "ui/Timer.h"
@@ -28,9 +29,7 @@ protected:
     template <typename Control>
     Control& control(const char* name)
     {
-        auto* found = screen.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
+        return findControl<Control>(screen, name);
     }
 
     void clickStart() { control<QPushButton>("Command1").click(); }
