@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/Navigator.h"
+#include "ui/Navigator.h"
 
 // A navigator for screens measured on their own: no other screen exists.
-class BenchNavigator final : public shell::Navigator {
+class BenchNavigator final : public ui::Navigator {
 public:
     void showIntroduction() override {}
     void computeSimpleSolution() override {}

@@ -31,7 +31,7 @@ void BM_SolveAndDrawElliptic(benchmark::State& bench)
 {
     elliptic::EllipticScreen screen([](QWidget* /*owner*/, const QString& /*text*/) {});
     screen.resize(1280, 720);
-    screen.Scale(0, 65, 65, 0);
+    screen.setUserScale(0, 65, 65, 0);
     screen.show();
     for (auto _ : bench) {
         screen.SolveElliptic();

@@ -54,7 +54,7 @@ void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
     screen.Command2_Click();
     screen.Timer2().setEnabled(false);
     screen.resize(1920, 1080);
-    screen.Scale(0, 0.62, 280, -0.3);
+    screen.setUserScale(0, 0.62, 280, -0.3);
     screen.repaint();
     for (auto _ : bench) {
         if (state->timer2Time > 1501) {

@@ -46,7 +46,7 @@ void BM_WaveTickWithRepaint(benchmark::State& bench)
     screen.Command1_Click();
     screen.Timer1().setEnabled(false);
     screen.resize(1920, 1080);
-    screen.Scale(0, 0.62, 280, -0.3);
+    screen.setUserScale(0, 0.62, 280, -0.3);
     screen.repaint();
     for (auto _ : bench) {
         if (state->frameIndex >= 498) {

@@ -13,7 +13,7 @@
 namespace elliptic {
 namespace {
 
-constexpr int dotWidth = 3;  // pixels
+constexpr int bandDotPixels = 3;  // pixels
 
 // Width and height in twips: twice the screen's size divided by 3, in
 // single precision.
@@ -40,11 +40,11 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox)
 
 void EllipticScreen::Form_Load()
 {
-    setWidth(twoThirds(screenWidth()));
-    setHeight(twoThirds(screenHeight()));
-    setLeft(0);
-    setTop(0);
-    Scale(0, 65, 65, 0);
+    setOuterWidthTwips(twoThirds(screenWidthTwips()));
+    setOuterHeightTwips(twoThirds(screenHeightTwips()));
+    setOuterLeftTwips(0);
+    setOuterTopTwips(0);
+    setUserScale(0, 65, 65, 0);
 }
 
 void EllipticScreen::SolveElliptic()
@@ -55,11 +55,11 @@ void EllipticScreen::SolveElliptic()
 
     // The window is not cleared: the new dots fall on the old ones, and
     // nodes in no band leave whatever is beneath them.
-    setDrawWidth(dotWidth);
+    setDotWidth(bandDotPixels);
     for (int a = LaplaceSolution::firstNode; a <= LaplaceSolution::lastNode; ++a) {
         for (int b = LaplaceSolution::firstNode; b <= LaplaceSolution::lastNode; ++b) {
             if (const auto band = kymata::elliptic::bandOf(solution.at(a, b))) {
-                PSet(a, b, ui::RGB(band->colour.r, band->colour.g, band->colour.b));
+                drawDot(a, b, ui::RGB(band->colour.r, band->colour.g, band->colour.b));
             }
         }
     }

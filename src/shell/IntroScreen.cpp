@@ -1,6 +1,6 @@
 #include "shell/IntroScreen.h"
 
-#include "shell/Navigator.h"
+#include "ui/Navigator.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
@@ -28,7 +28,7 @@ void useWindowColour(QWidget& widget)
 
 } // namespace
 
-IntroScreen::IntroScreen(Navigator& navigator)
+IntroScreen::IntroScreen(ui::Navigator& navigator)
     : ui::Form(QStringLiteral("eisagogi1"), QStringLiteral("EIΣΑΓΩΓΗ"), {60, 345, 4680, 3195}),
       navigator_(navigator)
 {
@@ -53,10 +53,7 @@ IntroScreen::IntroScreen(Navigator& navigator)
 
 void IntroScreen::Form_Load()
 {
-    setWidth(screenWidth());
-    setHeight(screenHeight());
-    setTop(0);
-    setLeft(0);
+    fillScreen();
 }
 
 void IntroScreen::APLO_Click()

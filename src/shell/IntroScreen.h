@@ -2,9 +2,11 @@
 
 #include "ui/Form.h"
 
-namespace shell {
-
+namespace ui {
 class Navigator;
+}
+
+namespace shell {
 
 // The introduction screen "eisagogi1": a description of the program and the
 // ways to the simple solution, the two media, and the end.
@@ -12,7 +14,7 @@ class IntroScreen : public ui::Form {
     Q_OBJECT
 
 public:
-    explicit IntroScreen(Navigator& navigator);
+    explicit IntroScreen(ui::Navigator& navigator);
 
     void Form_Load();
     void APLO_Click();      // "ΑΠΛΗ ΛΥΣΗ"
@@ -20,7 +22,7 @@ public:
     void Command1_Click();  // "ΤΕΡΜΑΤΙΣΜΟΣ"
 
 private:
-    Navigator& navigator_;
+    ui::Navigator& navigator_;
 };
 
 } // namespace shell

@@ -21,7 +21,7 @@ Program::~Program() = default;
 
 void Program::start()
 {
-    wave_->Show();
+    wave_->showInFront();
 }
 
 IntroScreen& Program::introScreen()
@@ -59,7 +59,7 @@ QList<QWidget*> Program::loadedScreens() const
 
 void Program::showIntroduction()
 {
-    introScreen().Show();
+    introScreen().showInFront();
 }
 
 void Program::computeSimpleSolution()
@@ -69,7 +69,7 @@ void Program::computeSimpleSolution()
 
 void Program::showElliptic()
 {
-    ellipticScreen().Show();
+    ellipticScreen().showInFront();
 }
 
 void Program::showTwoMedia()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ProgramState.h"
-#include "shell/Navigator.h"
+#include "ui/Navigator.h"
 #include "ui/MessageBox.h"
 
 #include <QList>
@@ -29,7 +29,7 @@ class IntroScreen;
 // The whole program: its shared state and its screens. The wave screen is
 // made at start; every other screen is made (loaded) at its first use and
 // lives until the program ends. Screens are never closed by the program.
-class Program final : public Navigator {
+class Program final : public ui::Navigator {
 public:
     // messageBox shows the program's one message; a test may record it.
     explicit Program(ui::MessageBox messageBox = ui::showModalMessage);

@@ -1,6 +1,6 @@
 #include "twomedia/TwoMediaScreen.h"
 
-#include "shell/Navigator.h"
+#include "ui/Navigator.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/PulseTables.h"
 #include "twomedia/Readout.h"
@@ -59,7 +59,7 @@ QColor black()
 
 } // namespace
 
-TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, shell::Navigator& navigator)
+TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, ui::Navigator& navigator)
     : ui::Form(QStringLiteral("dyomessa"), QStringLiteral("Δυο μέσα"), {60, 345, 4680, 3195}), state_(state),
       navigator_(navigator)
 {
@@ -121,7 +121,7 @@ void TwoMediaScreen::buildControls()
 
 void TwoMediaScreen::Form_Load()
 {
-    Scale(0, scaleTop, scaleRight(state_.nodeCount), scaleBottom);
+    setUserScale(0, scaleTop, scaleRight(state_.nodeCount), scaleBottom);
 
     // Medium 1, beads 0..29, is red like the label of its speed; medium 2,
     // beads 30..60, black.
@@ -139,7 +139,7 @@ void TwoMediaScreen::Form_Load()
 TwoMediaScreen::Readouts TwoMediaScreen::readouts() const
 {
     namespace tm = kymata::twomedia;
-    const float h = tm::heightScale(ScaleTop(), ScaleHeight());
+    const float h = tm::heightScale(userTop(), userHeight());
     const int w = evros_->value();
     const float c1 = tm::speedFromScroll(cmeso1_->value());
     const float c2 = tm::speedFromScroll(cmesso2_->value());
@@ -157,12 +157,9 @@ void TwoMediaScreen::SetupTwoMedia()
     namespace tm = kymata::twomedia;
     tm::beginTwoMedia(state_, {cmeso1_->value(), cmesso2_->value()});
 
-    setWidth(screenWidth());
-    setHeight(screenHeight());
-    setLeft(0);
-    setTop(0);
-    Scale(0, scaleTop, scaleRight(state_.nodeCount), scaleBottom);
-    Show();
+    fillScreen();
+    setUserScale(0, scaleTop, scaleRight(state_.nodeCount), scaleBottom);
+    showInFront();
 
     label2_->setText(QStringLiteral("c2= ") + ui::formatTwoDecimals(state_.c2));
     label1_->setText(QStringLiteral("c1= ") + ui::formatTwoDecimals(state_.c1));
@@ -170,12 +167,12 @@ void TwoMediaScreen::SetupTwoMedia()
     // The beads go on row 0, the zero line, evenly over the width whatever
     // the scale's right edge; their borders mark the medium of each node.
     for (int i = 0; i <= state_.nodeCount2; ++i) {
-        beads_->setLeft(i, i == 0 ? 0.0 : beads_->Left(i - 1) + ScaleWidth() / beadGaps);
-        beads_->setTop(i, beads_->Height(i) / 2 + state_.twoMediaTable(i, 0));
+        beads_->setLeft(i, i == 0 ? 0.0 : beads_->left(i - 1) + userWidth() / beadGaps);
+        beads_->setTop(i, beads_->height(i) / 2 + state_.twoMediaTable(i, 0));
         beads_->setBorderColor(i, i < interfaceBead ? red() : (i == interfaceBead ? green() : black()));
     }
 
-    const float lowerExtent = tm::heightScale(ScaleTop(), ScaleHeight());
+    const float lowerExtent = tm::heightScale(userTop(), userHeight());
     const EndRule endRule = stathero1_->isChecked() ? EndRule::Fixed : EndRule::Free;
     tm::fillTwoMedia(state_, tm::pulseHeight(lowerExtent, platos_->value()), endRule);
 }
@@ -192,7 +189,7 @@ void TwoMediaScreen::ComputeTwoMediaPulses()
                                      cmesso2_->value(),
                                      evros_->value(),
                                      platos_->value(),
-                                     tm::heightScale(ScaleTop(), ScaleHeight()),
+                                     tm::heightScale(userTop(), userHeight()),
                                      elefthero1_->isChecked() ? EndRule::Free : EndRule::Fixed};
     const tm::PulseOutcome outcome = tm::computeTwoMediaPulses(state_, controls);
     if (outcome.writesReadout) {
@@ -233,9 +230,9 @@ void TwoMediaScreen::Timer1_Timer()
     CheckTwoMediaSteps();
     const int t = state_.timer1Time;
     for (int i = 0; i <= state_.nodeCount2; ++i) {
-        beads_->setTop(i, state_.twoMediaTable(i, t) + beads_->Height(i) / 2);
+        beads_->setTop(i, state_.twoMediaTable(i, t) + beads_->height(i) / 2);
     }
-    state_.timer1Time = t + timer1_->Interval();
+    state_.timer1Time = t + timer1_->interval();
     if (state_.timer1Time > lastPlaybackRow) {
         timer1_->setEnabled(false);
     }
@@ -257,19 +254,19 @@ void TwoMediaScreen::Timer2_Timer()
         if (t > 0 && std::fabs(y(i, t) - y(i, t - 1)) < moveThreshold) {
             continue;
         }
-        beads_->setTop(i, y(i, t) + beads_->Height(i) / 2);
+        beads_->setTop(i, y(i, t) + beads_->height(i) / 2);
     }
-    state_.timer2Time = t + timer2_->Interval();
+    state_.timer2Time = t + timer2_->interval();
 
     // Reference lines every 1/50 of the height, 50 above and 50 below the
     // rest line, drawn again at every tick.
-    const double left = ScaleLeft();
-    const double right = ScaleLeft() + ScaleWidth();
+    const double left = userLeft();
+    const double right = userLeft() + userWidth();
     for (int k = 1; k <= referenceLinesEachSide; ++k) {
-        const double above = k * (-ScaleHeight()) / 50;
-        Line(left, above, right, above, black());
-        const double below = k * ScaleHeight() / 50;
-        Line(left, below, right, below, black());
+        const double above = k * (-userHeight()) / 50;
+        drawLine(left, above, right, above, black());
+        const double below = k * userHeight() / 50;
+        drawLine(left, below, right, below, black());
     }
 }
 

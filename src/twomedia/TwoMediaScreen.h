@@ -8,12 +8,9 @@ class QLineEdit;
 class QRadioButton;
 class QScrollBar;
 
-namespace shell {
-class Navigator;
-}
-
 namespace ui {
 class BeadArray;
+class Navigator;
 class Timer;
 } // namespace ui
 
@@ -30,7 +27,7 @@ class TwoMediaScreen : public ui::Form {
 
 public:
     // Building the screen loads it: the constructor ends with Form_Load.
-    TwoMediaScreen(kymata::ProgramState& state, shell::Navigator& navigator);
+    TwoMediaScreen(kymata::ProgramState& state, ui::Navigator& navigator);
 
     // Fills the beads by medium and writes every read-out but the speeds.
     void Form_Load();
@@ -73,7 +70,7 @@ private:
     void showReadoutLine(double r, double a0);
 
     kymata::ProgramState& state_;
-    shell::Navigator& navigator_;
+    ui::Navigator& navigator_;
     QScrollBar* evros_ = nullptr;
     QScrollBar* rythmisidt_ = nullptr;
     QLineEdit* text1_ = nullptr;

@@ -25,22 +25,22 @@ BeadArray::BeadArray(Form& form, int count)
     setObjectName(QStringLiteral("Shape1"));
 }
 
-double BeadArray::Left(int i) const
+double BeadArray::left(int i) const
 {
     return form_.xFromTwips(at(i).leftTwips);
 }
 
-double BeadArray::Top(int i) const
+double BeadArray::top(int i) const
 {
     return form_.yFromTwips(at(i).topTwips);
 }
 
-double BeadArray::Width(int i) const
+double BeadArray::width(int i) const
 {
     return form_.widthFromTwips(at(i).widthTwips);
 }
 
-double BeadArray::Height(int i) const
+double BeadArray::height(int i) const
 {
     return form_.heightFromTwips(at(i).heightTwips);
 }
@@ -69,8 +69,8 @@ void BeadArray::setTop(int i, double y)
 
 void BeadArray::centre(int i, double x, double y)
 {
-    setLeft(i, x - Width(i) / 2);
-    setTop(i, y + Height(i) / 2);
+    setLeft(i, x - width(i) / 2);
+    setTop(i, y + height(i) / 2);
 }
 
 void BeadArray::placeTwips(int i, double leftTwips, double topTwips)

@@ -37,10 +37,10 @@ public:
     int count() const { return static_cast<int>(beads_.size()); }
     const Bead& at(int i) const { return beads_.at(static_cast<std::size_t>(i)); }
 
-    double Left(int i) const;
-    double Top(int i) const;
-    double Width(int i) const;
-    double Height(int i) const;
+    double left(int i) const;
+    double top(int i) const;
+    double width(int i) const;
+    double height(int i) const;
     void setLeft(int i, double x);
     void setTop(int i, double y);
 

@@ -38,66 +38,74 @@ QSize Form::frameExtra() const
     return {0, 0};
 }
 
-int Form::Width() const
+int Form::outerWidthTwips() const
 {
     return qRound(twipsFromPixels(frameGeometry().width()));
 }
 
-int Form::Height() const
+int Form::outerHeightTwips() const
 {
     return qRound(twipsFromPixels(frameGeometry().height()));
 }
 
-int Form::Left() const
+int Form::outerLeftTwips() const
 {
     return qRound(twipsFromPixels(frameGeometry().x()));
 }
 
-int Form::Top() const
+int Form::outerTopTwips() const
 {
     return qRound(twipsFromPixels(frameGeometry().y()));
 }
 
-void Form::setWidth(int twips)
+void Form::setOuterWidthTwips(int twips)
 {
     resize(std::max(1, qRound(pixelsFromTwips(twips)) - frameExtra().width()), height());
 }
 
-void Form::setHeight(int twips)
+void Form::setOuterHeightTwips(int twips)
 {
     resize(width(), std::max(1, qRound(pixelsFromTwips(twips)) - frameExtra().height()));
 }
 
-void Form::setLeft(int twips)
+void Form::setOuterLeftTwips(int twips)
 {
     move(qRound(pixelsFromTwips(twips)), pos().y());
 }
 
-void Form::setTop(int twips)
+void Form::setOuterTopTwips(int twips)
 {
     move(pos().x(), qRound(pixelsFromTwips(twips)));
 }
 
-void Form::Show()
+void Form::showInFront()
 {
     show();
     raise();
     activateWindow();
 }
 
-int Form::screenWidth() const
+void Form::fillScreen()
+{
+    setOuterWidthTwips(screenWidthTwips());
+    setOuterHeightTwips(screenHeightTwips());
+    setOuterLeftTwips(0);
+    setOuterTopTwips(0);
+}
+
+int Form::screenWidthTwips() const
 {
     const QScreen* s = screen() != nullptr ? screen() : QApplication::primaryScreen();
     return qRound(twipsFromPixels(s->geometry().width()));
 }
 
-int Form::screenHeight() const
+int Form::screenHeightTwips() const
 {
     const QScreen* s = screen() != nullptr ? screen() : QApplication::primaryScreen();
     return qRound(twipsFromPixels(s->geometry().height()));
 }
 
-void Form::Scale(double x1, double y1, double x2, double y2)
+void Form::setUserScale(double x1, double y1, double x2, double y2)
 {
     scaleLeft_ = x1;
     scaleTop_ = y1;
@@ -105,12 +113,12 @@ void Form::Scale(double x1, double y1, double x2, double y2)
     unitsPerTwipY_ = (y2 - y1) / twipsFromPixels(height());
 }
 
-double Form::ScaleWidth() const
+double Form::userWidth() const
 {
     return twipsFromPixels(width()) * unitsPerTwipX_;
 }
 
-double Form::ScaleHeight() const
+double Form::userHeight() const
 {
     return twipsFromPixels(height()) * unitsPerTwipY_;
 }
@@ -130,9 +138,9 @@ QPointF Form::pixelsFromUser(double x, double y) const
     return {pixelsFromTwips(twipsFromX(x)), pixelsFromTwips(twipsFromY(y))};
 }
 
-void Form::setDrawWidth(int pixels)
+void Form::setDotWidth(int pixels)
 {
-    drawWidth_ = std::max(1, pixels);
+    dotWidth_ = std::max(1, pixels);
 }
 
 void Form::ensureDrawingCovers(QSize size)
@@ -162,7 +170,7 @@ static bool isDrawable(const QPointF& p)
     return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) < limit && std::fabs(p.y()) < limit;
 }
 
-void Form::PSet(double x, double y, const QColor& colour)
+void Form::drawDot(double x, double y, const QColor& colour)
 {
     const QPointF centre = pixelsFromUser(x, y);
     if (!isDrawable(centre)) {
@@ -170,12 +178,12 @@ void Form::PSet(double x, double y, const QColor& colour)
     }
     ensureDrawingCovers(size());
     QPainter painter(&drawing_);
-    const double side = drawWidth_;
+    const double side = dotWidth_;
     painter.fillRect(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), colour);
     update(QRectF(centre.x() - side, centre.y() - side, 2 * side, 2 * side).toAlignedRect());
 }
 
-void Form::Line(double x1, double y1, double x2, double y2, const QColor& colour)
+void Form::drawLine(double x1, double y1, double x2, double y2, const QColor& colour)
 {
     const QPointF from = pixelsFromUser(x1, y1);
     const QPointF to = pixelsFromUser(x2, y2);
@@ -184,9 +192,9 @@ void Form::Line(double x1, double y1, double x2, double y2, const QColor& colour
     }
     ensureDrawingCovers(size());
     QPainter painter(&drawing_);
-    painter.setPen(QPen(colour, drawWidth_));
+    painter.setPen(QPen(colour, dotWidth_));
     painter.drawLine(from, to);
-    update(QRectF(from, to).normalized().adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_).toAlignedRect());
+    update(QRectF(from, to).normalized().adjusted(-dotWidth_, -dotWidth_, dotWidth_, dotWidth_).toAlignedRect());
 }
 
 BeadArray& Form::createBeads(int count)

@@ -13,7 +13,7 @@ namespace ui {
 class BeadArray;
 
 // A top-level window of the program: geometry in twips, a user coordinate
-// system set by Scale, a persistent drawing of dots and lines, and at most one
+// system set by setUserScale, a persistent drawing of dots and lines, and at most one
 // array of circle shapes (the beads), all painted by this one widget.
 //
 // Painting order: the form's background, the drawing, the beads; child
@@ -24,34 +24,38 @@ class Form : public QWidget {
 public:
     Form(const QString& name, const QString& caption, TwipsRect designGeometry);
 
-    // Outer window geometry in twips. Left and Top place the window frame;
-    // Width and Height size it, frame included once the frame is known.
-    int Width() const;
-    int Height() const;
-    int Left() const;
-    int Top() const;
-    void setWidth(int twips);
-    void setHeight(int twips);
-    void setLeft(int twips);
-    void setTop(int twips);
+    // Outer window geometry in twips (1/1440 inch), frame included once the
+    // frame is known; QWidget::width() and height() stay the client area in
+    // pixels. Left and top place the window frame.
+    int outerWidthTwips() const;
+    int outerHeightTwips() const;
+    int outerLeftTwips() const;
+    int outerTopTwips() const;
+    void setOuterWidthTwips(int twips);
+    void setOuterHeightTwips(int twips);
+    void setOuterLeftTwips(int twips);
+    void setOuterTopTwips(int twips);
 
     // Makes the form visible and brings it to the front, without waiting.
-    void Show();
+    void showInFront();
+
+    // Sizes the window to the whole screen at its top-left corner.
+    void fillScreen();
 
     // Size of the screen the form is on, in twips.
-    int screenWidth() const;
-    int screenHeight() const;
+    int screenWidthTwips() const;
+    int screenHeightTwips() const;
 
     // The user coordinate system: (x1, y1) is the client area's top-left
     // corner and (x2, y2) its bottom-right; y2 < y1 makes y grow upwards.
-    // The mapping is fixed when Scale runs: a later resize changes ScaleWidth
-    // and ScaleHeight, not the size of a unit. Before any Scale the units are
+    // The mapping is fixed when setUserScale runs: a later resize changes
+    // userWidth and userHeight, not the size of a unit. Before any scale is set the units are
     // twips from the client area's top-left corner.
-    void Scale(double x1, double y1, double x2, double y2);
-    double ScaleLeft() const { return scaleLeft_; }
-    double ScaleTop() const { return scaleTop_; }
-    double ScaleWidth() const;
-    double ScaleHeight() const;
+    void setUserScale(double x1, double y1, double x2, double y2);
+    double userLeft() const { return scaleLeft_; }
+    double userTop() const { return scaleTop_; }
+    double userWidth() const;
+    double userHeight() const;
 
     // Conversions between user units and twips of the client area.
     double xFromTwips(double twips) const { return scaleLeft_ + twips * unitsPerTwipX_; }
@@ -63,10 +67,11 @@ public:
     QPointF pixelsFromUser(double x, double y) const;
 
     // Drawing, kept in an image so that it survives the window being covered.
-    int DrawWidth() const { return drawWidth_; }
-    void setDrawWidth(int pixels);
-    void PSet(double x, double y, const QColor& colour);
-    void Line(double x1, double y1, double x2, double y2, const QColor& colour);
+    int dotWidth() const { return dotWidth_; }
+    void setDotWidth(int pixels);
+    // A square dot dotWidth() pixels wide centred on (x, y); a line dotWidth() wide.
+    void drawDot(double x, double y, const QColor& colour);
+    void drawLine(double x1, double y1, double x2, double y2, const QColor& colour);
     const QImage& drawing() const { return drawing_; }
 
     // The form's circle shapes; made once, with every bead 135 x 135 twips.
@@ -85,7 +90,7 @@ private:
     double scaleTop_ = 0.0;
     double unitsPerTwipX_ = 1.0;
     double unitsPerTwipY_ = 1.0;
-    int drawWidth_ = 1;
+    int dotWidth_ = 1;
     QImage drawing_;
     BeadArray* beads_ = nullptr;
 };

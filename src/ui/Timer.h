@@ -21,9 +21,9 @@ public:
 
     Timer(const QString& name, QObject* parent);
 
-    int Interval() const { return interval_; }
+    int interval() const { return interval_; }
     void setInterval(int milliseconds);
-    bool Enabled() const { return enabled_; }
+    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
     // True while ticks are due: enabled with an interval above 0.

@@ -1,6 +1,6 @@
 #include "wave/WaveScreen.h"
 
-#include "shell/Navigator.h"
+#include "ui/Navigator.h"
 #include "ui/BeadArray.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
@@ -24,7 +24,7 @@ constexpr int lastFrame = 500;     // the tick that reaches this row stops
 
 } // namespace
 
-WaveScreen::WaveScreen(kymata::ProgramState& state, shell::Navigator& navigator)
+WaveScreen::WaveScreen(kymata::ProgramState& state, ui::Navigator& navigator)
     : ui::Form(QStringLiteral("ypervola"), QStringLiteral("Κυματική εξίσωση"), {60, 315, 4680, 3225}),
       state_(state), navigator_(navigator)
 {
@@ -72,14 +72,11 @@ void WaveScreen::ComputeSimpleSolution()
 {
     kymata::wave::beginSimpleSolution(state_);
 
-    setWidth(screenWidth());
-    setHeight(screenHeight());
-    setLeft(0);
-    setTop(0);
+    fillScreen();
 
     // x from 0 to 5 (nodeCount + 2) = 280, y upwards from -0.3 to 0.62.
-    Scale(0, 0.62, beadSpacing * (state_.nodeCount + 2), -0.3);
-    Show();
+    setUserScale(0, 0.62, beadSpacing * (state_.nodeCount + 2), -0.3);
+    showInFront();
 
     for (int i = 0; i <= state_.nodeCount; ++i) {
         beads_->centre(i, beadSpacing * i, state_.waveTable(i, 0));
@@ -91,7 +88,7 @@ void WaveScreen::ComputeSimpleSolution()
 
 void WaveScreen::CheckRecentSteps()
 {
-    const kymata::wave::RecentStepsOutcome outcome = kymata::wave::checkRecentSteps(state_, timer1_->Interval());
+    const kymata::wave::RecentStepsOutcome outcome = kymata::wave::checkRecentSteps(state_, timer1_->interval());
     if (outcome.readoutWrites > 0) {
         text1_->setText(QStringLiteral("u1(0)=") + ui::formatTwoDecimals(state_.waveTable(1, state_.frameIndex))
                         + QStringLiteral("sta=") + ui::formatTruth(stathero_->isChecked()));
@@ -134,7 +131,7 @@ void WaveScreen::Timer1_Timer()
     for (int i = 0; i <= state_.nodeCount; ++i) {
         beads_->centre(i, beadSpacing * i, state_.waveTable(i, state_.frameIndex));
     }
-    state_.frameIndex = static_cast<std::int16_t>(state_.frameIndex + timer1_->Interval());
+    state_.frameIndex = static_cast<std::int16_t>(state_.frameIndex + timer1_->interval());
     if (state_.frameIndex >= lastFrame) {
         timer1_->setEnabled(false);
     }

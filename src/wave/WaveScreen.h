@@ -7,12 +7,9 @@ class QLineEdit;
 class QRadioButton;
 class QScrollBar;
 
-namespace shell {
-class Navigator;
-}
-
 namespace ui {
 class BeadArray;
+class Navigator;
 class Timer;
 } // namespace ui
 
@@ -25,7 +22,7 @@ class WaveScreen : public ui::Form {
     Q_OBJECT
 
 public:
-    WaveScreen(kymata::ProgramState& state, shell::Navigator& navigator);
+    WaveScreen(kymata::ProgramState& state, ui::Navigator& navigator);
 
     // Fills the table and lays the beads out on row 0; full-screen, in front.
     void ComputeSimpleSolution();
@@ -47,7 +44,7 @@ private:
     void buildControls();
 
     kymata::ProgramState& state_;
-    shell::Navigator& navigator_;
+    ui::Navigator& navigator_;
     QLineEdit* text1_ = nullptr;
     QRadioButton* stathero_ = nullptr;
     QScrollBar* lamdaval_ = nullptr;

@@ -50,14 +50,14 @@ TEST_F(EllipticScreenTest, HasItsNameCaptionAndButton)
 TEST_F(EllipticScreenTest, LoadingCoversTwoThirdsOfTheScreenWithNodesAsUnits)
 {
     // Sizes are set through whole pixels of 15 twips.
-    EXPECT_NEAR(screen.Width(), screen.screenWidth() * 2.0 / 3.0, 15);
-    EXPECT_NEAR(screen.Height(), screen.screenHeight() * 2.0 / 3.0, 15);
-    EXPECT_EQ(screen.Left(), 0);
-    EXPECT_EQ(screen.Top(), 0);
-    EXPECT_DOUBLE_EQ(screen.ScaleLeft(), 0.0);
-    EXPECT_DOUBLE_EQ(screen.ScaleTop(), 65.0);
-    EXPECT_NEAR(screen.ScaleWidth(), 65.0, 1e-9);
-    EXPECT_NEAR(screen.ScaleHeight(), -65.0, 1e-9);
+    EXPECT_NEAR(screen.outerWidthTwips(), screen.screenWidthTwips() * 2.0 / 3.0, 15);
+    EXPECT_NEAR(screen.outerHeightTwips(), screen.screenHeightTwips() * 2.0 / 3.0, 15);
+    EXPECT_EQ(screen.outerLeftTwips(), 0);
+    EXPECT_EQ(screen.outerTopTwips(), 0);
+    EXPECT_DOUBLE_EQ(screen.userLeft(), 0.0);
+    EXPECT_DOUBLE_EQ(screen.userTop(), 65.0);
+    EXPECT_NEAR(screen.userWidth(), 65.0, 1e-9);
+    EXPECT_NEAR(screen.userHeight(), -65.0, 1e-9);
 }
 
 TEST_F(EllipticScreenTest, NothingIsDrawnOrReportedBeforeSolving)
@@ -70,7 +70,7 @@ TEST_F(EllipticScreenTest, SolveReportsTheSweepCountOnce)
 {
     solveButton().click();
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("157")});
-    EXPECT_EQ(screen.DrawWidth(), 3);
+    EXPECT_EQ(screen.dotWidth(), 3);
 }
 
 TEST_F(EllipticScreenTest, SecondSolveDrawsTheSamePictureAndCount)

@@ -38,10 +38,10 @@ TEST_F(IntroScreenTest, CaptionStartsWithLatinEAndI)
 TEST_F(IntroScreenTest, LoadingFillsTheScreen)
 {
     screen.show();
-    EXPECT_EQ(screen.Width(), screen.screenWidth());
-    EXPECT_EQ(screen.Height(), screen.screenHeight());
-    EXPECT_EQ(screen.Left(), 0);
-    EXPECT_EQ(screen.Top(), 0);
+    EXPECT_EQ(screen.outerWidthTwips(), screen.screenWidthTwips());
+    EXPECT_EQ(screen.outerHeightTwips(), screen.screenHeightTwips());
+    EXPECT_EQ(screen.outerLeftTwips(), 0);
+    EXPECT_EQ(screen.outerTopTwips(), 0);
 }
 
 TEST_F(IntroScreenTest, DescriptionReadsLetterForLetter)

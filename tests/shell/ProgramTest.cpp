@@ -70,7 +70,7 @@ TEST_F(ProgramTest, SimpleSolutionFromTheIntroductionBringsTheWaveScreenBackWith
     findControl<QPushButton>(program->introScreen(), "APLO").click();
 
     wave::WaveScreen& wave = program->waveScreen();
-    EXPECT_EQ(wave.Width(), wave.screenWidth());
+    EXPECT_EQ(wave.outerWidthTwips(), wave.screenWidthTwips());
     EXPECT_NEAR(program->state().waveTable(54, 50), 0.196, 1e-15);
     EXPECT_FALSE(wave.Timer1().isTicking()) << "a stopped animation stays stopped";
 
@@ -103,9 +103,9 @@ TEST_F(ProgramTest, EllipticButtonStopsTheWaveAndOpensTheEllipticScreenAtTheTopL
     elliptic::EllipticScreen& elliptic = program->ellipticScreen();
     EXPECT_TRUE(elliptic.isVisible());
     EXPECT_EQ(elliptic.objectName(), "elliptikh");
-    EXPECT_EQ(elliptic.Left(), 0);
-    EXPECT_EQ(elliptic.Top(), 0);
-    EXPECT_NEAR(elliptic.Width(), elliptic.screenWidth() * 2 / 3, 15);
+    EXPECT_EQ(elliptic.outerLeftTwips(), 0);
+    EXPECT_EQ(elliptic.outerTopTwips(), 0);
+    EXPECT_NEAR(elliptic.outerWidthTwips(), elliptic.screenWidthTwips() * 2 / 3, 15);
 
     findControl<QPushButton>(elliptic, "Command1").click();
     EXPECT_EQ(messages, QStringList{"157"});
@@ -121,8 +121,8 @@ TEST_F(ProgramTest, FirstTwoMediaVisitBeforeTheWaveComputationShowsNoAmplitude)
 
     twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
     EXPECT_TRUE(twoMedia.isVisible());
-    EXPECT_EQ(twoMedia.Width(), twoMedia.screenWidth());
-    EXPECT_DOUBLE_EQ(twoMedia.ScaleWidth(), 10) << "nodeCount is still 0";
+    EXPECT_EQ(twoMedia.outerWidthTwips(), twoMedia.screenWidthTwips());
+    EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 10) << "nodeCount is still 0";
     EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
     EXPECT_EQ(findControl<QLineEdit>(twoMedia, "Text1").text(),
               QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00"));
@@ -140,7 +140,7 @@ TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
 
     twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
     EXPECT_TRUE(twoMedia.isVisible());
-    EXPECT_DOUBLE_EQ(twoMedia.ScaleWidth(), 280);
+    EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 280);
     EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =2.52"));
     EXPECT_TRUE(program->waveScreen().Timer1().isTicking()) << "the wave animation is left running";
 }

@@ -69,7 +69,7 @@ Amplitudes amplitudesOf(ui::Form& twoMedia, double dt)
     const auto value = [&twoMedia](const char* bar) { return findControl<QScrollBar>(twoMedia, bar).value(); };
     const float c1 = static_cast<float>(value("cmeso1")) / 100.0F;
     const float c2 = static_cast<float>(value("cmesso2")) / 100.0F;
-    const auto h = static_cast<float>(-(twoMedia.ScaleTop() + twoMedia.ScaleHeight()));
+    const auto h = static_cast<float>(-(twoMedia.userTop() + twoMedia.userHeight()));
     const double a0 = (dt * value("evros")) * (static_cast<float>(value("platos")) * h / 100.0F);
     const double root1 = std::sqrt(static_cast<double>(c1));
     const double root2 = std::sqrt(static_cast<double>(c2));
@@ -420,8 +420,8 @@ void Soak::checkInvariants()
         const ui::BeadArray& beads = *form->beads();
         for (int i = 0; i < beads.count(); ++i) {
             const QRectF r = beads.pixelRect(i);
-            if (!std::isfinite(r.x()) || !std::isfinite(r.y()) || !std::isfinite(beads.Left(i))
-                || !std::isfinite(beads.Top(i)) || !std::isfinite(beads.Width(i)) || !std::isfinite(beads.Height(i))) {
+            if (!std::isfinite(r.x()) || !std::isfinite(r.y()) || !std::isfinite(beads.left(i))
+                || !std::isfinite(beads.top(i)) || !std::isfinite(beads.width(i)) || !std::isfinite(beads.height(i))) {
                 fail("bead " + std::to_string(i) + " of " + form->objectName().toStdString()
                      + " has a geometry that is not finite");
             }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/Navigator.h"
+#include "ui/Navigator.h"
 
 #include <string>
 #include <vector>
 
 // A navigator for testing one screen on its own: it records what the
 // screen asked for, in order.
-class RecordingNavigator final : public shell::Navigator {
+class RecordingNavigator final : public ui::Navigator {
 public:
     void showIntroduction() override { calls.emplace_back("showIntroduction"); }
     void computeSimpleSolution() override { calls.emplace_back("computeSimpleSolution"); }

@@ -47,8 +47,8 @@ TEST_P(TwoMediaStart, StartsThePlaybackAndWritesTheReadoutOnlyForAFixedEnd)
                                   ? QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 2.52A1 =-1.06 B1=1.46")
                                   : QStringLiteral("before"));
     EXPECT_EQ(state->timer2Time, 0);
-    EXPECT_TRUE(screen->Timer2().Enabled());
-    EXPECT_EQ(screen->Timer2().Interval(), 3);
+    EXPECT_TRUE(screen->Timer2().isEnabled());
+    EXPECT_EQ(screen->Timer2().interval(), 3);
     EXPECT_TRUE(screen->Timer2().isTicking());
 }
 
@@ -68,7 +68,7 @@ TEST_F(TwoMediaAnimationTest, OptionButtonsAreOneGroup)
 TEST_F(TwoMediaAnimationTest, FirstTickPlacesEveryBeadOnRowZero)
 {
     screen->Command2_Click();
-    screen->Shape1().centre(5, screen->Shape1().Left(5) + screen->Shape1().Width(5) / 2, 0.3);
+    screen->Shape1().centre(5, screen->Shape1().left(5) + screen->Shape1().width(5) / 2, 0.3);
 
     screen->Timer2_Timer();
 
@@ -95,7 +95,7 @@ TEST_P(TwoMediaMoveThreshold, DecidesWhetherABeadMoves)
     constexpr int bead = 10;
     constexpr double before = -0.1;
     screen->Command2_Click();
-    screen->Shape1().setTop(bead, before + screen->Shape1().Height(bead) / 2);
+    screen->Shape1().setTop(bead, before + screen->Shape1().height(bead) / 2);
     state->pulseTable(bead, 6) = GetParam().previousRow;
     state->pulseTable(bead, 7) = GetParam().shownRow;
     state->timer2Time = 7;
@@ -151,11 +151,11 @@ TEST_P(TwoMediaPlaybackEnd, StopsAfterTheLastComputedRow)
     state->timer2Time = last;
 
     screen->Timer2_Timer();
-    EXPECT_TRUE(screen->Timer2().Enabled());
+    EXPECT_TRUE(screen->Timer2().isEnabled());
     EXPECT_NEAR(centreOf(bead), 0.05, 1e-12);
 
     screen->Timer2_Timer();
-    EXPECT_FALSE(screen->Timer2().Enabled());
+    EXPECT_FALSE(screen->Timer2().isEnabled());
     EXPECT_EQ(state->timer2Time, last + GetParam().interval);
     EXPECT_NEAR(centreOf(bead), 0.05, 1e-12);
 }
@@ -174,7 +174,7 @@ TEST_F(TwoMediaAnimationTest, StopOnlyStopsTheTicks)
 
     screen->findChild<QPushButton*>("Command3")->click();
 
-    EXPECT_FALSE(screen->Timer2().Enabled());
+    EXPECT_FALSE(screen->Timer2().isEnabled());
     EXPECT_FALSE(screen->Timer2().isTicking());
     EXPECT_EQ(state->timer2Time, 100);
     EXPECT_EQ(centreOf(60), place);
@@ -211,7 +211,7 @@ TEST_F(TwoMediaAnimationTest, HiddenStartPlaysTheNumericalTableEveryFifthRow)
     EXPECT_EQ(shown("Label1"), QStringLiteral("c1= 0.06"));
     EXPECT_EQ(shown("Text1"), QStringLiteral("before"));
     EXPECT_TRUE(screen->Timer1().isTicking());
-    EXPECT_EQ(screen->Timer1().Interval(), 5);
+    EXPECT_EQ(screen->Timer1().interval(), 5);
     EXPECT_EQ(state->timer1Time, 0);
 
     // Row 0: node 60 holds -A/50 from the drive, the others 0.
@@ -229,10 +229,10 @@ TEST_F(TwoMediaAnimationTest, NumericalPlaybackStopsAfterTwoHundredTicks)
     screen->Command1_Click();
     const kymata::Table before = state->twoMediaTable;
     for (int tick = 1; tick <= 200; ++tick) {
-        ASSERT_TRUE(screen->Timer1().Enabled()) << "tick " << tick;
+        ASSERT_TRUE(screen->Timer1().isEnabled()) << "tick " << tick;
         screen->Timer1_Timer();
     }
-    EXPECT_FALSE(screen->Timer1().Enabled());
+    EXPECT_FALSE(screen->Timer1().isEnabled());
     EXPECT_EQ(state->timer1Time, 1000);
     for (const int i : {0, 30, 45, 59, 60}) {
         EXPECT_NEAR(centreOf(i), state->twoMediaTable(i, 995), 1e-12) << "bead " << i;
@@ -272,7 +272,7 @@ TEST_F(TwoMediaAnimationTest, UnboundedNumericalRunLeavesBeadsInPlace)
     }
 
     for (int i = 0; i <= 60; ++i) {
-        EXPECT_TRUE(std::isfinite(screen->Shape1().Top(i))) << "bead " << i;
+        EXPECT_TRUE(std::isfinite(screen->Shape1().top(i))) << "bead " << i;
     }
     EXPECT_FALSE(screen->grab().isNull());
 }
@@ -288,14 +288,14 @@ TEST_P(TwoMediaNonFinite, LeavesTheBeadWhereItStood)
     screen->Command1_Click();
     screen->Timer2_Timer();
     screen->Timer1_Timer();
-    const double top = screen->Shape1().Top(bead);
+    const double top = screen->Shape1().top(bead);
     state->pulseTable(bead, 1) = GetParam();
     state->twoMediaTable(bead, 5) = GetParam();
 
     screen->Timer2_Timer();
-    EXPECT_EQ(screen->Shape1().Top(bead), top);
+    EXPECT_EQ(screen->Shape1().top(bead), top);
     screen->Timer1_Timer();
-    EXPECT_EQ(screen->Shape1().Top(bead), top);
+    EXPECT_EQ(screen->Shape1().top(bead), top);
     EXPECT_FALSE(screen->grab().isNull());
 }
 

@@ -127,7 +127,7 @@ TEST_F(TwoMediaScreenTest, LoadingAfterTheWaveComputationWritesTheReadouts)
     // The speed labels are the set-up's to write.
     EXPECT_EQ(shown("Label1"), QStringLiteral("Label1"));
     EXPECT_EQ(shown("Label2"), QStringLiteral("Label2"));
-    EXPECT_NEAR(screen->ScaleWidth(), 280.0, 1e-9);
+    EXPECT_NEAR(screen->userWidth(), 280.0, 1e-9);
 }
 
 // Before the wave screen has computed, dt is 0 while the screen loads: the
@@ -139,10 +139,10 @@ TEST_F(TwoMediaScreenTest, FirstVisitBeforeTheWaveComputationCorrectsItselfOnMov
     open(false);
     EXPECT_EQ(shown("Label3"), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
     EXPECT_EQ(shown("Text1"), QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00"));
-    EXPECT_NEAR(screen->ScaleWidth(), 10.0, 1e-12);
+    EXPECT_NEAR(screen->userWidth(), 10.0, 1e-12);
 
     screen->SetupTwoMedia();
-    EXPECT_NEAR(screen->ScaleWidth(), 10.0, 1e-12);
+    EXPECT_NEAR(screen->userWidth(), 10.0, 1e-12);
     screen->cmesso2_Change();
     EXPECT_EQ(shown("Text1"), defaultLine);
     EXPECT_EQ(shown("Label3"), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
@@ -228,10 +228,10 @@ TEST_F(TwoMediaScreenTest, SetUpFillsTheScreenAndShowsTheSpeeds)
     open();
     screen->SetupTwoMedia();
     EXPECT_TRUE(screen->isVisible());
-    EXPECT_NEAR(screen->Width(), screen->screenWidth(), 15);
-    EXPECT_NEAR(screen->Height(), screen->screenHeight(), 15);
-    EXPECT_EQ(screen->Left(), 0);
-    EXPECT_EQ(screen->Top(), 0);
+    EXPECT_NEAR(screen->outerWidthTwips(), screen->screenWidthTwips(), 15);
+    EXPECT_NEAR(screen->outerHeightTwips(), screen->screenHeightTwips(), 15);
+    EXPECT_EQ(screen->outerLeftTwips(), 0);
+    EXPECT_EQ(screen->outerTopTwips(), 0);
     EXPECT_EQ(shown("Label1"), QStringLiteral("c1= 0.05"));
     EXPECT_EQ(shown("Label2"), QStringLiteral("c2= 0.30"));
     EXPECT_EQ(state->nodeCount2, 60);
@@ -248,15 +248,15 @@ TEST_F(TwoMediaScreenTest, SetUpLaysTheBeadsOutEvenlyOnTheZeroLine)
     open();
     screen->SetupTwoMedia();
     const ui::BeadArray& beads = screen->Shape1();
-    const double gap = screen->ScaleWidth() / 62;
-    EXPECT_EQ(beads.Left(0), 0.0);
+    const double gap = screen->userWidth() / 62;
+    EXPECT_EQ(beads.left(0), 0.0);
     for (int i = 0; i <= 60; ++i) {
         EXPECT_NEAR(centreOf(i), 0.0, 1e-12) << "bead " << i;
         if (i > 0) {
-            EXPECT_NEAR(beads.Left(i) - beads.Left(i - 1), gap, 1e-9) << "bead " << i;
+            EXPECT_NEAR(beads.left(i) - beads.left(i - 1), gap, 1e-9) << "bead " << i;
         }
     }
-    EXPECT_NEAR(beads.Left(60), screen->ScaleWidth() * 60 / 62, 1e-9);
+    EXPECT_NEAR(beads.left(60), screen->userWidth() * 60 / 62, 1e-9);
 }
 
 // The right edge is 10 instead of 280 before the wave screen has computed;

@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         form.resize(280, 100);
-        form.Scale(0, 0.62, 280, -0.3);
+        form.setUserScale(0, 0.62, 280, -0.3);
     }
 
     ui::Form form{"testForm", "Test", {0, 0, 4200, 1500}};
@@ -26,10 +26,10 @@ protected:
 
 TEST_F(FormTest, ScaleDefinesTheCornersOfTheClientArea)
 {
-    EXPECT_DOUBLE_EQ(form.ScaleLeft(), 0);
-    EXPECT_DOUBLE_EQ(form.ScaleTop(), 0.62);
-    EXPECT_DOUBLE_EQ(form.ScaleWidth(), 280);
-    EXPECT_DOUBLE_EQ(form.ScaleHeight(), -0.92);
+    EXPECT_DOUBLE_EQ(form.userLeft(), 0);
+    EXPECT_DOUBLE_EQ(form.userTop(), 0.62);
+    EXPECT_DOUBLE_EQ(form.userWidth(), 280);
+    EXPECT_DOUBLE_EQ(form.userHeight(), -0.92);
     const QPointF bottomRight = form.pixelsFromUser(280, -0.3);
     EXPECT_NEAR(bottomRight.x(), 280, 1e-9);
     EXPECT_NEAR(bottomRight.y(), 100, 1e-9);
@@ -38,19 +38,19 @@ TEST_F(FormTest, ScaleDefinesTheCornersOfTheClientArea)
 TEST_F(FormTest, ResizingKeepsTheUnitAndChangesTheScaleExtent)
 {
     form.resize(560, 100);
-    EXPECT_DOUBLE_EQ(form.ScaleWidth(), 560);
+    EXPECT_DOUBLE_EQ(form.userWidth(), 560);
     EXPECT_NEAR(form.pixelsFromUser(140, 0).x(), 140, 1e-9);
 }
 
 TEST_F(FormTest, BeadsAre135TwipsAndCentreWithYUpwards)
 {
     // 135 twips are 9 pixels: 9 units across and 9 / 100 of 0.92 high.
-    EXPECT_NEAR(beads.Width(0), 9.0, 1e-12);
-    EXPECT_NEAR(beads.Height(0), 0.0828, 1e-12);
+    EXPECT_NEAR(beads.width(0), 9.0, 1e-12);
+    EXPECT_NEAR(beads.height(0), 0.0828, 1e-12);
 
     beads.centre(1, 140, 0);
-    EXPECT_NEAR(beads.Left(1), 140 - 4.5, 1e-9);
-    EXPECT_NEAR(beads.Top(1), 0.0414, 1e-12);  // top edge above the centre
+    EXPECT_NEAR(beads.left(1), 140 - 4.5, 1e-9);
+    EXPECT_NEAR(beads.top(1), 0.0414, 1e-12);  // top edge above the centre
     const QRectF r = beads.pixelRect(1);
     EXPECT_NEAR(r.center().x(), 140, 1e-9);
     EXPECT_NEAR(r.center().y(), 0.62 / 0.92 * 100, 1e-9);
@@ -73,9 +73,9 @@ TEST_F(FormTest, APlaceThatIsNotAFiniteNumberLeavesTheBeadWhereItIs)
 
 TEST_F(FormTest, DotsAndLinesLandOnTheirUserCoordinatesAndStay)
 {
-    form.setDrawWidth(3);
-    form.PSet(140, 0, Qt::red);
-    form.Line(0, 0.46, 280, 0.46, Qt::blue);  // one fifth of the way down
+    form.setDotWidth(3);
+    form.drawDot(140, 0, Qt::red);
+    form.drawLine(0, 0.46, 280, 0.46, Qt::blue);  // one fifth of the way down
     const QImage& drawing = form.drawing();
     const int zeroLine = qRound(0.62 / 0.92 * 100);
     EXPECT_EQ(drawing.pixelColor(140, zeroLine), QColor(Qt::red));
@@ -92,7 +92,7 @@ TEST_F(FormTest, DotsAndLinesLandOnTheirUserCoordinatesAndStay)
 
 TEST_F(FormTest, BeadsPaintAboveTheDrawingAndControlsAboveTheBeads)
 {
-    form.PSet(100, 0, Qt::red);
+    form.drawDot(100, 0, Qt::red);
     beads.centre(0, 100, 0);
     beads.setFillColor(0, Qt::green);
     beads.centre(1, 200, 0);
@@ -115,14 +115,14 @@ TEST(FormGeometry, WidthAndHeightAreTwipsOfTheWholeWindow)
 {
     ui::Form form{"geometry", "Geometry", {60, 315, 4680, 3225}};
     form.show();
-    form.setWidth(form.screenWidth());
-    form.setHeight(form.screenHeight());
-    form.setLeft(0);
-    form.setTop(0);
-    EXPECT_EQ(form.Width(), form.screenWidth());
-    EXPECT_EQ(form.Height(), form.screenHeight());
-    EXPECT_EQ(form.Left(), 0);
-    EXPECT_EQ(form.Top(), 0);
+    form.setOuterWidthTwips(form.screenWidthTwips());
+    form.setOuterHeightTwips(form.screenHeightTwips());
+    form.setOuterLeftTwips(0);
+    form.setOuterTopTwips(0);
+    EXPECT_EQ(form.outerWidthTwips(), form.screenWidthTwips());
+    EXPECT_EQ(form.outerHeightTwips(), form.screenHeightTwips());
+    EXPECT_EQ(form.outerLeftTwips(), 0);
+    EXPECT_EQ(form.outerTopTwips(), 0);
 }
 
 // A screen sized before its first Show takes the frame the window manager
@@ -132,15 +132,15 @@ TEST(FormGeometry, AWindowNotYetShownIsSizedForTheFrameOfOneShown)
     ui::Form shown{"shown", "Shown", {60, 315, 4680, 3225}};
     shown.show();
     ui::Form later{"later", "Later", {60, 315, 4680, 3225}};
-    later.setWidth(later.screenWidth());
-    later.setHeight(later.screenHeight());
-    later.setLeft(0);
-    later.setTop(0);
+    later.setOuterWidthTwips(later.screenWidthTwips());
+    later.setOuterHeightTwips(later.screenHeightTwips());
+    later.setOuterLeftTwips(0);
+    later.setOuterTopTwips(0);
     later.show();
-    EXPECT_EQ(later.Width(), later.screenWidth());
-    EXPECT_EQ(later.Height(), later.screenHeight());
-    EXPECT_EQ(later.Left(), 0);
-    EXPECT_EQ(later.Top(), 0);
+    EXPECT_EQ(later.outerWidthTwips(), later.screenWidthTwips());
+    EXPECT_EQ(later.outerHeightTwips(), later.screenHeightTwips());
+    EXPECT_EQ(later.outerLeftTwips(), 0);
+    EXPECT_EQ(later.outerTopTwips(), 0);
 }
 
 } // namespace

@@ -23,8 +23,8 @@ TEST_P(TimerState, TicksOnlyWhenEnabledWithAnIntervalAboveZero)
     timer.setInterval(GetParam().interval);
     timer.setEnabled(GetParam().enabled);
     EXPECT_EQ(timer.isTicking(), GetParam().ticking);
-    EXPECT_EQ(timer.Interval(), GetParam().interval);
-    EXPECT_EQ(timer.Enabled(), GetParam().enabled);
+    EXPECT_EQ(timer.interval(), GetParam().interval);
+    EXPECT_EQ(timer.isEnabled(), GetParam().enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimerState,
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimerState,
 TEST(Timer, StartsEnabledAndRunsItsHandlerOnEachTick)
 {
     ui::Timer timer("Timer2", nullptr);
-    EXPECT_TRUE(timer.Enabled());
+    EXPECT_TRUE(timer.isEnabled());
     int ticks = 0;
     QEventLoop loop;
     timer.onTick([&] {

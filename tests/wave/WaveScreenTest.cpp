@@ -35,8 +35,8 @@ protected:
     void clickStart() { control<QPushButton>("Command1").click(); }
 
     // The height a bead is centred on: Top - Height / 2 with y upwards.
-    double beadHeight(int i) { return screen.Shape1().Top(i) - screen.Shape1().Height(i) / 2; }
-    double beadX(int i) { return screen.Shape1().Left(i) + screen.Shape1().Width(i) / 2; }
+    double beadHeight(int i) { return screen.Shape1().top(i) - screen.Shape1().height(i) / 2; }
+    double beadX(int i) { return screen.Shape1().left(i) + screen.Shape1().width(i) / 2; }
 
     std::unique_ptr<kymata::ProgramState> state = std::make_unique<kymata::ProgramState>();
     RecordingNavigator navigator;
@@ -52,7 +52,7 @@ TEST_F(WaveScreenTest, WaitsAtItsDesignSizeWithTheDesignTexts)
     EXPECT_TRUE(control<QRadioButton>("stathero").isChecked());
     EXPECT_FALSE(control<QRadioButton>("elefthero").isChecked());
     EXPECT_FALSE(control<QScrollBar>("lamdaval").isVisibleTo(&screen));
-    EXPECT_EQ(screen.Timer1().Interval(), 0);
+    EXPECT_EQ(screen.Timer1().interval(), 0);
     EXPECT_FALSE(screen.Timer1().isTicking());
     EXPECT_EQ(screen.Shape1().count(), 55);
     EXPECT_EQ(screen.Shape1().at(0).leftTwips, 960);
@@ -64,17 +64,17 @@ TEST_F(WaveScreenTest, StartFillsTheScreenAndLaysTheBeadsOnTheRestLine)
 {
     clickStart();
 
-    EXPECT_EQ(screen.Width(), screen.screenWidth());
-    EXPECT_EQ(screen.Height(), screen.screenHeight());
+    EXPECT_EQ(screen.outerWidthTwips(), screen.screenWidthTwips());
+    EXPECT_EQ(screen.outerHeightTwips(), screen.screenHeightTwips());
     EXPECT_TRUE(screen.isVisible());
-    EXPECT_DOUBLE_EQ(screen.ScaleWidth(), 280);
-    EXPECT_DOUBLE_EQ(screen.ScaleHeight(), -0.92);
+    EXPECT_DOUBLE_EQ(screen.userWidth(), 280);
+    EXPECT_DOUBLE_EQ(screen.userHeight(), -0.92);
     for (const int i : {0, 27, 54}) {
         EXPECT_NEAR(beadX(i), 5.0 * i, 1e-9) << "bead " << i;
         EXPECT_NEAR(beadHeight(i), 0.0, 1e-12) << "bead " << i;
     }
     EXPECT_TRUE(screen.Timer1().isTicking());
-    EXPECT_EQ(screen.Timer1().Interval(), 2);
+    EXPECT_EQ(screen.Timer1().interval(), 2);
     EXPECT_EQ(state->frameIndex, 0);
     EXPECT_EQ(control<QLineEdit>("Text1").text(), "Text1") << "the check does nothing at frame 0";
 }
@@ -98,7 +98,7 @@ TEST_F(WaveScreenTest, TicksShowEverySecondRowAndStopAfterRow498)
         }
     }
     EXPECT_EQ(state->frameIndex, 500);
-    EXPECT_FALSE(screen.Timer1().Enabled());
+    EXPECT_FALSE(screen.Timer1().isEnabled());
     EXPECT_FALSE(screen.Timer1().isTicking());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace ui {
 
 // What a screen's buttons ask of the program beyond their own screen.
 class Navigator {
@@ -24,4 +24,4 @@ public:
     virtual void endProgram() = 0;
 };
 
-} // namespace shell
+} // namespace ui

@@ -1,0 +1,150 @@
+#include "core/Playback.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using kymata::Playback;
+using Stop = Playback::StopTiming;
+
+// Ticks until the playback stops (or a bound is reached) and returns every
+// row shown, with the number of ticks that ran.
+struct Ticked {
+    std::vector<int> rows;
+    int ticks = 0;
+};
+
+Ticked tickToTheEnd(Playback& playback)
+{
+    Ticked result;
+    while (playback.isPlaying() && result.ticks < 10000) {
+        ++result.ticks;
+        if (const std::optional<int> row = playback.tick()) {
+            result.rows.push_back(*row);
+        }
+    }
+    return result;
+}
+
+std::vector<int> every(int first, int last, int step)
+{
+    std::vector<int> rows;
+    for (int row = first; row <= last; row += step) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct RunCase {
+    const char* name;
+    Playback::Run run;
+    std::vector<int> rows;
+    int ticks; // ticks until the playback stops, the stopping one included
+};
+
+class PlaybackRuns : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(PlaybackRuns, ShowsEveryFrameOfTheRunAndStopsWhenItsTimingSays)
+{
+    Playback playback;
+    playback.start(GetParam().run);
+    const Ticked ticked = tickToTheEnd(playback);
+    EXPECT_EQ(ticked.rows, GetParam().rows);
+    EXPECT_EQ(ticked.ticks, GetParam().ticks);
+    EXPECT_FALSE(playback.isPlaying());
+    EXPECT_TRUE(playback.isAtEnd());
+    EXPECT_EQ(playback.shownRow(), GetParam().rows.back());
+}
+
+// The wave run (rows 0..498 two at a time, stopping with row 498), the
+// pulse (0..1501, stopping on the tick after the last frame) and the
+// numerical two-media playback (every fifth row up to 995).
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PlaybackRuns,
+    ::testing::Values(RunCase{"Wave", {0, 499, 2, Stop::WithLastFrame}, every(0, 498, 2), 250},
+                      RunCase{"PulseEveryRow", {0, 1501, 1, Stop::OnTickAfterLastFrame}, every(0, 1501, 1), 1503},
+                      RunCase{"PulseEveryTenth", {0, 1501, 10, Stop::OnTickAfterLastFrame}, every(0, 1500, 10), 152},
+                      RunCase{"NumericalTable", {0, 999, 5, Stop::WithLastFrame}, every(0, 995, 5), 200}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Playback, PausedTicksShowNothingAndResumingGoesOnFromTheNextRow)
+{
+    Playback playback;
+    playback.start({0, 100, 3, Stop::WithLastFrame});
+    playback.tick();
+    playback.tick();
+    playback.pause();
+    EXPECT_EQ(playback.tick(), std::nullopt);
+    EXPECT_EQ(playback.shownRow(), 3);
+    playback.resume();
+    EXPECT_EQ(playback.tick(), 6);
+}
+
+TEST(Playback, ResumingAtTheEndRestartsFromTheFirstRow)
+{
+    Playback playback;
+    playback.start({0, 10, 5, Stop::WithLastFrame});
+    tickToTheEnd(playback);
+    playback.resume();
+    EXPECT_TRUE(playback.isPlaying());
+    EXPECT_EQ(playback.tick(), 0);
+}
+
+TEST(Playback, SeekShowsTheRowAndTicksGoOnFromIt)
+{
+    Playback playback;
+    playback.start({0, 499, 2, Stop::WithLastFrame});
+    EXPECT_EQ(playback.seek(101), 101);
+    EXPECT_EQ(playback.tick(), 103);
+    EXPECT_EQ(playback.seek(-5), 0);
+    EXPECT_EQ(playback.seek(9000), 499);
+}
+
+struct StepCase {
+    const char* name;
+    std::optional<int> seekFirst;
+    int ticks;
+    int expected;
+};
+
+class PlaybackSteps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(PlaybackSteps, MovesBetweenTheFramesOfTheRunAndStaysInsideIt)
+{
+    Playback playback;
+    playback.start({0, 499, 2, Stop::WithLastFrame});
+    playback.pause();
+    if (GetParam().seekFirst) {
+        playback.seek(*GetParam().seekFirst);
+    }
+    EXPECT_EQ(playback.step(GetParam().ticks), GetParam().expected);
+    EXPECT_EQ(playback.shownRow(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PlaybackSteps,
+                         ::testing::Values(StepCase{"FirstStepShowsTheFirstFrame", std::nullopt, 1, 0},
+                                           StepCase{"Forward", 10, 1, 12}, StepCase{"Back", 10, -1, 8},
+                                           StepCase{"BeforeTheStartStaysOnTheFirstFrame", 2, -5, 0},
+                                           StepCase{"PastTheEndStaysOnTheLastFrame", 496, 5, 498},
+                                           StepCase{"ForwardFromBetweenFrames", 11, 1, 12},
+                                           StepCase{"BackFromBetweenFrames", 11, -1, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Playback, SteppingBackThenForwardReturnsToTheSameRow)
+{
+    Playback playback;
+    playback.start({0, 1501, 3, Stop::OnTickAfterLastFrame});
+    for (int i = 0; i < 40; ++i) {
+        playback.tick();
+    }
+    const std::optional<int> before = playback.shownRow();
+    playback.pause();
+    playback.step(-7);
+    playback.step(7);
+    EXPECT_EQ(playback.shownRow(), before);
+}
+
+} // namespace
