@@ -8,7 +8,7 @@ KYMATA_BUILD="${KYMATA_ROOT}/build"
 
 KYMATA_PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev
   # The packaging tests: CPack's dependency scan, and the checks of the

@@ -1,0 +1,84 @@
+#include "ui/SafeSave.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace ui {
+
+namespace {
+
+// The reason a save failed, in the words a user can act on.
+QString failureReason(QFileDevice::FileError error)
+{
+    switch (error) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή.");
+    case QFileDevice::WriteError:
+    case QFileDevice::ResizeError:
+        return QStringLiteral("Η εγγραφή απέτυχε· ίσως ο δίσκος είναι γεμάτος.");
+    case QFileDevice::RenameError:
+        return QStringLiteral("Το αρχείο δεν μπόρεσε να πάρει τη θέση του παλιού.");
+    default:
+        return QStringLiteral("Η εγγραφή απέτυχε.");
+    }
+}
+
+QString failureMessage(const QString& path, QFileDevice::FileError error)
+{
+    return QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα.").arg(path, failureReason(error));
+}
+
+} // namespace
+
+std::optional<QString> writeFileSafely(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failureMessage(path, file.error());
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QFileDevice::FileError error = file.error();
+        file.cancelWriting();
+        return failureMessage(path, error == QFileDevice::NoError ? QFileDevice::WriteError : error);
+    }
+    // A full disk often shows only when the written data is flushed, which
+    // commit() does before it renames; its failure removes the temporary file.
+    if (!file.commit()) {
+        return failureMessage(path, file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error());
+    }
+    return std::nullopt;
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    if (image.isNull()) {
+        return bytes;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& paint)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(title);
+    {
+        QPainter painter(&generator);
+        paint(painter);
+    }
+    return bytes;
+}
+
+} // namespace ui

@@ -1,0 +1,82 @@
+#include "ui/SaveCommands.h"
+
+#include "ui/SafeSave.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+bool wantsSvg(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+}
+
+void writeOrReport(QWidget* owner, const QString& path, const QByteArray& bytes, const SaveServices& services)
+{
+    if (const auto error = writeFileSafely(path, bytes)) {
+        services.report(owner, *error);
+    }
+}
+
+QAction* addCommand(QWidget& window, const QString& name, const QString& caption, const QKeySequence& keys,
+                    const QString& toolTip)
+{
+    auto* action = new QAction(caption, &window);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(toolTip);
+    window.addAction(action);
+    return action;
+}
+
+} // namespace
+
+void saveImage(QWidget* owner, const SaveOffer& offer, const SaveServices& services)
+{
+    const QString filters =
+        offer.drawing ? QStringLiteral("Εικόνα PNG (*.png);;Σχέδιο SVG (*.svg)") : QStringLiteral("Εικόνα PNG (*.png)");
+    const QString path = services.choosePath(owner, saveImageCaption, offer.fileStem + QStringLiteral(".png"), filters);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QImage picture = offer.picture();
+    const QByteArray bytes = offer.drawing && wantsSvg(path)
+                                 ? svgBytes(picture.deviceIndependentSize().toSize(), offer.fileStem, offer.drawing)
+                                 : pngBytes(picture);
+    writeOrReport(owner, path, bytes, services);
+}
+
+void saveData(QWidget* owner, const SaveOffer& offer, const SaveServices& services)
+{
+    if (!offer.data) {
+        return;
+    }
+    const QString path = services.choosePath(owner, saveDataCaption, offer.fileStem + QStringLiteral(".csv"),
+                                             QStringLiteral("Δεδομένα CSV (*.csv)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    writeOrReport(owner, path, offer.data(), services);
+}
+
+void installSaveCommands(QWidget& window, SaveOffer offer, SaveServices services)
+{
+    QAction* image = addCommand(window, QStringLiteral("saveImageAction"), saveImageCaption,
+                                QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Αποθήκευση εικόνας (Ctrl+S)"));
+    QAction* data = addCommand(window, QStringLiteral("saveDataAction"), saveDataCaption,
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                               QStringLiteral("Αποθήκευση δεδομένων (Ctrl+Shift+S)"));
+    data->setEnabled(static_cast<bool>(offer.data));
+    QWidget* owner = &window;
+    QObject::connect(image, &QAction::triggered, owner,
+                     [owner, offer, services] { saveImage(owner, offer, services); });
+    QObject::connect(data, &QAction::triggered, owner, [owner, offer, services] { saveData(owner, offer, services); });
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+} // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/MessageBox.h"
+#include "ui/SaveDialog.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+namespace ui {
+
+// What a window offers to save.
+struct SaveOffer {
+    // The start of the suggested file names, e.g. "kymata-wave".
+    QString fileStem;
+    // The window as it looks now (QWidget::grab).
+    std::function<QImage()> picture;
+    // Paints the same picture as vector shapes, in the picture's logical
+    // pixels; left empty when the picture is not a drawing.
+    std::function<void(QPainter&)> drawing;
+    // The data behind the window as CSV; left empty when there is none, and
+    // then the data command is disabled.
+    std::function<QByteArray()> data;
+};
+
+// Where the save commands ask for a path and report a failure; tests put a
+// chooser without a dialog and a recording message box in their place.
+struct SaveServices {
+    SavePathChooser choosePath = askSavePath;
+    MessageBox report = showModalMessage;
+};
+
+// The commands' captions and their keys.
+inline const QString saveImageCaption = QStringLiteral("Αποθήκευση εικόνας…");
+inline const QString saveDataCaption = QStringLiteral("Αποθήκευση δεδομένων…");
+
+// Gives the window the two save commands, "Αποθήκευση εικόνας…" (Ctrl+S) and
+// "Αποθήκευση δεδομένων…" (Ctrl+Shift+S), in its context menu (right click)
+// and on its keys. No control of the window moves.
+void installSaveCommands(QWidget& window, SaveOffer offer, SaveServices services = {});
+
+// The commands' work: ask for a path, write the file safely, report a failure.
+// A path ending in .svg gets the drawing when the offer has one, any other
+// path the picture as PNG.
+void saveImage(QWidget* owner, const SaveOffer& offer, const SaveServices& services);
+void saveData(QWidget* owner, const SaveOffer& offer, const SaveServices& services);
+
+} // namespace ui

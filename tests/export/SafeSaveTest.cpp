@@ -1,0 +1,137 @@
+#include "FolderSnapshot.h"
+
+#include "ui/SafeSave.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class SafeSaveTest : public ::testing::Test {
+protected:
+    QString pathOf(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(SafeSaveTest, WritesTheBytesAndLeavesNoTemporaryFile)
+{
+    const QByteArray bytes("row,t\n0,0\n");
+    EXPECT_EQ(ui::writeFileSafely(pathOf("data.csv"), bytes), std::nullopt);
+    EXPECT_EQ(readAll(pathOf("data.csv")), bytes);
+    EXPECT_EQ(folderEntries(folder.path()), QStringList{"data.csv"});
+}
+
+TEST_F(SafeSaveTest, ReplacesAnExistingFileWhole)
+{
+    ASSERT_EQ(ui::writeFileSafely(pathOf("data.csv"), QByteArray(5000, 'a')), std::nullopt);
+    EXPECT_EQ(ui::writeFileSafely(pathOf("data.csv"), "short"), std::nullopt);
+    EXPECT_EQ(readAll(pathOf("data.csv")), QByteArray("short"));
+}
+
+// Targets no save can reach, even as root: a folder that is not there, a
+// name that is already a folder, and a kernel file system that takes no new
+// files.
+struct UnwritableCase {
+    const char* name;
+    const char* target; // relative to the test's folder unless absolute
+};
+
+class UnwritableTargetTest : public SafeSaveTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableTargetTest, GivesAGreekMessageAndLeavesTheFolderAsItWas)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
+    ASSERT_EQ(ui::writeFileSafely(pathOf("kept.csv"), "kept"), std::nullopt);
+    const QStringList before = folderEntries(folder.path());
+    const QString target = QDir(folder.path()).filePath(QString::fromUtf8(GetParam().target));
+
+    const auto error = ui::writeFileSafely(target, "1,2,3\n");
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->startsWith(QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε.").arg(target)))
+        << error->toStdString();
+    EXPECT_EQ(folderEntries(folder.path()), before);
+    EXPECT_TRUE(folderEntries(pathOf("folder")).isEmpty());
+    EXPECT_EQ(readAll(pathOf("kept.csv")), QByteArray("kept"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, UnwritableTargetTest,
+                         ::testing::Values(UnwritableCase{"FolderIsGone", "gone/data.csv"},
+                                           UnwritableCase{"TargetIsAFolder", "folder"},
+                                           UnwritableCase{"KernelFileSystem", "/proc/kymata-export.csv"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file-size limit makes the kernel refuse writes past its size, as a full
+// disk does; the save must fail and take its temporary file away.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(SafeSaveTest, AFullDiskGivesTheMessageAndKeepsTheOldFile)
+{
+    ASSERT_EQ(ui::writeFileSafely(pathOf("data.csv"), "old"), std::nullopt);
+    std::optional<QString> error;
+    {
+        const FileSizeLimit limit(4096);
+        error = ui::writeFileSafely(pathOf("data.csv"), QByteArray(1 << 20, 'x'));
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains(QStringLiteral("ίσως ο δίσκος είναι γεμάτος"))) << error->toStdString();
+    EXPECT_EQ(readAll(pathOf("data.csv")), QByteArray("old"));
+    EXPECT_EQ(folderEntries(folder.path()), QStringList{"data.csv"});
+}
+
+TEST(PictureBytes, PngDecodesToTheSameImage)
+{
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(3, 2, qRgb(200, 10, 40));
+    const QImage decoded = QImage::fromData(ui::pngBytes(image), "PNG");
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), image);
+}
+
+TEST(PictureBytes, SvgKeepsWhatIsPaintedAsVectorShapes)
+{
+    const QByteArray svg = ui::svgBytes(QSize(200, 100), "test", [](QPainter& painter) {
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(QRectF(10, 10, 30, 30));
+    });
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 200 100\""));
+    EXPECT_TRUE(svg.contains("<circle cx=\"25\" cy=\"25\" r=\"15\"/>")) << svg.toStdString();
+    EXPECT_FALSE(svg.contains("<image"));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "FolderSnapshot.h"
+
+#include "ui/SaveCommands.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window offering a small picture, its drawing and a line of data, with a
+// chooser that answers a fixed path and a message box that records.
+class SaveCommandsTest : public ::testing::Test {
+protected:
+    SaveCommandsTest()
+    {
+        picture.fill(Qt::white);
+        picture.setPixel(4, 4, qRgb(0, 0, 255));
+        offer.fileStem = QStringLiteral("kymata-test");
+        offer.picture = [this] { return picture; };
+        offer.drawing = [](QPainter& painter) { painter.drawLine(0, 0, 10, 10); };
+        offer.data = [] { return QByteArray("row,t\n0,0\n"); };
+        services.choosePath = [this](QWidget*, const QString& caption, const QString& fileName, const QString&) {
+            asked.push_back(caption + QLatin1Char('|') + fileName);
+            return answer;
+        };
+        services.report = [this](QWidget*, const QString& text) { reports.push_back(text); };
+    }
+
+    QByteArray saved(const QString& name) const
+    {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    QImage picture{16, 12, QImage::Format_RGB32};
+    ui::SaveOffer offer;
+    ui::SaveServices services;
+    QString answer;
+    QStringList asked;
+    QStringList reports;
+};
+
+TEST_F(SaveCommandsTest, TheWindowGetsBothCommandsOnItsKeysAndContextMenu)
+{
+    QWidget window;
+    ui::installSaveCommands(window, offer, services);
+    const auto* image = window.findChild<QAction*>("saveImageAction");
+    const auto* data = window.findChild<QAction*>("saveDataAction");
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(image->text(), QStringLiteral("Αποθήκευση εικόνας…"));
+    EXPECT_EQ(data->text(), QStringLiteral("Αποθήκευση δεδομένων…"));
+    EXPECT_EQ(image->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(data->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    EXPECT_TRUE(data->isEnabled());
+    EXPECT_EQ(window.contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(window.actions().contains(image) && window.actions().contains(data));
+}
+
+TEST_F(SaveCommandsTest, WithoutDataTheDataCommandIsDisabled)
+{
+    QWidget window;
+    offer.data = nullptr;
+    ui::installSaveCommands(window, offer, services);
+    EXPECT_FALSE(window.findChild<QAction*>("saveDataAction")->isEnabled());
+}
+
+TEST_F(SaveCommandsTest, APngPathGetsThePictureAndAnSvgPathTheDrawing)
+{
+    answer = folder.filePath("shot.png");
+    ui::saveImage(nullptr, offer, services);
+    answer = folder.filePath("shot.svg");
+    ui::saveImage(nullptr, offer, services);
+
+    EXPECT_EQ(QImage::fromData(saved("shot.png"), "PNG").convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_TRUE(saved("shot.svg").contains("viewBox=\"0 0 16 12\""));
+    EXPECT_EQ(asked, (QStringList{"Αποθήκευση εικόνας…|kymata-test.png", "Αποθήκευση εικόνας…|kymata-test.png"}));
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(SaveCommandsTest, TheDataCommandWritesTheOfferedBytes)
+{
+    answer = folder.filePath("data.csv");
+    ui::saveData(nullptr, offer, services);
+    EXPECT_EQ(saved("data.csv"), QByteArray("row,t\n0,0\n"));
+    EXPECT_EQ(asked, QStringList{"Αποθήκευση δεδομένων…|kymata-test.csv"});
+}
+
+TEST_F(SaveCommandsTest, ACancelledChooserWritesNothing)
+{
+    answer.clear();
+    ui::saveImage(nullptr, offer, services);
+    ui::saveData(nullptr, offer, services);
+    EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(SaveCommandsTest, AFailedSaveIsReportedInGreek)
+{
+    answer = folder.filePath("gone/data.csv");
+    ui::saveData(nullptr, offer, services);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.front().contains(QStringLiteral("δεν αποθηκεύτηκε")));
+    EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
+}
+
+TEST(SaveFolderMemory, RemembersTheFolderOfTheChosenFileWhileItExists)
+{
+    const QTemporaryDir config;
+    const QTemporaryDir chosen;
+    QSettings settings(config.filePath("kymata.conf"), QSettings::IniFormat);
+    ui::SaveFolderMemory memory(settings);
+    const QString fallback = memory.folder();
+    EXPECT_NE(fallback, chosen.path());
+
+    memory.remember(QDir(chosen.path()).filePath("out.csv"));
+    EXPECT_EQ(memory.folder(), chosen.path());
+
+    memory.remember(QDir(chosen.path()).filePath("gone/out.csv"));
+    EXPECT_EQ(memory.folder(), fallback);
+}
+
+} // namespace
