@@ -19,9 +19,8 @@ void BM_SolveElliptic(benchmark::State& bench)
         sweeps = solution.sweepCount;
         benchmark::DoNotOptimize(solution.values.data());
     }
-    bench.counters["update"] = benchmark::Counter(sweeps * freeNodes,
-                                                  benchmark::Counter::kIsIterationInvariantRate
-                                                      | benchmark::Counter::kInvert);
+    bench.counters["update"] = benchmark::Counter(sweeps * freeNodes, benchmark::Counter::kIsIterationInvariantRate
+                                                                          | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SolveElliptic)->Unit(benchmark::kMillisecond);
 
@@ -34,7 +33,7 @@ void BM_SolveAndDrawElliptic(benchmark::State& bench)
     screen.setUserScale(0, 65, 65, 0);
     screen.show();
     for (auto _ : bench) {
-        screen.SolveElliptic();
+        screen.solveAndPlot();
         screen.repaint();
     }
 }

@@ -64,7 +64,7 @@ bool shootIntroduction(shell::Program& program, const QDir& folder)
 bool shootElliptic(shell::Program& program, const QDir& folder)
 {
     program.showElliptic();
-    program.ellipticScreen().Command1_Click();
+    program.ellipticScreen().solveAndPlot();
     return save(program.ellipticScreen(), folder, "elliptic-bands");
 }
 

@@ -16,7 +16,7 @@ struct Rgb {
 
 // A band of equal potential in the plot: values strictly between its bounds.
 struct Band {
-    int number;  // 1..9, from the lowest values up
+    int number; // 1..9, from the lowest values up
     double lower;
     double upper;
     Rgb colour;

@@ -13,7 +13,7 @@
 namespace elliptic {
 namespace {
 
-constexpr int bandDotPixels = 3;  // pixels
+constexpr int bandDotPixels = 3; // pixels
 
 // Width and height in twips: twice the screen's size divided by 3, in
 // single precision.
@@ -32,13 +32,13 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox)
     setBackgroundRole(QPalette::Base);
     setFont(ui::greekSerif(8.25));
 
-    connect(ui::addButton(*this, "Command1", QStringLiteral("ΛΥΣΗ"), {1560, 0, 1215, 375}), &QPushButton::clicked,
-            this, &EllipticScreen::Command1_Click);
+    connect(ui::addButton(*this, "Command1", QStringLiteral("ΛΥΣΗ"), {1560, 0, 1215, 375}), &QPushButton::clicked, this,
+            &EllipticScreen::solveAndPlot);
 
-    Form_Load();
+    placeOnScreen();
 }
 
-void EllipticScreen::Form_Load()
+void EllipticScreen::placeOnScreen()
 {
     setOuterWidthTwips(twoThirds(screenWidthTwips()));
     setOuterHeightTwips(twoThirds(screenHeightTwips()));
@@ -47,7 +47,7 @@ void EllipticScreen::Form_Load()
     setUserScale(0, 65, 65, 0);
 }
 
-void EllipticScreen::SolveElliptic()
+void EllipticScreen::solveAndPlot()
 {
     using kymata::elliptic::LaplaceSolution;
 
@@ -65,11 +65,6 @@ void EllipticScreen::SolveElliptic()
     }
 
     messageBox_(this, QString::number(solution.sweepCount));
-}
-
-void EllipticScreen::Command1_Click()
-{
-    SolveElliptic();
 }
 
 } // namespace elliptic

@@ -9,6 +9,10 @@ namespace elliptic {
 // square held at a fixed potential. "ΛΥΣΗ" solves it by over-relaxation,
 // draws one dot per node in the colour of its band of equal potential and
 // reports the number of sweeps in a message box.
+//
+//   objectName   member             handler
+//   elliptikh    (the screen)       placeOnScreen
+//   Command1     "ΛΥΣΗ" button      solveAndPlot
 class EllipticScreen : public ui::Form {
     Q_OBJECT
 
@@ -17,12 +21,10 @@ public:
 
     // Two thirds of the screen, at its top-left corner; x = 0..65 to the
     // right, y = 0..65 upwards, so node (a, b) is drawn at x = a, y = b.
-    void Form_Load();
-    // Solves, draws the bands and shows the sweep count; returns once the
-    // message box is closed.
-    void SolveElliptic();
-
-    void Command1_Click();  // "ΛΥΣΗ"
+    void placeOnScreen();
+    // A press of "ΛΥΣΗ": solves, draws the bands and shows the sweep count;
+    // returns once the message box is closed.
+    void solveAndPlot();
 
 private:
     ui::MessageBox messageBox_;

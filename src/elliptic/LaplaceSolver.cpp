@@ -27,8 +27,6 @@ constexpr double squarePotential = 200.0;
 constexpr double topPotential = 100.0;
 constexpr int sideRampBase = 31;
 
-constexpr double omega = 1.8;
-
 // The grid of one solve, zero when made. Column a (fixed horizontal index)
 // is contiguous in the vertical index b, so a sweep's inner loop walks
 // memory in order.
@@ -78,8 +76,8 @@ void setFixedNodes(Grid& grid)
 //
 //   new = (u(a+1, b) + u(a-1, b) + u(a, b+1) + u(a, b-1)) q + u(a, b) s
 //
-// with q = omega / 4 and s = 1 - omega: the Gauss-Seidel average of the four
-// neighbours pushed past the old value by the factor omega. Floating-point
+// with q = ω / 4 and s = 1 - ω: the Gauss-Seidel average of the four
+// neighbours pushed past the old value by the factor ω. Floating-point
 // addition is not associative, so the four terms are added in exactly this
 // order and the picture and the sweep count stay the same to the last bit.
 // u(a, b-1) is the value updated just before, carried in a register: each
@@ -128,13 +126,13 @@ double LaplaceSolution::at(int a, int b) const
     return values[static_cast<std::size_t>(a - firstNode) * side + static_cast<std::size_t>(b - firstNode)];
 }
 
-LaplaceSolution solveLaplace(SweepLimits limits)
+LaplaceSolution solveLaplace(const SorSettings& settings)
 {
     Grid grid;
     setFixedNodes(grid);
 
-    const double q = omega / 4;
-    const double s = 1 - omega;
+    const double q = settings.omega / 4;
+    const double s = 1 - settings.omega;
 
     // The counter starts at 1 and counts each sweep that does not meet the
     // tolerance; reaching the limit stops the iteration, so the limit L
@@ -142,12 +140,14 @@ LaplaceSolution solveLaplace(SweepLimits limits)
     LaplaceSolution solution;
     solution.sweepCount = 1;
     for (;;) {
-        solution.lastLargestChange = sweep(grid, q, s);
-        if (solution.lastLargestChange < limits.tolerance) {
+        const double largestChange = sweep(grid, q, s);
+        solution.largestChanges.push_back(largestChange);
+        if (largestChange < settings.tolerance) {
+            solution.converged = true;
             break;
         }
         ++solution.sweepCount;
-        if (solution.sweepCount >= limits.sweepLimit) {
+        if (solution.sweepCount >= settings.sweepLimit) {
             break;
         }
     }

@@ -50,14 +50,13 @@ TEST_P(BandPlot, HasItsNodeCount)
     EXPECT_EQ(plotCounts()[GetParam().number], GetParam().nodes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, BandPlot,
-    ::testing::Values(BandCount{"Blank", 0, 2153}, BandCount{"Band1Red", 1, 187}, BandCount{"Band2Black", 2, 161},
-                      BandCount{"Band3Green", 3, 157}, BandCount{"Band4Blue", 4, 175},
-                      BandCount{"Band5Magenta", 5, 361}, BandCount{"Band6Cyan", 6, 208},
-                      BandCount{"Band7DarkGrey", 7, 157}, BandCount{"Band8", 8, 119},
-                      BandCount{"Band9Black", 9, 43}),
-    [](const ::testing::TestParamInfo<BandCount>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Bands, BandPlot,
+                         ::testing::Values(BandCount{"Blank", 0, 2153}, BandCount{"Band1Red", 1, 187},
+                                           BandCount{"Band2Black", 2, 161}, BandCount{"Band3Green", 3, 157},
+                                           BandCount{"Band4Blue", 4, 175}, BandCount{"Band5Magenta", 5, 361},
+                                           BandCount{"Band6Cyan", 6, 208}, BandCount{"Band7DarkGrey", 7, 157},
+                                           BandCount{"Band8", 8, 119}, BandCount{"Band9Black", 9, 43}),
+                         [](const ::testing::TestParamInfo<BandCount>& info) { return info.param.name; });
 
 // The counts hold whatever the last digits of the arithmetic: apart from
 // the nodes held at exactly 0 or 200, no node lies within 0.001 of a band

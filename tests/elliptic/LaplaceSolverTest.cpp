@@ -9,7 +9,7 @@ namespace {
 
 using kymata::elliptic::LaplaceSolution;
 using kymata::elliptic::solveLaplace;
-using kymata::elliptic::SweepLimits;
+using kymata::elliptic::SorSettings;
 
 constexpr int first = LaplaceSolution::firstNode;
 constexpr int last = LaplaceSolution::lastNode;
@@ -36,8 +36,8 @@ TEST(LaplaceSolver, ToleranceIsMetAfterSweep157)
 {
     const LaplaceSolution& solution = programSolve();
     EXPECT_EQ(solution.sweepCount, 157);
-    EXPECT_LT(solution.lastLargestChange, 1e-08);
-    EXPECT_NEAR(solution.lastLargestChange, 7.0e-09, 0.1e-09);
+    EXPECT_LT(solution.lastLargestChange(), 1e-08);
+    EXPECT_NEAR(solution.lastLargestChange(), 7.0e-09, 0.1e-09);
 }
 
 // A limit of 157 with a tolerance that is never met stops after sweep 156.
@@ -45,8 +45,8 @@ TEST(LaplaceSolver, Sweep156StillChangesMoreThanTheTolerance)
 {
     const LaplaceSolution solution = solveLaplace({.tolerance = 0.0, .sweepLimit = 157});
     EXPECT_EQ(solution.sweepCount, 157);
-    EXPECT_GT(solution.lastLargestChange, 1e-08);
-    EXPECT_NEAR(solution.lastLargestChange, 1.6e-08, 0.1e-08);
+    EXPECT_GT(solution.lastLargestChange(), 1e-08);
+    EXPECT_NEAR(solution.lastLargestChange(), 1.6e-08, 0.1e-08);
 }
 
 // The counter starts at 1 and stops the iteration on reaching the limit, so
@@ -70,7 +70,7 @@ TEST(LaplaceSolver, SecondSolveIsIdentical)
     const LaplaceSolution again = solveLaplace();
     EXPECT_EQ(again.sweepCount, programSolve().sweepCount);
     EXPECT_EQ(again.values, programSolve().values);
-    EXPECT_EQ(again.lastLargestChange, programSolve().lastLargestChange);
+    EXPECT_EQ(again.lastLargestChange(), programSolve().lastLargestChange());
 }
 
 // Near convergence every free node is the average of its four neighbours:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "elliptic/LaplaceSolver.h"
+
+#include <string>
+#include <string_view>
+
+namespace kymata::elliptic {
+
+// The colour of a band in Greek words.
+std::string bandColourName(int bandNumber);
+
+// The band picture in Greek words, for a reader who cannot see it: where the
+// potential is highest and lowest, which bands the nodes next to the
+// highest region fall in, and the bands met going straight up and straight
+// down from it. Positions are told as parts of the picture (left, right,
+// top, bottom, centre) and as node numbers a (to the right) and b (upwards).
+std::string describeBandPicture(const LaplaceSolution& solution, std::string_view decimalSeparator);
+
+// What the picture holds before the first solve.
+std::string describeUnsolvedPicture();
+
+} // namespace kymata::elliptic
