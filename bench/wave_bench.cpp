@@ -1,4 +1,5 @@
 #include "BenchNavigator.h"
+#include "PaintCounter.h"
 #include "core/ProgramState.h"
 #include "ui/Timer.h"
 #include "wave/RecentStepsCheck.h"
@@ -37,7 +38,7 @@ void BM_CheckRecentStepsAtFrame250(benchmark::State& bench)
 BENCHMARK(BM_CheckRecentStepsAtFrame250)->Unit(benchmark::kMicrosecond);
 
 // One tick of the animation on a 1920 x 1080 screen, with the repaint that
-// the moved beads cause.
+// the moved beads cause, in a window the platform has exposed.
 void BM_WaveTickWithRepaint(benchmark::State& bench)
 {
     auto state = std::make_unique<ProgramState>();
@@ -47,7 +48,12 @@ void BM_WaveTickWithRepaint(benchmark::State& bench)
     screen.Timer1().setEnabled(false);
     screen.resize(1920, 1080);
     screen.setUserScale(0, 0.62, 280, -0.3);
+    if (!showExposed(screen)) {
+        bench.SkipWithError("the window was never exposed");
+        return;
+    }
     screen.repaint();
+    const PaintCounter paints(screen);
     for (auto _ : bench) {
         if (state->frameIndex >= 498) {
             state->frameIndex = 0;
@@ -55,6 +61,7 @@ void BM_WaveTickWithRepaint(benchmark::State& bench)
         screen.Timer1_Timer();
         screen.repaint();
     }
+    paints.requirePainted(bench);
 }
 BENCHMARK(BM_WaveTickWithRepaint)->Unit(benchmark::kMicrosecond);
 

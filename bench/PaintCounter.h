@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+// Shows a window and hands events to it until the platform has exposed it:
+// before that, repaint() returns at once without painting anything. Returns
+// whether the window was exposed within the time allowed.
+inline bool showExposed(QWidget& window, int timeoutMs = 5000)
+{
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+        if (waited.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Counts the paint events a widget receives while the counter lives, so that
+// a benchmark that claims to measure a repaint can prove that one happened.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~PaintCounter() override { widget_.removeEventFilter(this); }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    int count() const { return count_; }
+
+    // Marks the benchmark as failed when no paint event arrived: its
+    // figures would then time work that never reached the screen.
+    void requirePainted(benchmark::State& bench) const
+    {
+        if (count_ == 0) {
+            bench.SkipWithError("the window painted nothing");
+        } else {
+            bench.counters["paints"] = count_;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &widget_ && event->type() == QEvent::Paint) {
+            ++count_;
+        }
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    int count_ = 0;
+};
