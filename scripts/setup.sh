@@ -8,7 +8,9 @@ KYMATA_BUILD="${KYMATA_ROOT}/build"
 
 KYMATA_PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-charts-dev libgl-dev
+  # Qt Charts' CMake package needs the OpenGL module's, which Debian ships apart.
+  libqt6opengl6-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev
   # The packaging tests: CPack's dependency scan, and the checks of the

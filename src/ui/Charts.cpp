@@ -1,0 +1,142 @@
+#include "ui/Charts.h"
+
+#include "ui/Fonts.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <array>
+#include <utility>
+
+namespace ui::charts {
+namespace {
+
+constexpr double titlePoints = 11.0;
+constexpr double labelPoints = 9.0;
+constexpr double seriesPenPixels = 2.0;
+
+void styleAxis(QAbstractAxis& axis, const QString& title)
+{
+    axis.setTitleText(title);
+    axis.setTitleFont(plainSans(labelPoints));
+    axis.setLabelsFont(plainSans(labelPoints));
+}
+
+} // namespace
+
+QColor seriesColour(int index)
+{
+    // Blue, orange, green, red, purple: distinguishable on screen, in grey
+    // print and for the common red-green colour blindness.
+    static const std::array<QColor, 5> colours{QColor(0, 90, 181), QColor(230, 120, 0), QColor(0, 140, 70),
+                                               QColor(200, 30, 30), QColor(120, 60, 160)};
+    const auto count = static_cast<int>(colours.size());
+    return colours[static_cast<std::size_t>(((index % count) + count) % count)];
+}
+
+QPen seriesPen(int index, Qt::PenStyle style)
+{
+    QPen pen(seriesColour(index), seriesPenPixels);
+    pen.setStyle(style);
+    return pen;
+}
+
+QPen referencePen()
+{
+    QPen pen(QColor(110, 110, 110), 1.5);
+    pen.setStyle(Qt::DashLine);
+    return pen;
+}
+
+QChart* newChart(const QString& title)
+{
+    auto* chart = new QChart;
+    chart->setTheme(QChart::ChartThemeLight);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    QFont titleFont = plainSans(titlePoints);
+    titleFont.setBold(true);
+    chart->setTitleFont(titleFont);
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(plainSans(labelPoints));
+    return chart;
+}
+
+QValueAxis* addValueAxis(QChart& chart, Qt::Alignment side, const QString& title, double min, double max,
+                         const QString& labelFormat)
+{
+    auto* axis = new QValueAxis;
+    styleAxis(*axis, title);
+    axis->setRange(min, max);
+    axis->setLabelFormat(labelFormat);
+    chart.addAxis(axis, side);
+    return axis;
+}
+
+QLogValueAxis* addLogAxis(QChart& chart, Qt::Alignment side, const QString& title, double min, double max)
+{
+    auto* axis = new QLogValueAxis;
+    styleAxis(*axis, title);
+    axis->setBase(10.0);
+    axis->setLabelFormat(QStringLiteral("%.0e"));
+    axis->setMinorTickCount(-1);
+    axis->setRange(min, max);
+    chart.addAxis(axis, side);
+    return axis;
+}
+
+QLineSeries* addLine(QChart& chart, const QString& name, const QList<QPointF>& points, QAbstractAxis& x,
+                     QAbstractAxis& y, const QPen& pen)
+{
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->replace(points);
+    series->setPen(pen);
+    chart.addSeries(series);
+    series->attachAxis(&x);
+    series->attachAxis(&y);
+    return series;
+}
+
+QScatterSeries* addMarkers(QChart& chart, const QString& name, const QList<QPointF>& points, QAbstractAxis& x,
+                           QAbstractAxis& y, const QColor& colour, double diameterPixels)
+{
+    auto* series = new QScatterSeries;
+    series->setName(name);
+    series->replace(points);
+    series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    series->setMarkerSize(diameterPixels);
+    series->setColor(colour);
+    series->setBorderColor(colour.darker());
+    chart.addSeries(series);
+    series->attachAxis(&x);
+    series->attachAxis(&y);
+    return series;
+}
+
+QChartView* newChartView(QChart* chart, const QString& accessibleName, QWidget* parent)
+{
+    auto* view = new QChartView(chart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setAccessibleName(accessibleName);
+    view->setFocusPolicy(Qt::StrongFocus);
+    return view;
+}
+
+SaveOffer chartSaveOffer(const QString& fileStem, QChartView& view, std::function<QByteArray()> data)
+{
+    SaveOffer offer;
+    offer.fileStem = fileStem;
+    offer.picture = [&view] { return view.grab().toImage(); };
+    offer.drawing = [&view](QPainter& painter) { view.render(&painter); };
+    offer.data = std::move(data);
+    return offer;
+}
+
+} // namespace ui::charts

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/SaveCommands.h"
+
+#include <QColor>
+#include <QList>
+#include <QPen>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+
+class QAbstractAxis;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QLogValueAxis;
+class QScatterSeries;
+class QValueAxis;
+class QWidget;
+
+namespace ui::charts {
+
+// The look every chart window of the program shares: one light theme, the
+// fonts of the screens, the legend below the plot, no animations (a chart
+// redrawn while it animates would show a moving picture in an export), and a
+// fixed sequence of series colours that stay apart in print.
+
+// The colour of the index-th series of a chart (0, 1, 2, ...; repeats after
+// the last).
+QColor seriesColour(int index);
+// A pen of that colour, two pixels wide.
+QPen seriesPen(int index, Qt::PenStyle style = Qt::SolidLine);
+// The pen of reference lines (a tolerance, a theoretical value): grey, dashed.
+QPen referencePen();
+
+// A new chart with the shared look and the given title.
+QChart* newChart(const QString& title);
+
+// A linear axis on the given side (Qt::AlignBottom, Qt::AlignLeft), with
+// its title, range and label format ("%.2f", "%d").
+QValueAxis* addValueAxis(QChart& chart, Qt::Alignment side, const QString& title, double min, double max,
+                         const QString& labelFormat);
+// A logarithmic axis (base 10) on the given side, with its title and range;
+// min must be above 0.
+QLogValueAxis* addLogAxis(QChart& chart, Qt::Alignment side, const QString& title, double min, double max);
+
+// A polyline through the points, attached to both axes; its name is its
+// legend entry.
+QLineSeries* addLine(QChart& chart, const QString& name, const QList<QPointF>& points, QAbstractAxis& x,
+                     QAbstractAxis& y, const QPen& pen);
+// Round markers at the points, attached to both axes.
+QScatterSeries* addMarkers(QChart& chart, const QString& name, const QList<QPointF>& points, QAbstractAxis& x,
+                           QAbstractAxis& y, const QColor& colour, double diameterPixels);
+
+// A view that shows the chart antialiased and takes ownership of it; it is
+// a Tab stop with the given Greek accessible name.
+QChartView* newChartView(QChart* chart, const QString& accessibleName, QWidget* parent);
+
+// What the save commands offer for a chart: the view as PNG, the chart
+// redrawn as SVG vector shapes, and the chart's data as CSV.
+SaveOffer chartSaveOffer(const QString& fileStem, QChartView& view, std::function<QByteArray()> data);
+
+} // namespace ui::charts
