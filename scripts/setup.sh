@@ -16,6 +16,8 @@ KYMATA_PACKAGES=(
   # The packaging tests: CPack's dependency scan, and the checks of the
   # desktop entry, icon and metainfo.
   dpkg-dev file desktop-file-utils appstream
+  # The CSV locale test runs under LC_ALL=el_GR.UTF-8.
+  locales
 )
 
 kymata_install_packages() {
@@ -37,6 +39,21 @@ kymata_install_packages() {
   echo "Installing: ${missing[*]}"
   apt-get update -q
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# kymata_generate_greek_locale: makes el_GR.UTF-8 available (as root), so
+# that the tests can check that CSV files keep the dot under a Greek locale.
+kymata_generate_greek_locale() {
+  if locale -a 2>/dev/null | grep -qi '^el_GR\.utf-\?8$'; then
+    return 0
+  fi
+  if [[ "$(id -u)" -ne 0 ]]; then
+    echo "The locale el_GR.UTF-8 is missing; as root, enable it in /etc/locale.gen and run locale-gen." >&2
+    return 0
+  fi
+  sed -i 's/^# *el_GR.UTF-8 UTF-8$/el_GR.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^el_GR.UTF-8 UTF-8$' /etc/locale.gen || echo 'el_GR.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen
 }
 
 # kymata_configure DIR CMAKE_ARGS...: configures the build folder DIR.

@@ -8,6 +8,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 kymata_install_packages "${KYMATA_PACKAGES[@]}"
+kymata_generate_greek_locale
 
 export QT_QPA_PLATFORM=offscreen
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kymata {
+
+// A number as CSV text: the fewest digits that read back (std::from_chars,
+// strtod) to exactly the same value, always with a dot, whatever the
+// locale. A float is written with the digits of the float, so a speed of
+// 0.05F reads "0.05".
+std::string csvNumber(double value);
+std::string csvNumber(float value);
+
+// Builds CSV text: `#` comment lines for the settings, then lines of cells
+// separated by commas, every line ending in "\n". Cells hold names and
+// numbers only, so none needs quoting.
+class CsvText {
+public:
+    // "# key: value"
+    void setting(std::string_view key, std::string_view value);
+    void cell(std::string_view text);
+    void cell(double value) { cell(csvNumber(value)); }
+    void cell(int value) { cell(std::to_string(value)); }
+    void endLine();
+
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+    bool lineStarted_ = false;
+};
+
+} // namespace kymata
