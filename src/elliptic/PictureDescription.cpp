@@ -163,8 +163,8 @@ std::string describeBandPicture(const LaplaceSolution& solution, std::string_vie
                 + ", σε " + std::to_string(bottom.count) + " κόμβους: " + bandWords(bandOf(*lowest)) + ".";
     }
     text += " Οι κόμβοι δίπλα στην περιοχή του υψηλότερου: " + ringBands(solution, top) + ".";
-    text += " Από εκεί προς τα πάνω: " + bandsAlong(solution, middleA, top.lastB + 1, 1) + "· προς τα κάτω: "
-            + bandsAlong(solution, middleA, top.firstB - 1, -1) + ".";
+    text += " Από εκεί προς τα πάνω: " + bandsAlong(solution, middleA, top.lastB + 1, 1)
+            + "· προς τα κάτω: " + bandsAlong(solution, middleA, top.firstB - 1, -1) + ".";
     return text;
 }
 
