@@ -1,6 +1,6 @@
 #include "twomedia/PulseCsv.h"
 
-#include "core/CsvText.h"
+#include "core/FramesCsv.h"
 
 namespace kymata::twomedia {
 
@@ -14,20 +14,7 @@ std::string pulseCsv(const Table& pulseTable, int lastBead, double dt, const Pul
     csv.setting("height", std::to_string(settings.height));
     csv.setting("width", std::to_string(settings.width));
     csv.setting("end", settings.fixedEnd ? "fixed" : "free");
-    csv.cell("row");
-    csv.cell("t");
-    for (int bead = 0; bead <= lastBead; ++bead) {
-        csv.cell("y" + std::to_string(bead));
-    }
-    csv.endLine();
-    for (int row = frames.first; row <= frames.last; row += frames.step) {
-        csv.cell(row);
-        csv.cell(row * dt);
-        for (int bead = 0; bead <= lastBead; ++bead) {
-            csv.cell(pulseTable(bead, row));
-        }
-        csv.endLine();
-    }
+    appendFrames(csv, "y", pulseTable, lastBead, dt, frames);
     return csv.text();
 }
 

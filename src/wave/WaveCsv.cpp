@@ -1,6 +1,6 @@
 #include "wave/WaveCsv.h"
 
-#include "core/CsvText.h"
+#include "core/FramesCsv.h"
 
 namespace kymata::wave {
 
@@ -9,20 +9,7 @@ std::string waveCsv(const Table& table, int lastNode, double dt, bool fixedEnd, 
     CsvText csv;
     csv.setting("kymata", "wave");
     csv.setting("end", fixedEnd ? "fixed" : "free");
-    csv.cell("row");
-    csv.cell("t");
-    for (int node = 0; node <= lastNode; ++node) {
-        csv.cell("u" + std::to_string(node));
-    }
-    csv.endLine();
-    for (int row = frames.first; row <= frames.last; row += frames.step) {
-        csv.cell(row);
-        csv.cell(row * dt);
-        for (int node = 0; node <= lastNode; ++node) {
-            csv.cell(table(node, row));
-        }
-        csv.endLine();
-    }
+    appendFrames(csv, "u", table, lastNode, dt, frames);
     return csv.text();
 }
 
