@@ -1,4 +1,5 @@
 #include "BenchNavigator.h"
+#include "PaintCounter.h"
 #include "core/ProgramState.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/PulseTables.h"
@@ -42,7 +43,8 @@ void BM_TwoMediaPulses(benchmark::State& bench)
 BENCHMARK(BM_TwoMediaPulses)->Unit(benchmark::kMicrosecond);
 
 // One tick of the pulse animation on a 1920 x 1080 screen, with its 100
-// reference lines and the repaint they and the moved beads cause.
+// reference lines and the repaint they and the moved beads cause, in a
+// window the platform has exposed.
 void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
 {
     auto state = std::make_unique<ProgramState>();
@@ -50,19 +52,26 @@ void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
     state->dt = 0.6;
     BenchNavigator navigator;
     twomedia::TwoMediaScreen screen(*state, navigator);
-    screen.SetupTwoMedia();
-    screen.Command2_Click();
-    screen.Timer2().setEnabled(false);
+    screen.setUpTwoMedia();
+    screen.startPulse();
+    screen.pulseTimer().setEnabled(false);
     screen.resize(1920, 1080);
     screen.setUserScale(0, 0.62, 280, -0.3);
+    if (!showExposed(screen)) {
+        bench.SkipWithError("the window was never exposed");
+        return;
+    }
     screen.repaint();
+    const PaintCounter paints(screen);
     for (auto _ : bench) {
-        if (state->timer2Time > 1501) {
-            state->timer2Time = 0;
+        if (screen.pulsePlayback().isAtEnd()) {
+            screen.startPulse();
+            screen.pulseTimer().setEnabled(false);
         }
-        screen.Timer2_Timer();
+        screen.showNextPulseFrame();
         screen.repaint();
     }
+    paints.requirePainted(bench);
 }
 BENCHMARK(BM_TwoMediaTickWithRepaint)->Unit(benchmark::kMicrosecond);
 

@@ -74,11 +74,11 @@ bool shootTwoMedia(shell::Program& program, const QDir& folder)
 {
     program.showTwoMedia();
     twomedia::TwoMediaScreen& twoMedia = program.twoMediaScreen();
-    twoMedia.Command2_Click();
-    while (program.state().timer2Time <= twoMediaSplitRow) {
-        twoMedia.Timer2_Timer();
+    twoMedia.startPulse();
+    while (twoMedia.pulsePlayback().nextRow() <= twoMediaSplitRow) {
+        twoMedia.showNextPulseFrame();
     }
-    twoMedia.Timer2().setEnabled(false);
+    twoMedia.stopPulse();
     return save(twoMedia, folder, "two-media");
 }
 

@@ -25,13 +25,11 @@ struct ProgramState {
     std::int16_t nodeCount2 = 0;  // index of the last two-media bead (60)
     float c1 = 0.0F;              // speeds of the numerical run
     float c2 = 0.0F;
-    int timer1Time = 0;           // row that the next playback tick shows
 
     // Two-media pulse animation: beads 0..60 by rows 0..3500.
     Table pulseTable{61, 3501};
     Table slopeTable{61, 3501};
     Table velocityTable{61, 3501};
-    int timer2Time = 0;           // row that the next pulse tick shows
 };
 
 } // namespace kymata

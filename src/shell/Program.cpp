@@ -43,7 +43,7 @@ elliptic::EllipticScreen& Program::ellipticScreen()
 twomedia::TwoMediaScreen& Program::twoMediaScreen()
 {
     if (!twoMedia_) {
-        // Loading the screen runs its Form_Load, which sees the shared
+        // Loading the screen runs its loadReadouts, which sees the shared
         // values as the wave screen has left them so far.
         twoMedia_ = std::make_unique<twomedia::TwoMediaScreen>(state_, *this);
     }
@@ -75,7 +75,7 @@ void Program::showElliptic()
 void Program::showTwoMedia()
 {
     // The set-up shows the screen and brings it to the front itself.
-    twoMediaScreen().SetupTwoMedia();
+    twoMediaScreen().setUpTwoMedia();
 }
 
 void Program::endProgram()

@@ -1,5 +1,31 @@
 #pragma once
 
+// The two-media screen "dyomessa". Its controls keep their layout names;
+// the code calls them by what they do:
+//
+//   objectName   member             handler
+//   Command1     (hidden button)    startNumericalPlayback  hidden "ΞΕΚΙΝΑ"
+//   Command2     (button)           startPulse              "ΞΕΚΙΝΑ"
+//   Command3     (button)           stopPulse               "ΣΤΟΠ"
+//   Command4     (button)           openIntroduction        "ΕΙΣΑΓΩΓΗ"
+//   Timer1       numericalPlayback_ showNextNumericalFrame
+//   Timer2       pulsePlayback_     showNextPulseFrame
+//   cmeso1       speed1Bar_         speed1Changed
+//   cmesso2      speed2Bar_         speed2Changed
+//   platos       heightBar_         heightChanged
+//   evros        widthBar_          widthChanged
+//   rythmisidt   paceBar_           paceChanged
+//   stathero1    fixedEnd_
+//   elefthero1   freeEnd_
+//   Text1        readoutLine_
+//   Label1       speed1Label_
+//   Label2       speed2Label_
+//   Label3       firstPulseLabel_
+//   Label4       paceLabel_
+//   Label5       widthLabel_
+//   Shape1       beads_
+
+#include "core/Playback.h"
 #include "core/ProgramState.h"
 #include "ui/Form.h"
 
@@ -11,50 +37,53 @@ class QScrollBar;
 namespace ui {
 class BeadArray;
 class Navigator;
+class PlaybackDriver;
 class Timer;
 } // namespace ui
 
 namespace twomedia {
 
-// The two-media screen "dyomessa": a string of 61 beads in two media with
-// their own wave speeds. "ΞΕΚΙΝΑ" computes how a pulse entering at bead 60
-// is reflected and transmitted where the medium changes and at the end, and
-// Timer2 plays it; scroll bars set the speeds, the pulse's height and width
-// and the playback's pace, with read-outs of the amplitudes they give. A
-// hidden button plays the numerical two-media table with Timer1.
+// A string of 61 beads in two media with their own wave speeds. "ΞΕΚΙΝΑ"
+// computes how a pulse entering at bead 60 is reflected and transmitted
+// where the medium changes and at the end, and plays it; scroll bars set the
+// speeds, the pulse's height and width and the playback's pace, with
+// read-outs of the amplitudes they give. A hidden button plays the numerical
+// two-media table.
 class TwoMediaScreen : public ui::Form {
     Q_OBJECT
 
 public:
-    // Building the screen loads it: the constructor ends with Form_Load.
+    // Building the screen loads it: the constructor ends with loadReadouts.
     TwoMediaScreen(kymata::ProgramState& state, ui::Navigator& navigator);
 
     // Fills the beads by medium and writes every read-out but the speeds.
-    void Form_Load();
+    void loadReadouts();
 
     // Full-screen and in front, speeds shown, beads laid out on the zero
     // line, and the numerical two-media table computed.
-    void SetupTwoMedia();
-    // Check of the rows the numerical playback shows; changes nothing.
-    void CheckTwoMediaSteps();
+    void setUpTwoMedia();
     // Fills the pulse tables; with a fixed end, writes the read-out line.
-    void ComputeTwoMediaPulses();
+    void computePulses();
 
-    void Command1_Click(); // hidden "ΞΕΚΙΝΑ": plays the numerical table
-    void Command2_Click(); // "ΞΕΚΙΝΑ": plays the pulse tables
-    void Command3_Click(); // "ΣΤΟΠ"
-    void Command4_Click(); // "ΕΙΣΑΓΩΓΗ"
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void cmeso1_Change();
-    void cmesso2_Change();
-    void platos_Change();
-    void evros_Change();
-    void rythmisidt_Change();
+    void startNumericalPlayback();
+    void startPulse();
+    void stopPulse();
+    void openIntroduction();
+    // One tick of each playback, as its timer runs it.
+    void showNextNumericalFrame();
+    void showNextPulseFrame();
 
-    ui::Timer& Timer1() { return *timer1_; }
-    ui::Timer& Timer2() { return *timer2_; }
-    ui::BeadArray& Shape1() { return *beads_; }
+    void speed1Changed();
+    void speed2Changed();
+    void heightChanged();
+    void widthChanged();
+    void paceChanged();
+
+    ui::Timer& numericalTimer();
+    ui::Timer& pulseTimer();
+    const kymata::Playback& numericalPlayback() const;
+    const kymata::Playback& pulsePlayback() const;
+    ui::BeadArray& beads() { return *beads_; }
 
 private:
     // The values that the read-outs show for the current controls and scale.
@@ -68,24 +97,27 @@ private:
     void buildControls();
     Readouts readouts() const;
     void showReadoutLine(double r, double a0);
+    void showNumericalRow(int row);
+    void showPulseRow(int row);
+    void drawReferenceLines();
 
     kymata::ProgramState& state_;
     ui::Navigator& navigator_;
-    QScrollBar* evros_ = nullptr;
-    QScrollBar* rythmisidt_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QScrollBar* platos_ = nullptr;
-    QScrollBar* cmesso2_ = nullptr;
-    QScrollBar* cmeso1_ = nullptr;
-    QRadioButton* stathero1_ = nullptr;
-    QRadioButton* elefthero1_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label1_ = nullptr;
-    ui::Timer* timer1_ = nullptr;
-    ui::Timer* timer2_ = nullptr;
+    QScrollBar* widthBar_ = nullptr;
+    QScrollBar* paceBar_ = nullptr;
+    QLineEdit* readoutLine_ = nullptr;
+    QScrollBar* heightBar_ = nullptr;
+    QScrollBar* speed2Bar_ = nullptr;
+    QScrollBar* speed1Bar_ = nullptr;
+    QRadioButton* fixedEnd_ = nullptr;
+    QRadioButton* freeEnd_ = nullptr;
+    QLabel* widthLabel_ = nullptr;
+    QLabel* paceLabel_ = nullptr;
+    QLabel* firstPulseLabel_ = nullptr;
+    QLabel* speed2Label_ = nullptr;
+    QLabel* speed1Label_ = nullptr;
+    ui::PlaybackDriver* numericalPlayback_ = nullptr;
+    ui::PlaybackDriver* pulsePlayback_ = nullptr;
     ui::BeadArray* beads_ = nullptr;
 };
 

@@ -155,7 +155,7 @@ TEST_F(ProgramTest, TwoMediaIntroductionButtonHidesItWithItsTimersRunning)
 
     EXPECT_TRUE(program->introScreen().isVisible());
     EXPECT_FALSE(twoMedia.isVisible());
-    EXPECT_TRUE(twoMedia.Timer2().isTicking());
+    EXPECT_TRUE(twoMedia.pulseTimer().isTicking());
 
     findControl<QPushButton>(program->introScreen(), "MESADYO").click();
     EXPECT_TRUE(twoMedia.isVisible());
@@ -167,11 +167,11 @@ TEST_F(ProgramTest, ClosingEveryVisibleWindowEndsTheProgramWhileTheHiddenTwoMedi
     program->start();
     findControl<QPushButton>(program->waveScreen(), "Command4").click();
     twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
-    twoMedia.Command1_Click();
+    twoMedia.startNumericalPlayback();
     findControl<QPushButton>(twoMedia, "Command2").click();
     findControl<QPushButton>(twoMedia, "Command4").click();
-    ASSERT_TRUE(twoMedia.Timer1().isTicking());
-    ASSERT_TRUE(twoMedia.Timer2().isTicking());
+    ASSERT_TRUE(twoMedia.numericalTimer().isTicking());
+    ASSERT_TRUE(twoMedia.pulseTimer().isTicking());
 
     EXPECT_TRUE(eventLoopEnds([&] {
         program->waveScreen().close();
@@ -185,14 +185,14 @@ TEST_F(ProgramTest, EndingButtonStopsEveryTimerOfEveryScreen)
     findControl<QPushButton>(program->waveScreen(), "Command1").click();
     findControl<QPushButton>(program->waveScreen(), "Command4").click();
     twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
-    twoMedia.Command1_Click();
+    twoMedia.startNumericalPlayback();
     findControl<QPushButton>(twoMedia, "Command2").click();
     findControl<QPushButton>(twoMedia, "Command4").click();
 
     EXPECT_TRUE(eventLoopEnds([&] { findControl<QPushButton>(program->introScreen(), "Command1").click(); }));
     EXPECT_FALSE(program->waveScreen().Timer1().isTicking());
-    EXPECT_FALSE(twoMedia.Timer1().isTicking());
-    EXPECT_FALSE(twoMedia.Timer2().isTicking());
+    EXPECT_FALSE(twoMedia.numericalTimer().isTicking());
+    EXPECT_FALSE(twoMedia.pulseTimer().isTicking());
     EXPECT_FALSE(twoMedia.isVisible());
 }
 

@@ -288,7 +288,7 @@ void Soak::addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaSc
     actions.push_back({"two-media ΕΛΕΥΘΕΡΟ ΑΚΡΟ", 1,
                        [&twoMedia] { findControl<QRadioButton>(twoMedia, "elefthero1").click(); }});
     actions.push_back({"two-media hidden playback", 1, [this, &twoMedia] {
-                           twoMedia.Command1_Click();
+                           twoMedia.startNumericalPlayback();
                            expectSetUpSpeedLabels();
                        }});
     actions.push_back({"two-media close box", 0.2, [&twoMedia] { twoMedia.close(); }});
@@ -336,11 +336,11 @@ void Soak::addTicks(std::vector<Action>& actions)
                            }});
     }
     if (twomedia::TwoMediaScreen* twoMedia = twoMediaScreen()) {
-        if (twoMedia->Timer1().isTicking()) {
-            actions.push_back({"tick two-media Timer1", 20, [twoMedia] { twoMedia->Timer1_Timer(); }});
+        if (twoMedia->numericalTimer().isTicking()) {
+            actions.push_back({"tick two-media numerical playback", 20, [twoMedia] { twoMedia->showNextNumericalFrame(); }});
         }
-        if (twoMedia->Timer2().isTicking()) {
-            actions.push_back({"tick two-media Timer2", 30, [twoMedia] { twoMedia->Timer2_Timer(); }});
+        if (twoMedia->pulseTimer().isTicking()) {
+            actions.push_back({"tick two-media pulse", 30, [twoMedia] { twoMedia->showNextPulseFrame(); }});
         }
     }
 }
@@ -432,11 +432,15 @@ void Soak::checkInvariants()
     if (state.frameIndex < 0 || state.frameIndex > 500 || state.frameIndex % 2 != 0) {
         fail("frameIndex left the wave table's animated rows: " + std::to_string(state.frameIndex));
     }
-    if (state.timer1Time < 0 || state.timer1Time > 1000) {
-        fail("timer1Time left the played rows: " + std::to_string(state.timer1Time));
-    }
-    if (state.timer2Time < 0 || state.timer2Time > 1501 + 10) {
-        fail("timer2Time passed the pulse tables' last row: " + std::to_string(state.timer2Time));
+    if (const twomedia::TwoMediaScreen* twoMedia = twoMediaScreen()) {
+        const int numericalRow = twoMedia->numericalPlayback().nextRow();
+        if (numericalRow < 0 || numericalRow > 1000) {
+            fail("the numerical playback left the played rows: " + std::to_string(numericalRow));
+        }
+        const int pulseRow = twoMedia->pulsePlayback().nextRow();
+        if (pulseRow < 0 || pulseRow > 1501 + 10) {
+            fail("the pulse playback passed the pulse tables' last row: " + std::to_string(pulseRow));
+        }
     }
 
     const auto compare = [this](const Texts& before, const Texts& expected, const Texts& now, const char* screen) {

@@ -20,7 +20,7 @@ protected:
     {
         TwoMediaScreenTest::SetUp();
         open();
-        screen->SetupTwoMedia();
+        screen->setUpTwoMedia();
     }
 };
 
@@ -37,19 +37,27 @@ class TwoMediaStart : public TwoMediaAnimationTest, public ::testing::WithParamI
 TEST_P(TwoMediaStart, StartsThePlaybackAndWritesTheReadoutOnlyForAFixedEnd)
 {
     screen->findChild<QRadioButton*>(QString::fromLatin1(GetParam().option))->click();
+    // A run already under way, so that the restart shows.
+    screen->startPulse();
+    for (int tick = 0; tick < 40; ++tick) {
+        screen->showNextPulseFrame();
+    }
+    ASSERT_EQ(screen->pulsePlayback().nextRow(), 40);
     screen->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("before"));
     bar("rythmisidt").setValue(3);
-    state->timer2Time = 40;
 
     screen->findChild<QPushButton*>("Command2")->click();
 
     EXPECT_EQ(shown("Text1"), GetParam().writesReadout
                                   ? QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 2.52A1 =-1.06 B1=1.46")
                                   : QStringLiteral("before"));
-    EXPECT_EQ(state->timer2Time, 0);
-    EXPECT_TRUE(screen->Timer2().isEnabled());
-    EXPECT_EQ(screen->Timer2().interval(), 3);
-    EXPECT_TRUE(screen->Timer2().isTicking());
+    EXPECT_EQ(screen->pulsePlayback().nextRow(), 0);
+    EXPECT_TRUE(screen->pulseTimer().isEnabled());
+    EXPECT_EQ(screen->pulseTimer().interval(), 3);
+    EXPECT_TRUE(screen->pulseTimer().isTicking());
+    screen->showNextPulseFrame();
+    EXPECT_EQ(screen->pulsePlayback().shownRow(), 0);
+    EXPECT_EQ(screen->pulsePlayback().nextRow(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, TwoMediaStart,
@@ -67,16 +75,16 @@ TEST_F(TwoMediaAnimationTest, OptionButtonsAreOneGroup)
 // 0..59 on 0 and bead 60 on -A/50.
 TEST_F(TwoMediaAnimationTest, FirstTickPlacesEveryBeadOnRowZero)
 {
-    screen->Command2_Click();
-    screen->Shape1().centre(5, screen->Shape1().left(5) + screen->Shape1().width(5) / 2, 0.3);
+    screen->startPulse();
+    screen->beads().centre(5, screen->beads().left(5) + screen->beads().width(5) / 2, 0.3);
 
-    screen->Timer2_Timer();
+    screen->showNextPulseFrame();
 
     for (int i = 0; i <= 59; ++i) {
         EXPECT_NEAR(centreOf(i), 0.0, 1e-12) << "bead " << i;
     }
     EXPECT_NEAR(centreOf(60), -0.0024, 1e-9);
-    EXPECT_EQ(state->timer2Time, 1);
+    EXPECT_EQ(screen->pulsePlayback().nextRow(), 1);
 }
 
 struct Change {
@@ -94,13 +102,15 @@ TEST_P(TwoMediaMoveThreshold, DecidesWhetherABeadMoves)
 {
     constexpr int bead = 10;
     constexpr double before = -0.1;
-    screen->Command2_Click();
-    screen->Shape1().setTop(bead, before + screen->Shape1().height(bead) / 2);
+    bar("rythmisidt").setValue(7);
+    screen->startPulse();
+    screen->showNextPulseFrame();
+    screen->beads().setTop(bead, before + screen->beads().height(bead) / 2);
     state->pulseTable(bead, 6) = GetParam().previousRow;
     state->pulseTable(bead, 7) = GetParam().shownRow;
-    state->timer2Time = 7;
 
-    screen->Timer2_Timer();
+    screen->showNextPulseFrame();
+    ASSERT_EQ(screen->pulsePlayback().shownRow(), 7);
 
     EXPECT_NEAR(centreOf(bead), GetParam().moves ? GetParam().shownRow : before, 1e-12);
 }
@@ -119,16 +129,16 @@ TEST_F(TwoMediaAnimationTest, LongerIntervalsStillCompareWithTheRowBefore)
 {
     constexpr int bead = 20;
     bar("rythmisidt").setValue(3);
-    screen->Command2_Click();
-    screen->Timer2_Timer();
+    screen->startPulse();
+    screen->showNextPulseFrame();
     ASSERT_NEAR(centreOf(bead), 0.0, 1e-12);
     state->pulseTable(bead, 2) = 0.05;
     state->pulseTable(bead, 3) = 0.05;
 
-    screen->Timer2_Timer();
+    screen->showNextPulseFrame();
 
     EXPECT_NEAR(centreOf(bead), 0.0, 1e-12);
-    EXPECT_EQ(state->timer2Time, 6);
+    EXPECT_EQ(screen->pulsePlayback().nextRow(), 6);
 }
 
 struct LastRows {
@@ -146,17 +156,20 @@ TEST_P(TwoMediaPlaybackEnd, StopsAfterTheLastComputedRow)
     constexpr int bead = 10;
     const int last = GetParam().lastShownRow;
     bar("rythmisidt").setValue(GetParam().interval);
-    screen->Command2_Click();
+    screen->startPulse();
     state->pulseTable(bead, last) = 0.05;
-    state->timer2Time = last;
+    while (screen->pulsePlayback().nextRow() < last) {
+        screen->showNextPulseFrame();
+    }
+    ASSERT_EQ(screen->pulsePlayback().nextRow(), last);
 
-    screen->Timer2_Timer();
-    EXPECT_TRUE(screen->Timer2().isEnabled());
+    screen->showNextPulseFrame();
+    EXPECT_TRUE(screen->pulseTimer().isEnabled());
     EXPECT_NEAR(centreOf(bead), 0.05, 1e-12);
 
-    screen->Timer2_Timer();
-    EXPECT_FALSE(screen->Timer2().isEnabled());
-    EXPECT_EQ(state->timer2Time, last + GetParam().interval);
+    screen->showNextPulseFrame();
+    EXPECT_FALSE(screen->pulseTimer().isEnabled());
+    EXPECT_EQ(screen->pulsePlayback().nextRow(), last + GetParam().interval);
     EXPECT_NEAR(centreOf(bead), 0.05, 1e-12);
 }
 
@@ -166,17 +179,17 @@ INSTANTIATE_TEST_SUITE_P(Intervals, TwoMediaPlaybackEnd,
 
 TEST_F(TwoMediaAnimationTest, StopOnlyStopsTheTicks)
 {
-    screen->Command2_Click();
+    screen->startPulse();
     for (int tick = 0; tick < 100; ++tick) {
-        screen->Timer2_Timer();
+        screen->showNextPulseFrame();
     }
     const double place = centreOf(60);
 
     screen->findChild<QPushButton*>("Command3")->click();
 
-    EXPECT_FALSE(screen->Timer2().isEnabled());
-    EXPECT_FALSE(screen->Timer2().isTicking());
-    EXPECT_EQ(state->timer2Time, 100);
+    EXPECT_FALSE(screen->pulseTimer().isEnabled());
+    EXPECT_FALSE(screen->pulseTimer().isTicking());
+    EXPECT_EQ(screen->pulsePlayback().nextRow(), 100);
     EXPECT_EQ(centreOf(60), place);
 }
 
@@ -184,9 +197,9 @@ TEST_F(TwoMediaAnimationTest, StopOnlyStopsTheTicks)
 // the window shows those up to 0.62 above (33) and down to -0.3 below (16).
 TEST_F(TwoMediaAnimationTest, TickDrawsTheReferenceLines)
 {
-    screen->Command2_Click();
-    screen->Timer2_Timer();
-    screen->Timer2_Timer();
+    screen->startPulse();
+    screen->showNextPulseFrame();
+    screen->showNextPulseFrame();
 
     const QImage& drawing = screen->drawing();
     ASSERT_FALSE(drawing.isNull());
@@ -202,38 +215,43 @@ TEST_F(TwoMediaAnimationTest, TickDrawsTheReferenceLines)
 
 TEST_F(TwoMediaAnimationTest, HiddenStartPlaysTheNumericalTableEveryFifthRow)
 {
+    // A run already under way, so that the restart shows.
+    screen->startNumericalPlayback();
+    for (int tick = 0; tick < 10; ++tick) {
+        screen->showNextNumericalFrame();
+    }
+    ASSERT_EQ(screen->numericalPlayback().nextRow(), 50);
     bar("cmeso1").setValue(6);
     screen->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("before"));
-    state->timer1Time = 1000;
 
-    screen->Command1_Click();
+    screen->startNumericalPlayback();
 
     EXPECT_EQ(shown("Label1"), QStringLiteral("c1= 0.06"));
     EXPECT_EQ(shown("Text1"), QStringLiteral("before"));
-    EXPECT_TRUE(screen->Timer1().isTicking());
-    EXPECT_EQ(screen->Timer1().interval(), 5);
-    EXPECT_EQ(state->timer1Time, 0);
+    EXPECT_TRUE(screen->numericalTimer().isTicking());
+    EXPECT_EQ(screen->numericalTimer().interval(), 5);
+    EXPECT_EQ(screen->numericalPlayback().nextRow(), 0);
 
     // Row 0: node 60 holds -A/50 from the drive, the others 0.
-    screen->Timer1_Timer();
+    screen->showNextNumericalFrame();
     EXPECT_NEAR(centreOf(60), -0.0024, 1e-9);
     EXPECT_NEAR(centreOf(30), 0.0, 1e-12);
     // Row 5: node 60 holds 4A/50.
-    screen->Timer1_Timer();
+    screen->showNextNumericalFrame();
     EXPECT_NEAR(centreOf(60), 0.0096, 1e-9);
-    EXPECT_EQ(state->timer1Time, 10);
+    EXPECT_EQ(screen->numericalPlayback().nextRow(), 10);
 }
 
 TEST_F(TwoMediaAnimationTest, NumericalPlaybackStopsAfterTwoHundredTicks)
 {
-    screen->Command1_Click();
+    screen->startNumericalPlayback();
     const kymata::Table before = state->twoMediaTable;
     for (int tick = 1; tick <= 200; ++tick) {
-        ASSERT_TRUE(screen->Timer1().isEnabled()) << "tick " << tick;
-        screen->Timer1_Timer();
+        ASSERT_TRUE(screen->numericalTimer().isEnabled()) << "tick " << tick;
+        screen->showNextNumericalFrame();
     }
-    EXPECT_FALSE(screen->Timer1().isEnabled());
-    EXPECT_EQ(state->timer1Time, 1000);
+    EXPECT_FALSE(screen->numericalTimer().isEnabled());
+    EXPECT_EQ(screen->numericalPlayback().nextRow(), 1000);
     for (const int i : {0, 30, 45, 59, 60}) {
         EXPECT_NEAR(centreOf(i), state->twoMediaTable(i, 995), 1e-12) << "bead " << i;
     }
@@ -247,13 +265,13 @@ TEST_F(TwoMediaAnimationTest, NumericalPlaybackStopsAfterTwoHundredTicks)
 // Both timers move the same beads; the last tick wins.
 TEST_F(TwoMediaAnimationTest, BothPlaybacksLeaveABeadWhereTheLastTickPutIt)
 {
-    screen->Command2_Click();
-    screen->Command1_Click();
+    screen->startPulse();
+    screen->startNumericalPlayback();
     state->pulseTable(20, 0) = 0.05;
-    screen->Timer1_Timer();
-    screen->Timer2_Timer();
+    screen->showNextNumericalFrame();
+    screen->showNextPulseFrame();
     EXPECT_NEAR(centreOf(20), 0.05, 1e-12);
-    screen->Timer1_Timer();
+    screen->showNextNumericalFrame();
     EXPECT_NEAR(centreOf(20), state->twoMediaTable(20, 5), 1e-12);
 }
 
@@ -264,15 +282,15 @@ TEST_F(TwoMediaAnimationTest, UnboundedNumericalRunLeavesBeadsInPlace)
 {
     bar("cmeso1").setValue(200);
     bar("cmesso2").setValue(200);
-    screen->Command1_Click();
+    screen->startNumericalPlayback();
     ASSERT_FALSE(std::isfinite(state->twoMediaTable(30, 995)));
 
     for (int tick = 0; tick < 200; ++tick) {
-        screen->Timer1_Timer();
+        screen->showNextNumericalFrame();
     }
 
     for (int i = 0; i <= 60; ++i) {
-        EXPECT_TRUE(std::isfinite(screen->Shape1().top(i))) << "bead " << i;
+        EXPECT_TRUE(std::isfinite(screen->beads().top(i))) << "bead " << i;
     }
     EXPECT_FALSE(screen->grab().isNull());
 }
@@ -284,18 +302,18 @@ class TwoMediaNonFinite : public TwoMediaAnimationTest, public ::testing::WithPa
 TEST_P(TwoMediaNonFinite, LeavesTheBeadWhereItStood)
 {
     constexpr int bead = 10;
-    screen->Command2_Click();
-    screen->Command1_Click();
-    screen->Timer2_Timer();
-    screen->Timer1_Timer();
-    const double top = screen->Shape1().top(bead);
+    screen->startPulse();
+    screen->startNumericalPlayback();
+    screen->showNextPulseFrame();
+    screen->showNextNumericalFrame();
+    const double top = screen->beads().top(bead);
     state->pulseTable(bead, 1) = GetParam();
     state->twoMediaTable(bead, 5) = GetParam();
 
-    screen->Timer2_Timer();
-    EXPECT_EQ(screen->Shape1().top(bead), top);
-    screen->Timer1_Timer();
-    EXPECT_EQ(screen->Shape1().top(bead), top);
+    screen->showNextPulseFrame();
+    EXPECT_EQ(screen->beads().top(bead), top);
+    screen->showNextNumericalFrame();
+    EXPECT_EQ(screen->beads().top(bead), top);
     EXPECT_FALSE(screen->grab().isNull());
 }
 

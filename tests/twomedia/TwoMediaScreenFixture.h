@@ -44,7 +44,7 @@ protected:
     QScrollBar& bar(const QString& name) const { return *screen->findChild<QScrollBar*>(name); }
 
     // Height of the centre of bead i, in user units.
-    double centreOf(int i) const { return screen->Shape1().top(i) - screen->Shape1().height(i) / 2; }
+    double centreOf(int i) const { return screen->beads().top(i) - screen->beads().height(i) / 2; }
 
     FirstWindow firstWindow;
     std::unique_ptr<kymata::ProgramState> state = std::make_unique<kymata::ProgramState>();

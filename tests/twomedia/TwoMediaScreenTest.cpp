@@ -103,12 +103,12 @@ TEST_F(TwoMediaScreenTest, HasItsNameCaptionButtonsAndTimers)
     EXPECT_FALSE(freeEnd->isChecked());
     EXPECT_DOUBLE_EQ(freeEnd->font().pointSizeF(), 14.25);
 
-    EXPECT_EQ(screen->Timer1().objectName(), QStringLiteral("Timer1"));
-    EXPECT_EQ(screen->Timer2().objectName(), QStringLiteral("Timer2"));
-    EXPECT_FALSE(screen->Timer1().isTicking());
-    EXPECT_FALSE(screen->Timer2().isTicking());
-    EXPECT_EQ(screen->Shape1().objectName(), QStringLiteral("Shape1"));
-    EXPECT_EQ(screen->Shape1().count(), 61);
+    EXPECT_EQ(screen->numericalTimer().objectName(), QStringLiteral("Timer1"));
+    EXPECT_EQ(screen->pulseTimer().objectName(), QStringLiteral("Timer2"));
+    EXPECT_FALSE(screen->numericalTimer().isTicking());
+    EXPECT_FALSE(screen->pulseTimer().isTicking());
+    EXPECT_EQ(screen->beads().objectName(), QStringLiteral("Shape1"));
+    EXPECT_EQ(screen->beads().count(), 61);
 }
 
 TEST_F(TwoMediaScreenTest, ShowsTheFirstSpeedInRed)
@@ -141,12 +141,12 @@ TEST_F(TwoMediaScreenTest, FirstVisitBeforeTheWaveComputationCorrectsItselfOnMov
     EXPECT_EQ(shown("Text1"), QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00"));
     EXPECT_NEAR(screen->userWidth(), 10.0, 1e-12);
 
-    screen->SetupTwoMedia();
+    screen->setUpTwoMedia();
     EXPECT_NEAR(screen->userWidth(), 10.0, 1e-12);
-    screen->cmesso2_Change();
+    screen->speed2Changed();
     EXPECT_EQ(shown("Text1"), defaultLine);
     EXPECT_EQ(shown("Label3"), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
-    screen->platos_Change();
+    screen->heightChanged();
     EXPECT_EQ(shown("Label3"), QStringLiteral("Πλάτος πρώτου παλμού =2.52"));
 }
 
@@ -162,7 +162,7 @@ class TwoMediaMove : public TwoMediaScreenTest, public ::testing::WithParamInter
 TEST_P(TwoMediaMove, RewritesOnlyItsOwnReadouts)
 {
     open();
-    screen->SetupTwoMedia();
+    screen->setUpTwoMedia();
     const QStringList readouts{"Label1", "Label2", "Label3", "Label4", "Label5", "Text1"};
     std::map<QString, QString> expected;
     for (const QString& name : readouts) {
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, TwoMediaExtremes,
 TEST_F(TwoMediaScreenTest, SetUpFillsTheScreenAndShowsTheSpeeds)
 {
     open();
-    screen->SetupTwoMedia();
+    screen->setUpTwoMedia();
     EXPECT_TRUE(screen->isVisible());
     EXPECT_NEAR(screen->outerWidthTwips(), screen->screenWidthTwips(), 15);
     EXPECT_NEAR(screen->outerHeightTwips(), screen->screenHeightTwips(), 15);
@@ -246,8 +246,8 @@ TEST_F(TwoMediaScreenTest, SetUpFillsTheScreenAndShowsTheSpeeds)
 TEST_F(TwoMediaScreenTest, SetUpLaysTheBeadsOutEvenlyOnTheZeroLine)
 {
     open();
-    screen->SetupTwoMedia();
-    const ui::BeadArray& beads = screen->Shape1();
+    screen->setUpTwoMedia();
+    const ui::BeadArray& beads = screen->beads();
     const double gap = screen->userWidth() / 62;
     EXPECT_EQ(beads.left(0), 0.0);
     for (int i = 0; i <= 60; ++i) {
@@ -264,14 +264,14 @@ TEST_F(TwoMediaScreenTest, SetUpLaysTheBeadsOutEvenlyOnTheZeroLine)
 TEST_F(TwoMediaScreenTest, BeadsLandAlikeWhateverTheScaleRightEdge)
 {
     open(false);
-    screen->SetupTwoMedia();
+    screen->setUpTwoMedia();
     kymata::ProgramState otherState;
     otherState.nodeCount = 54;
     twomedia::TwoMediaScreen other(otherState, navigator);
-    other.SetupTwoMedia();
+    other.setUpTwoMedia();
     for (int i = 0; i <= 60; ++i) {
-        const QRectF here = screen->Shape1().pixelRect(i);
-        const QRectF there = other.Shape1().pixelRect(i);
+        const QRectF here = screen->beads().pixelRect(i);
+        const QRectF there = other.beads().pixelRect(i);
         EXPECT_NEAR(here.left(), there.left(), 1e-6) << "bead " << i;
         EXPECT_NEAR(here.top(), there.top(), 1e-6) << "bead " << i;
     }
@@ -290,8 +290,8 @@ class TwoMediaBeadColours : public TwoMediaScreenTest, public ::testing::WithPar
 TEST_P(TwoMediaBeadColours, MarkTheMedia)
 {
     open();
-    screen->SetupTwoMedia();
-    const ui::Bead& bead = screen->Shape1().at(GetParam().bead);
+    screen->setUpTwoMedia();
+    const ui::Bead& bead = screen->beads().at(GetParam().bead);
     EXPECT_TRUE(bead.filled);
     EXPECT_EQ(bead.fillColor, GetParam().fill);
     EXPECT_EQ(bead.borderColor, GetParam().border);
@@ -310,12 +310,12 @@ INSTANTIATE_TEST_SUITE_P(Beads, TwoMediaBeadColours,
 TEST_F(TwoMediaScreenTest, IntroductionButtonShowsTheIntroductionAndHidesTheScreen)
 {
     open();
-    screen->SetupTwoMedia();
-    screen->Command2_Click();
+    screen->setUpTwoMedia();
+    screen->startPulse();
     screen->findChild<QPushButton*>("Command4")->click();
     EXPECT_EQ(navigator.calls, std::vector<std::string>{"showIntroduction"});
     EXPECT_FALSE(screen->isVisible());
-    EXPECT_TRUE(screen->Timer2().isTicking());
+    EXPECT_TRUE(screen->pulseTimer().isTicking());
 }
 
 } // namespace
