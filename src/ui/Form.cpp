@@ -3,6 +3,7 @@
 #include "ui/BeadArray.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -179,7 +180,9 @@ void Form::drawDot(double x, double y, const QColor& colour)
     ensureDrawingCovers(size());
     QPainter painter(&drawing_);
     const double side = dotWidth_;
-    painter.fillRect(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), colour);
+    const QRectF square(centre.x() - side / 2, centre.y() - side / 2, side, side);
+    painter.fillRect(square, colour);
+    vectorDrawing_.addDot(square, colour);
     update(QRectF(centre.x() - side, centre.y() - side, 2 * side, 2 * side).toAlignedRect());
 }
 
@@ -194,6 +197,7 @@ void Form::drawLine(double x1, double y1, double x2, double y2, const QColor& co
     QPainter painter(&drawing_);
     painter.setPen(QPen(colour, dotWidth_));
     painter.drawLine(from, to);
+    vectorDrawing_.addLine(QLineF(from, to), dotWidth_, colour);
     update(QRectF(from, to).normalized().adjusted(-dotWidth_, -dotWidth_, dotWidth_, dotWidth_).toAlignedRect());
 }
 
@@ -207,7 +211,9 @@ BeadArray& Form::createBeads(int count)
 void Form::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    if (!drawing_.isNull()) {
+    if (painter.paintEngine()->type() == QPaintEngine::SVG) {
+        vectorDrawing_.paint(painter);
+    } else if (!drawing_.isNull()) {
         painter.drawImage(QPointF(0, 0), drawing_);
     }
     if (beads_ != nullptr) {

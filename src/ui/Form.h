@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Twips.h"
+#include "ui/VectorDrawing.h"
 
 #include <QColor>
 #include <QImage>
@@ -66,7 +67,9 @@ public:
     double heightFromTwips(double twips) const;
     QPointF pixelsFromUser(double x, double y) const;
 
-    // Drawing, kept in an image so that it survives the window being covered.
+    // Drawing, kept in an image so that it survives the window being covered,
+    // and as shapes for a picture saved as a vector drawing: a painter on an
+    // SVG document paints the shapes instead of the image.
     int dotWidth() const { return dotWidth_; }
     void setDotWidth(int pixels);
     // A square dot dotWidth() pixels wide centred on (x, y); a line dotWidth() wide.
@@ -92,6 +95,7 @@ private:
     double unitsPerTwipY_ = 1.0;
     int dotWidth_ = 1;
     QImage drawing_;
+    VectorDrawing vectorDrawing_;
     BeadArray* beads_ = nullptr;
 };
 
