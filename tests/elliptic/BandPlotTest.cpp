@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Bands, BandPlot,
                                            BandCount{"Band4Blue", 4, 175}, BandCount{"Band5Magenta", 5, 361},
                                            BandCount{"Band6Cyan", 6, 208}, BandCount{"Band7DarkGrey", 7, 157},
                                            BandCount{"Band8", 8, 119}, BandCount{"Band9Black", 9, 43}),
-                         [](const ::testing::TestParamInfo<BandCount>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<BandCount>& testInfo) { return testInfo.param.name; });
 
 // The counts hold whatever the last digits of the arithmetic: apart from
 // the nodes held at exactly 0 or 200, no node lies within 0.001 of a band

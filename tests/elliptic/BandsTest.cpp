@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"InsideBand8", 170.0, 8, band8Colour}, BandCase{"InsideBand9", 199.99, 9, black},
                       BandCase{"SquareValue", 200.0, 0, {}}, BandCase{"AboveEveryBand", 250.0, 0, {}},
                       BandCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 0, {}}),
-    [](const ::testing::TestParamInfo<BandCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<BandCase>& testInfo) { return testInfo.param.name; });
 
 TEST(Bands, AscendWithoutOverlapFromZeroTo200)
 {

@@ -1,4 +1,6 @@
 #include "elliptic/EllipticScreen.h"
+#include "elliptic/Bands.h"
+#include "elliptic/LaplaceSolver.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 namespace {
 
 using elliptic::EllipticScreen;
+using kymata::elliptic::LaplaceSolution;
 
 // A screen whose message box records its texts instead of waiting for OK.
 class EllipticScreenTest : public ::testing::Test {
@@ -73,13 +76,23 @@ TEST_F(EllipticScreenTest, SolveReportsTheSweepCountOnce)
     EXPECT_EQ(screen.dotWidth(), 3);
 }
 
-TEST_F(EllipticScreenTest, SecondSolveDrawsTheSamePictureAndCount)
+// Every node of the plot carries a dot in the colour of the band its
+// solved value falls in, and a node in no band stays blank.
+TEST_F(EllipticScreenTest, EveryNodeShowsTheColourOfItsBand)
 {
     solveButton().click();
-    const QImage firstPicture = screen.drawing();
-    solveButton().click();
-    EXPECT_EQ(screen.drawing(), firstPicture);
-    EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral("157"), QStringLiteral("157")}));
+    const LaplaceSolution solution = kymata::elliptic::solveLaplace();
+    for (int a = LaplaceSolution::firstNode; a <= LaplaceSolution::lastNode; ++a) {
+        for (int b = LaplaceSolution::firstNode; b <= LaplaceSolution::lastNode; ++b) {
+            const QColor pixel = pixelAtNode(screen, a, b);
+            if (const auto band = kymata::elliptic::bandOf(solution.at(a, b))) {
+                ASSERT_EQ(pixel.rgba(), QColor(band->colour.r, band->colour.g, band->colour.b).rgba())
+                    << "node (" << a << ", " << b << ")";
+            } else {
+                ASSERT_EQ(pixel.alpha(), 0) << "node (" << a << ", " << b << ")";
+            }
+        }
+    }
 }
 
 // A node whose value is known from the boundary, and the colour of its dot
@@ -119,6 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NodeDot{"SquareCornerAt200", 19, 19, std::nullopt},
                       NodeDot{"SquareSideAt200", 43, 30, std::nullopt},
                       NodeDot{"SquareInsideAt0", 31, 31, std::nullopt}),
-    [](const ::testing::TestParamInfo<NodeDot>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<NodeDot>& testInfo) { return testInfo.param.name; });
 
 } // namespace

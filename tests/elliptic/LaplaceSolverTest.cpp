@@ -1,9 +1,13 @@
 #include "elliptic/LaplaceSolver.h"
 
+#include "PlainSor.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,17 +40,22 @@ TEST(LaplaceSolver, ToleranceIsMetAfterSweep157)
 {
     const LaplaceSolution& solution = programSolve();
     EXPECT_EQ(solution.sweepCount, 157);
+    EXPECT_TRUE(solution.converged);
+    ASSERT_EQ(solution.largestChanges.size(), 157U);
     EXPECT_LT(solution.lastLargestChange(), 1e-08);
-    EXPECT_NEAR(solution.lastLargestChange(), 7.0e-09, 0.1e-09);
+    EXPECT_GE(solution.largestChanges[155], 1e-08);
 }
 
-// A limit of 157 with a tolerance that is never met stops after sweep 156.
+// A limit of 157 with a tolerance that is never met stops after sweep 156,
+// whose change is the one the screen's solve saw at that sweep.
 TEST(LaplaceSolver, Sweep156StillChangesMoreThanTheTolerance)
 {
     const LaplaceSolution solution = solveLaplace({.tolerance = 0.0, .sweepLimit = 157});
     EXPECT_EQ(solution.sweepCount, 157);
+    EXPECT_FALSE(solution.converged);
+    ASSERT_EQ(solution.largestChanges.size(), 156U);
     EXPECT_GT(solution.lastLargestChange(), 1e-08);
-    EXPECT_NEAR(solution.lastLargestChange(), 1.6e-08, 0.1e-08);
+    EXPECT_EQ(solution.lastLargestChange(), programSolve().largestChanges[155]);
 }
 
 // The counter starts at 1 and stops the iteration on reaching the limit, so
@@ -56,6 +65,7 @@ TEST(LaplaceSolver, LimitReportsItselfAfterOneSweepFewer)
 {
     const LaplaceSolution limited = solveLaplace({.tolerance = 0.0, .sweepLimit = 158});
     EXPECT_EQ(limited.sweepCount, 158);
+    EXPECT_EQ(limited.largestChanges.size(), 157U);
     EXPECT_EQ(limited.values, programSolve().values);
 }
 
@@ -63,15 +73,74 @@ TEST(LaplaceSolver, ToleranceNeverMetReports600)
 {
     const LaplaceSolution solution = solveLaplace({.tolerance = 0.0});
     EXPECT_EQ(solution.sweepCount, 600);
+    EXPECT_EQ(solution.largestChanges.size(), 599U);
+    EXPECT_FALSE(solution.converged);
 }
 
-TEST(LaplaceSolver, SecondSolveIsIdentical)
+// The solver against the plain loops of PlainSor.h, for ω across the range
+// offered, with a limit that none reaches: the same sweep count, the same
+// last change and the same potential at every node, to the last bit.
+class LaplaceSolverAgainstPlainLoops : public ::testing::TestWithParam<double> {};
+
+TEST_P(LaplaceSolverAgainstPlainLoops, MakesTheSameSweepsAndValues)
 {
-    const LaplaceSolution again = solveLaplace();
-    EXPECT_EQ(again.sweepCount, programSolve().sweepCount);
-    EXPECT_EQ(again.values, programSolve().values);
-    EXPECT_EQ(again.lastLargestChange(), programSolve().lastLargestChange());
+    const double omega = GetParam();
+    constexpr int limit = 20000;
+    const LaplaceSolution solution = solveLaplace({.omega = omega, .tolerance = 1e-08, .sweepLimit = limit});
+    const PlainSolve plain = plainSor(omega, 1e-08, limit);
+
+    ASSERT_TRUE(plain.converged);
+    EXPECT_TRUE(solution.converged);
+    EXPECT_EQ(solution.sweepCount, plain.sweepsMade);
+    EXPECT_EQ(solution.lastLargestChange(), plain.lastChange);
+    for (int a = first; a <= last; ++a) {
+        for (int b = first; b <= last; ++b) {
+            ASSERT_EQ(solution.at(a, b), (*plain.u)[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)])
+                << "node (" << a << ", " << b << ")";
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Omegas, LaplaceSolverAgainstPlainLoops, ::testing::Values(1.0, 1.5, 1.79, 1.8, 1.9, 1.99),
+                         [](const ::testing::TestParamInfo<double>& testInfo) {
+                             return "Omega" + std::to_string(static_cast<int>(std::lround(testInfo.param * 100)));
+                         });
+
+// How a solve ended, by ω, tolerance and limit.
+struct StopCase {
+    std::string name;
+    SorSettings settings;
+    bool converges;
+};
+
+class LaplaceSolverHistory : public ::testing::TestWithParam<StopCase> {};
+
+// The history holds one entry per sweep made; only its last entry may lie
+// below the tolerance, and it does exactly when the solve converged.
+TEST_P(LaplaceSolverHistory, EndsBelowTheToleranceExactlyWhenConverged)
+{
+    const StopCase& c = GetParam();
+    const LaplaceSolution solution = solveLaplace(c.settings);
+    const std::vector<double>& history = solution.largestChanges;
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(solution.converged, c.converges);
+    EXPECT_EQ(history.back() < c.settings.tolerance, solution.converged);
+    for (std::size_t sweep = 0; sweep + 1 < history.size(); ++sweep) {
+        ASSERT_GE(history[sweep], c.settings.tolerance) << "sweep " << sweep + 1;
+    }
+    const std::size_t sweepsMade = solution.converged ? static_cast<std::size_t>(solution.sweepCount)
+                                                      : static_cast<std::size_t>(solution.sweepCount) - 1;
+    EXPECT_EQ(history.size(), sweepsMade);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, LaplaceSolverHistory,
+    ::testing::Values(StopCase{"ScreenSettings", {}, true}, StopCase{"GaussSeidelWithin600", {.omega = 1.0}, false},
+                      StopCase{"GaussSeidelWithinAHighLimit", {.omega = 1.0, .sweepLimit = 20000}, true},
+                      StopCase{"LooseToleranceFewSweeps", {.omega = 1.5, .tolerance = 1.0, .sweepLimit = 600}, true},
+                      StopCase{"LimitOfTwo", {.omega = 1.8, .tolerance = 1e-08, .sweepLimit = 2}, false},
+                      StopCase{"NearTwoWithin600", {.omega = 1.99}, false}),
+    [](const ::testing::TestParamInfo<StopCase>& testInfo) { return testInfo.param.name; });
 
 // Near convergence every free node is the average of its four neighbours:
 // a sweep changing nothing by 1e-8 leaves a residual of about that size.
@@ -130,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedNode{"SquareRightSide", 43, 30, 200.0}, FixedNode{"SquareTopSide", 30, 43, 200.0},
                       FixedNode{"SquareTopRight", 43, 43, 200.0}, FixedNode{"SquareCentre", 31, 31, 0.0},
                       FixedNode{"SquareInsideCorner", 20, 42, 0.0}),
-    [](const ::testing::TestParamInfo<FixedNode>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FixedNode>& testInfo) { return testInfo.param.name; });
 
 // The side columns rise in 30 equal steps of 10/3 from b = 31 to b = 61.
 TEST(LaplaceSolver, SideColumnsRiseInEqualSteps)
