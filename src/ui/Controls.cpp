@@ -2,6 +2,7 @@
 
 #include "ui/CommandButton.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,31 @@ void place(QWidget& control, TwipsRect where)
     control.setGeometry(qRound(pixelsFromTwips(where.left)), qRound(pixelsFromTwips(where.top)),
                         qRound(pixelsFromTwips(where.width)), qRound(pixelsFromTwips(where.height)));
 }
+
+namespace {
+
+// The toolkit's scroll bar runs Up and Page Up towards its minimum, as its
+// top arrow does, by inverting its keys; that inversion also makes Left
+// raise the value and Right lower it. Here Left lowers and Right raises it,
+// the way a horizontal bar's arrows point.
+class ScrollBar final : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool left = event->key() == Qt::Key_Left;
+        if ((left || event->key() == Qt::Key_Right) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            triggerAction(left ? SliderSingleStepSub : SliderSingleStepAdd);
+            event->accept();
+            return;
+        }
+        QScrollBar::keyPressEvent(event);
+    }
+};
+
+} // namespace
 
 template <typename Control>
 static Control* addControl(QWidget& form, const QString& name, TwipsRect where)
@@ -57,13 +83,14 @@ QLineEdit* addTextBox(QWidget& form, const QString& name, const QString& text, T
 {
     auto* box = addControl<QLineEdit>(form, name, where);
     box->setText(text);
+    box->setReadOnly(true);
     return box;
 }
 
 QScrollBar* addScrollBar(QWidget& form, const QString& name, Qt::Orientation orientation, ScrollRange range,
                          TwipsRect where)
 {
-    auto* bar = addControl<QScrollBar>(form, name, where);
+    auto* bar = addControl<ScrollBar>(form, name, where);
     bar->setOrientation(orientation);
     bar->setRange(range.min, range.max);
     if (range.largeChange > 0) {
@@ -71,7 +98,40 @@ QScrollBar* addScrollBar(QWidget& form, const QString& name, Qt::Orientation ori
     }
     bar->setSingleStep(1);
     bar->setValue(range.value);
+    bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
+}
+
+void describeControls(QWidget& form, std::initializer_list<ControlAccess> controls)
+{
+    QWidget* previous = nullptr;
+    for (const ControlAccess& access : controls) {
+        auto* control = form.findChild<QWidget*>(QString::fromLatin1(access.objectName));
+        Q_ASSERT_X(control != nullptr, "describeControls", access.objectName);
+        if (control == nullptr) {
+            continue;
+        }
+        if (!access.name.isEmpty()) {
+            control->setAccessibleName(access.name);
+        }
+        if (!access.description.isEmpty()) {
+            control->setAccessibleDescription(access.description);
+        }
+        if (!access.toolTip.isEmpty()) {
+            control->setToolTip(access.toolTip);
+        }
+        if (access.labelName != nullptr) {
+            auto* label = form.findChild<QLabel*>(QString::fromLatin1(access.labelName));
+            Q_ASSERT_X(label != nullptr, "describeControls", access.labelName);
+            if (label != nullptr) {
+                label->setBuddy(control);
+            }
+        }
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
 }
 
 } // namespace ui

@@ -1,8 +1,9 @@
 #include "ui/MessageBox.h"
 
+#include <QApplication>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 
 namespace ui {
@@ -17,12 +18,22 @@ constexpr int minimumWidth = 240;
 
 void showModalMessage(QWidget* owner, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
+    // The control that opened the box, usually the button just pressed. The
+    // focus goes back to it when the box closes: a window manager would give
+    // the owner window its focus back, but without one no window has it.
+    const QPointer<QWidget> opener = QApplication::focusWidget();
+
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
-                      0, 1, grid->columnCount());
+        grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
     }
     box.exec();
+
+    if (opener != nullptr && opener->isVisible()) {
+        opener->activateWindow();
+        opener->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace ui

@@ -13,7 +13,8 @@ namespace ui {
 // can put a recorder in its place.
 using MessageBox = std::function<void(QWidget* owner, const QString& text)>;
 
-// The modal message box of the toolkit.
+// The modal message box of the toolkit. When it closes, the keyboard focus
+// goes back to the control that had it when the box opened.
 void showModalMessage(QWidget* owner, const QString& text);
 
 } // namespace ui

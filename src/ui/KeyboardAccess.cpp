@@ -1,0 +1,54 @@
+#include "ui/KeyboardAccess.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QWidget>
+
+namespace ui {
+namespace {
+
+// A key press that no control used travels up to the screen; an Enter or
+// Return there presses the button that has focus.
+class EnterPressesFocusedButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (!enter || modifiers != Qt::NoModifier || key->isAutoRepeat()) {
+            return false;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(static_cast<QWidget*>(watched)->focusWidget());
+        if (button == nullptr || !button->isEnabled() || !button->isVisible()) {
+            return false;
+        }
+        button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void addScreenKeys(QWidget& screen, std::function<void()> endProgram)
+{
+    screen.installEventFilter(new EnterPressesFocusedButton(&screen));
+
+    auto* end = new QShortcut(endProgramKey(), &screen);
+    end->setContext(Qt::WindowShortcut);
+    QObject::connect(end, &QShortcut::activated, &screen, std::move(endProgram));
+
+    auto* close = new QShortcut(closeWindowKey(), &screen);
+    close->setContext(Qt::WindowShortcut);
+    QObject::connect(close, &QShortcut::activated, &screen, &QWidget::close);
+}
+
+} // namespace ui

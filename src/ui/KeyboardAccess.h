@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QKeySequence>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// The keys every screen of the program shares:
+// - Enter and Return press the focused button, as Space does; a button takes
+//   them from the keyboard only inside dialogs otherwise;
+// - Ctrl+Q ends the program, as the ending buttons do;
+// - Ctrl+W closes the screen's window, as its close box does.
+// They work while the screen's window is active; a focused control that
+// uses one of them itself keeps it.
+void addScreenKeys(QWidget& screen, std::function<void()> endProgram);
+
+inline QKeySequence endProgramKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Q);
+}
+
+inline QKeySequence closeWindowKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+} // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+// Shows the window and makes it the active one, as a click on it would:
+// shortcuts of a window and its focus work only while it is active.
+inline bool makeActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Presses and releases a key on the control that has the focus, as the
+// keyboard does; false when no control has it.
+inline bool pressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr) {
+        return false;
+    }
+    QTest::keyClick(focused, key, modifiers);
+    return true;
+}
