@@ -14,16 +14,17 @@
 namespace {
 
 using kymata::ProgramState;
-using kymata::twomedia::EndRule;
 
-// The set-up's numerical table with the screen's defaults: speeds 0.05 and
-// 0.30, drive 40 per cent of 0.3, fixed end.
+// The set-up's numerical table with the screen's defaults: speeds 0.05 on
+// the source's side and 0.30 on the end's, drive 40 per cent of 0.3, fixed
+// end.
 void BM_TwoMediaTableFill(benchmark::State& bench)
 {
     auto state = std::make_unique<ProgramState>();
+    const kymata::twomedia::NumericalInputs inputs{0.30F, 0.05F, kymata::twomedia::pulseHeight(0.3F, 40),
+                                                   kymata::EndRule::Fixed};
     for (auto _ : bench) {
-        kymata::twomedia::beginTwoMedia(*state, {5, 30});
-        kymata::twomedia::fillTwoMedia(*state, kymata::twomedia::pulseHeight(0.3F, 40), EndRule::Fixed);
+        benchmark::DoNotOptimize(kymata::twomedia::fillTwoMediaTable(inputs, state->twoMediaTable));
         benchmark::DoNotOptimize(state->twoMediaTable(30, 2501));
     }
 }
@@ -33,10 +34,11 @@ BENCHMARK(BM_TwoMediaTableFill)->Unit(benchmark::kMicrosecond);
 void BM_TwoMediaPulses(benchmark::State& bench)
 {
     auto state = std::make_unique<ProgramState>();
-    state->nodeCount2 = 60;
-    const kymata::twomedia::PulseControls controls{5, 30, 35, 40, 0.3F, EndRule::Free};
+    const kymata::twomedia::PulseInputs inputs{0.05F, 0.30F, 35, kymata::twomedia::pulseHeight(0.3F, 40),
+                                               kymata::EndRule::Free};
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(kymata::twomedia::computeTwoMediaPulses(*state, controls));
+        benchmark::DoNotOptimize(
+            kymata::twomedia::computePulseTables(inputs, {state->pulseTable, state->slopeTable, state->velocityTable}));
         benchmark::DoNotOptimize(state->pulseTable(0, 1501));
     }
 }

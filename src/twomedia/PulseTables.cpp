@@ -1,57 +1,50 @@
 #include "twomedia/PulseTables.h"
 
-#include "twomedia/Amplitudes.h"
+#include "twomedia/TwoMediaString.h"
+
+#include <cassert>
 
 namespace kymata::twomedia {
 namespace {
-
-constexpr int lastSourceRow = 2500;
-constexpr int lastStep = 1500;
 
 // The source bead's displacement: it starts at -A/50, rises by A dt/50 a
 // row up to row w, falls by the same step until row 2w - 1 and rests at 0
 // from row 2w on:
 //   t <= w:     A (t dt - 1) / 50
 //   w < t < 2w: A (w dt - 1) / 50 + A (w dt - t dt) / 50
-void fillSourceColumn(Table& y, int source, double a, int w, double dt)
+void fillSourceColumn(Table& y, double a, int w, double dt)
 {
     for (int t = 0; t <= lastSourceRow; ++t) {
         if (t <= w) {
-            y(source, t) = a * (t * dt - 1) / 50;
+            y(lastBead, t) = a * (t * dt - 1) / sourceRateDivisor;
         } else if (t < 2 * w) {
-            y(source, t) = a * (w * dt - 1) / 50 + a * (w * dt - t * dt) / 50;
+            y(lastBead, t) = a * (w * dt - 1) / sourceRateDivisor + a * (w * dt - t * dt) / sourceRateDivisor;
         } else {
-            y(source, t) = 0.0;
+            y(lastBead, t) = 0.0;
         }
     }
 }
 
 } // namespace
 
-PulseOutcome computeTwoMediaPulses(ProgramState& state, const PulseControls& controls)
+PulseExtent computePulseTables(const PulseInputs& inputs, const PulseTables& tables)
 {
-    const float s1 = speedFromScroll(controls.speed1Value);
-    const float s2 = speedFromScroll(controls.speed2Value);
-    state.dx = 1;
-    state.dt = 0.6;
-    const double dt = state.dt;
-    const int dx = state.dx;
-    const double r1 = s1 * dt / dx;
-    const double r2 = s2 * dt / dx;
-    const int w = controls.width;
-    const float height = pulseHeight(controls.heightScale, controls.amplitudeSetting);
-    const double a = height;
+    Table& y = tables.displacement;
+    Table& s = tables.slope;
+    Table& v = tables.velocity;
+    assert(y.nodes() > lastBead && y.rows() > lastSourceRow);
+    assert(s.nodes() > lastBead && s.rows() > lastPulseRow);
+    assert(v.nodes() > lastBead && v.rows() > lastPulseRow);
 
-    Table& y = state.pulseTable;
-    Table& s = state.slopeTable;
-    Table& v = state.velocityTable;
-    const int n = state.nodeCount2;
-    const int half = n / 2;
+    const double dt = timeStep;
+    const int dx = beadSpacing;
+    const double r1 = inputs.endSideSpeed * dt / dx;
+    const double r2 = inputs.sourceSideSpeed * dt / dx;
+    const int w = inputs.width;
+    const double a = inputs.height;
+    const bool fixedEnd = inputs.end == EndRule::Fixed;
 
-    fillSourceColumn(y, n, a, w, dt);
-
-    const PulseOutcome outcome{reflectionRatio(s1, s2), firstPulseAmplitude(dt, w, height),
-                               controls.endRule == EndRule::Fixed};
+    fillSourceColumn(y, a, w, dt);
 
     // The wave equation as a first-order pair on a staggered grid: V is the
     // velocity of bead i, S the slope between beads i and i+1, and
@@ -67,17 +60,17 @@ PulseOutcome computeTwoMediaPulses(ProgramState& state, const PulseControls& con
     // column: A/50 while it rises, -A/50 while it falls, 0 at the turn.
     // A free end adds the two slopes beside bead 0; a fixed end holds it at
     // 0 and only advances the slope next to it.
-    for (int step = 0; step <= lastStep; ++step) {
+    for (int step = 0; step < lastPulseRow; ++step) {
         const int next = step + 1;
         if (step < w) {
-            v(n, next) = a / 50;
+            v(lastBead, next) = a / sourceRateDivisor;
         } else if (step > w && step < 2 * w) {
-            v(n, next) = -a / 50;
+            v(lastBead, next) = -a / sourceRateDivisor;
         } else {
-            v(n, next) = 0.0;
+            v(lastBead, next) = 0.0;
         }
-        for (int i = n - 1; i >= 0; --i) {
-            if (i == 0 && controls.endRule == EndRule::Fixed) {
+        for (int i = lastBead - 1; i >= 0; --i) {
+            if (i == 0 && fixedEnd) {
                 y(0, next) = 0.0;
                 s(0, next) = s(0, step) + dt * v(1, next) / dx;
                 continue;
@@ -85,14 +78,14 @@ PulseOutcome computeTwoMediaPulses(ProgramState& state, const PulseControls& con
             if (i == 0) {
                 v(0, next) = v(0, step) + r1 * (s(0, step) + s(1, step));
             } else {
-                const double r = i >= half ? r2 : r1;
+                const double r = i >= interfaceBead ? r2 : r1;
                 v(i, next) = v(i, step) + r * (s(i, step) - s(i - 1, step));
             }
             s(i, next) = s(i, step) + dt * (v(i + 1, next) - v(i, next)) / dx;
             y(i, next) = y(i, step) + dt * v(i, next);
         }
     }
-    return outcome;
+    return {lastBead, lastPulseRow, lastSourceRow};
 }
 
 } // namespace kymata::twomedia

@@ -1,32 +1,50 @@
 #pragma once
 
-#include "core/ProgramState.h"
-#include "twomedia/EndRule.h"
+#include "core/EndRule.h"
+#include "core/Table.h"
 
 namespace kymata::twomedia {
 
-// What the pulse calculation reads from the screen's controls and scale.
-struct PulseControls {
-    int speed1Value;      // cmeso1, 1..200: speed parameter of beads 0..29
-    int speed2Value;      // cmesso2, 1..200: speed parameter of beads 30..59
-    int width;            // evros, 15..45: half-width of the pulse in time rows
-    int amplitudeSetting; // platos, 10..100: per cent of the height scale
-    float heightScale;    // H of the screen's current scale
-    EndRule endRule;
+// The last row the pulse run computes, and the last row of the source's
+// column.
+constexpr int lastPulseRow = 1501;
+constexpr int lastSourceRow = 2500;
+
+// The source moves A / 50 per unit of time while it rises or falls, for a
+// pulse height A.
+constexpr double sourceRateDivisor = 50;
+
+// What the pulse run is computed from. Each speed is a speed parameter s
+// (scroll value / 100); the pulse moves sqrt(s) beads per unit of time.
+struct PulseInputs {
+    float endSideSpeed;    // beads 0..29, the medium the pulse passes into (cmeso1)
+    float sourceSideSpeed; // beads 30..59, the medium the pulse starts in (cmesso2)
+    int width;             // rows the source rises, and then as many it falls
+    float height;          // A
+    EndRule end;
 };
 
-// What the pulse calculation found for the read-out.
-struct PulseOutcome {
-    double r = 0.0;             // reflection ratio A1/A0
-    double a0 = 0.0;            // amplitude of the first pulse
-    bool writesReadout = false; // true with the fixed end: show the read-out line
+// The three tables a pulse run fills; the caller owns them. Each needs
+// beads 0..60 and rows 0..lastSourceRow.
+struct PulseTables {
+    Table& displacement;
+    Table& slope;
+    Table& velocity;
 };
 
-// Fills the pulse tables: the source column of bead nodeCount2 over rows
-// 0..2500, then rows 1..1501 of beads 0..nodeCount2 by the staggered
-// slope-velocity scheme. Sets dx = 1 and dt = 0.6 first. Row 0 of beads
-// 0..nodeCount2-1 is never written, so the string starts at rest; nothing
-// is written beyond row 1501 except the source column.
-PulseOutcome computeTwoMediaPulses(ProgramState& state, const PulseControls& controls);
+// What a pulse run filled: rows 1..lastRow of beads 0..lastBead in all
+// three tables, and rows 0..lastSourceRow of the source's displacement.
+struct PulseExtent {
+    int lastBead;
+    int lastRow;
+    int lastSourceRow;
+};
+
+// Fills the pulse tables: the source column of bead 60 over rows 0..2500,
+// then rows 1..1501 of beads 0..60 by the staggered slope-velocity scheme.
+// Row 0 of beads 0..59 is never written, so the string starts at rest as
+// long as the caller's row 0 is; nothing is written beyond row 1501 except
+// the source column.
+PulseExtent computePulseTables(const PulseInputs& inputs, const PulseTables& tables);
 
 } // namespace kymata::twomedia

@@ -3,6 +3,7 @@
 #include "twomedia/Amplitudes.h"
 #include "twomedia/PulseTables.h"
 #include "twomedia/Readout.h"
+#include "twomedia/TwoMediaString.h"
 #include "twomedia/TwoMediaTable.h"
 #include "ui/BeadArray.h"
 #include "ui/Controls.h"
@@ -23,16 +24,16 @@
 namespace twomedia {
 namespace {
 
-using kymata::twomedia::EndRule;
+using kymata::EndRule;
+using kymata::twomedia::beadCount;
+using kymata::twomedia::interfaceBead;
+using kymata::twomedia::lastPulseRow;
 
-constexpr int beadCount = 61;
-constexpr int interfaceBead = 30; // the first bead of the black medium
-constexpr double beadGaps = 62;   // beads are ScaleWidth / 62 apart
+constexpr double beadGaps = 62; // beads are ScaleWidth / 62 apart
 constexpr double scaleTop = 0.62;
 constexpr double scaleBottom = -0.3;
-constexpr int numericalIntervalMs = 5; // also the rows advanced per tick
-constexpr int lastNumericalRow = 999;  // the frame whose advance passes it is the last
-constexpr int lastPulseRow = 1501;     // the last row the pulse tables hold
+constexpr int numericalIntervalMs = 5;      // also the rows advanced per tick
+constexpr int lastPlayedNumericalRow = 999; // the frame whose advance passes it is the last
 constexpr double moveThreshold = 0.0005;
 constexpr int referenceLinesEachSide = 50;
 
@@ -156,7 +157,11 @@ void TwoMediaScreen::showReadoutLine(double r, double a0)
 void TwoMediaScreen::setUpTwoMedia()
 {
     namespace tm = kymata::twomedia;
-    tm::beginTwoMedia(state_, {speed1Bar_->value(), speed2Bar_->value()});
+    state_.dx = tm::beadSpacing;
+    state_.dt = tm::timeStep;
+    state_.nodeCount2 = tm::lastBead;
+    state_.c2 = tm::speedFromScroll(speed2Bar_->value());
+    state_.c1 = tm::speedFromScroll(speed1Bar_->value());
 
     fillScreen();
     setUserScale(0, scaleTop, scaleRight(state_.nodeCount), scaleBottom);
@@ -165,32 +170,41 @@ void TwoMediaScreen::setUpTwoMedia()
     speed2Label_->setText(QStringLiteral("c2= ") + ui::formatTwoDecimals(state_.c2));
     speed1Label_->setText(QStringLiteral("c1= ") + ui::formatTwoDecimals(state_.c1));
 
-    // The beads go on row 0, the zero line, evenly over the width whatever
-    // the scale's right edge; their borders mark the medium of each node.
+    // The beads go on the zero line, where the string rests before the
+    // drive, evenly over the width whatever the scale's right edge; their
+    // borders mark the medium of each node.
     for (int i = 0; i <= state_.nodeCount2; ++i) {
         beads_->setLeft(i, i == 0 ? 0.0 : beads_->left(i - 1) + userWidth() / beadGaps);
-        beads_->setTop(i, beads_->height(i) / 2 + state_.twoMediaTable(i, 0));
+        beads_->setTop(i, beads_->height(i) / 2);
         beads_->setBorderColor(i, i < interfaceBead ? red() : (i == interfaceBead ? green() : black()));
     }
 
     const float lowerExtent = tm::heightScale(userTop(), userHeight());
     const EndRule endRule = fixedEnd_->isChecked() ? EndRule::Fixed : EndRule::Free;
-    tm::fillTwoMedia(state_, tm::pulseHeight(lowerExtent, heightBar_->value()), endRule);
+    tm::fillTwoMediaTable({state_.c2, state_.c1, tm::pulseHeight(lowerExtent, heightBar_->value()), endRule},
+                          state_.twoMediaTable);
 }
 
 void TwoMediaScreen::computePulses()
 {
     namespace tm = kymata::twomedia;
-    const tm::PulseControls controls{speed1Bar_->value(),
-                                     speed2Bar_->value(),
-                                     widthBar_->value(),
-                                     heightBar_->value(),
-                                     tm::heightScale(userTop(), userHeight()),
-                                     freeEnd_->isChecked() ? EndRule::Free : EndRule::Fixed};
-    const tm::PulseOutcome outcome = tm::computeTwoMediaPulses(state_, controls);
-    if (outcome.writesReadout) {
-        showReadoutLine(outcome.r, outcome.a0);
+    state_.dx = tm::beadSpacing;
+    state_.dt = tm::timeStep;
+    const tm::PulseInputs inputs = pulseInputs();
+    tm::computePulseTables(inputs, {state_.pulseTable, state_.slopeTable, state_.velocityTable});
+    // Only the fixed end writes the read-out line.
+    if (inputs.end == EndRule::Fixed) {
+        showReadoutLine(tm::reflectionRatio(inputs.endSideSpeed, inputs.sourceSideSpeed),
+                        tm::firstPulseAmplitude(tm::timeStep, inputs.width, inputs.height));
     }
+}
+
+kymata::twomedia::PulseInputs TwoMediaScreen::pulseInputs() const
+{
+    namespace tm = kymata::twomedia;
+    return {tm::speedFromScroll(speed1Bar_->value()), tm::speedFromScroll(speed2Bar_->value()), widthBar_->value(),
+            tm::pulseHeight(tm::heightScale(userTop(), userHeight()), heightBar_->value()),
+            freeEnd_->isChecked() ? EndRule::Free : EndRule::Fixed};
 }
 
 ui::Timer& TwoMediaScreen::numericalTimer()
@@ -218,7 +232,8 @@ const kymata::Playback& TwoMediaScreen::pulsePlayback() const
 void TwoMediaScreen::startNumericalPlayback()
 {
     setUpTwoMedia();
-    numericalPlayback_->start(0, lastNumericalRow, numericalIntervalMs, kymata::Playback::StopTiming::WithLastFrame);
+    numericalPlayback_->start(0, lastPlayedNumericalRow, numericalIntervalMs,
+                              kymata::Playback::StopTiming::WithLastFrame);
 }
 
 // From row 0 with new tables, as many rows a tick as the pace bar says; the

@@ -27,6 +27,7 @@
 
 #include "core/Playback.h"
 #include "core/ProgramState.h"
+#include "twomedia/PulseTables.h"
 #include "ui/Form.h"
 
 class QLabel;
@@ -96,6 +97,8 @@ private:
 
     void buildControls();
     Readouts readouts() const;
+    // The pulse run the controls and the scale ask for now.
+    kymata::twomedia::PulseInputs pulseInputs() const;
     void showReadoutLine(double r, double a0);
     void showNumericalRow(int row);
     void showPulseRow(int row);

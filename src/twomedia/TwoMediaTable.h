@@ -1,26 +1,37 @@
 #pragma once
 
-#include "core/ProgramState.h"
-#include "twomedia/EndRule.h"
+#include "core/EndRule.h"
+#include "core/Table.h"
 
 namespace kymata::twomedia {
 
-// The scroll-bar values the numerical two-media run is computed from.
-struct TwoMediaSpeeds {
-    int speed1Value; // cmeso1, 1..200: the speed of nodes 31..59
-    int speed2Value; // cmesso2, 1..200: the speed of nodes 0..29
+// The last row the numerical run computes, and the last row of its drive.
+constexpr int lastNumericalRow = 2501;
+constexpr int lastDriveRow = 2500;
+
+// What the numerical two-media run is computed from. Each speed is the
+// Courant number of its medium (scroll value / 100).
+struct NumericalInputs {
+    float endSideSpeed;    // nodes 0..29 (cmesso2)
+    float sourceSideSpeed; // nodes 31..59, the medium the drive starts in (cmeso1)
+    float driveHeight;
+    EndRule end;
 };
 
-// First part of the two-media set-up: the shared steps (dx = 1, dt = 0.6),
-// the last node (60), the speeds c1 and c2 (value / 100 in single
-// precision), and row 0 of nodes 0..60 at rest. The beads are laid out on
-// row 0 after this, before the drive gives row 0 of node 60 its value.
-void beginTwoMedia(ProgramState& state, TwoMediaSpeeds speeds);
+// What the numerical run filled: row 0 of nodes 0..lastNode, the drive's
+// node over rows 0..lastDriveRow, and rows firstSchemeRow..lastRow of nodes
+// 0..lastNode-1.
+struct NumericalExtent {
+    int lastNode;
+    int firstSchemeRow;
+    int lastRow;
+    int lastDriveRow;
+};
 
-// Second part: the triangular drive of node 60 over rows 0..2500 with the
-// given height, then the explicit two-media scheme for rows 2..2501 of
-// nodes 0..59. Row 1, and every node and row beyond these, are left as
-// they are.
-void fillTwoMedia(ProgramState& state, float driveHeight, EndRule endRule);
+// Row 0 of nodes 0..59 at rest, the triangular drive of node 60 over rows
+// 0..2500, then the explicit two-media scheme for rows 2..2501 of nodes
+// 0..59. Row 1, and every node and row beyond these, are left as they are.
+// The table needs nodes 0..60 and rows 0..2501.
+NumericalExtent fillTwoMediaTable(const NumericalInputs& inputs, Table& u);
 
 } // namespace kymata::twomedia

@@ -1,6 +1,9 @@
 #include "twomedia/PulseTables.h"
 
+#include "FirstPeak.h"
 #include "NamedRows.h"
+#include "core/ProgramState.h"
+#include "twomedia/Amplitudes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,31 +14,28 @@
 
 namespace {
 
+using kymata::EndRule;
 using kymata::ProgramState;
 using kymata::Table;
-using kymata::twomedia::EndRule;
-using kymata::twomedia::PulseControls;
-using kymata::twomedia::PulseOutcome;
+using kymata::twomedia::PulseExtent;
+using kymata::twomedia::PulseInputs;
 
 // The screen's defaults: speeds 0.05 and 0.30, half-width 35 rows, height
 // 40 per cent of H = 0.3, so A = 0.12 and A/50 = 0.0024.
-constexpr PulseControls defaults{5, 30, 35, 40, 0.3F, EndRule::Fixed};
+const PulseInputs defaults{0.05F, 0.30F, 35, kymata::twomedia::pulseHeight(0.3F, 40), EndRule::Fixed};
 constexpr double step = 0.0024;
 // A is single precision, 0.12 to within 3e-9, and so is all that scales with it.
 constexpr double heightTolerance = 1e-8;
 
-// A state as the set-up leaves it: 61 beads.
-std::unique_ptr<ProgramState> setUpState()
+PulseExtent compute(ProgramState& state, const PulseInputs& inputs)
 {
-    auto state = std::make_unique<ProgramState>();
-    state->nodeCount2 = 60;
-    return state;
+    return kymata::twomedia::computePulseTables(inputs, {state.pulseTable, state.slopeTable, state.velocityTable});
 }
 
-std::unique_ptr<ProgramState> computed(const PulseControls& controls)
+std::unique_ptr<ProgramState> computed(const PulseInputs& inputs)
 {
-    auto state = setUpState();
-    kymata::twomedia::computeTwoMediaPulses(*state, controls);
+    auto state = std::make_unique<ProgramState>();
+    compute(*state, inputs);
     return state;
 }
 
@@ -49,15 +49,18 @@ double largestDisplacement(const ProgramState& state, int bead, int fromRow, int
     return largest;
 }
 
-TEST(PulseTables, SetsTheStepsAndReportsTheReadoutValues)
+// The read-out's values for the defaults: (sqrt 0.05 - sqrt 0.3) /
+// (sqrt 0.3 + sqrt 0.05) and A w dt = 0.12 * 35 * 0.6; the run reports
+// what it filled.
+TEST(PulseTables, ReportTheirExtentAndTheDefaultsReadoutValues)
 {
-    auto state = setUpState();
-    const PulseOutcome outcome = kymata::twomedia::computeTwoMediaPulses(*state, defaults);
-    EXPECT_EQ(state->dx, 1);
-    EXPECT_DOUBLE_EQ(state->dt, 0.6);
-    // (sqrt 0.05 - sqrt 0.3) / (sqrt 0.3 + sqrt 0.05) and A w dt = 0.12 * 35 * 0.6.
-    EXPECT_NEAR(outcome.r, -0.420204, 1e-6);
-    EXPECT_NEAR(outcome.a0, 2.52, 1e-6);
+    auto state = std::make_unique<ProgramState>();
+    const PulseExtent extent = compute(*state, defaults);
+    EXPECT_EQ(extent.lastBead, 60);
+    EXPECT_EQ(extent.lastRow, 1501);
+    EXPECT_EQ(extent.lastSourceRow, 2500);
+    EXPECT_NEAR(kymata::twomedia::reflectionRatio(defaults.endSideSpeed, defaults.sourceSideSpeed), -0.420204, 1e-6);
+    EXPECT_NEAR(kymata::twomedia::firstPulseAmplitude(0.6, defaults.width, defaults.height), 2.52, 1e-6);
 }
 
 class SourceColumn : public ::testing::TestWithParam<RowValue> {};
@@ -94,57 +97,75 @@ INSTANTIATE_TEST_SUITE_P(Rows, SourceVelocity,
                                            RowValue{"LastComputedRow", 1501, 0.0}),
                          RowName());
 
-TEST(PulseTables, FixedEndHoldsBeadZeroAndAsksForTheReadout)
-{
-    auto state = setUpState();
-    const PulseOutcome outcome = kymata::twomedia::computeTwoMediaPulses(*state, defaults);
-    EXPECT_TRUE(outcome.writesReadout);
-    EXPECT_EQ(largestDisplacement(*state, 0, 0, 1501), 0.0);
-    // Only the slope next to bead 0 moves on, with the velocity of bead 1.
-    const Table& slope = state->slopeTable;
-    for (int n = 0; n <= 1500; ++n) {
-        ASSERT_NEAR(slope(0, n + 1), slope(0, n) + 0.6 * state->velocityTable(1, n + 1), 1e-15) << "row " << n + 1;
-    }
-}
-
-// Beads 1..29 move with r1 = s1 dt and beads 30..59 with r2 = s2 dt:
-//   V(i, n+1) = V(i, n) + r (S(i, n) - S(i-1, n)).
-TEST(PulseTables, EachSideOfTheJoinRunsAtItsOwnSpeed)
+TEST(PulseTables, FixedEndHoldsBeadZero)
 {
     const auto state = computed(defaults);
-    const Table& slope = state->slopeTable;
-    const Table& velocity = state->velocityTable;
-    const double r1 = 0.05F * 0.6;
-    const double r2 = 0.30F * 0.6;
-    for (int n = 0; n <= 1500; ++n) {
-        ASSERT_NEAR(velocity(29, n + 1), velocity(29, n) + r1 * (slope(29, n) - slope(28, n)), 1e-15) << "row " << n;
-        ASSERT_NEAR(velocity(30, n + 1), velocity(30, n) + r2 * (slope(30, n) - slope(29, n)), 1e-15) << "row " << n;
-    }
+    EXPECT_EQ(largestDisplacement(*state, 0, 0, 1501), 0.0);
+    EXPECT_GT(largestDisplacement(*state, 1, 0, 1501), 0.01) << "the bead beside it moves";
 }
 
-TEST(PulseTables, FreeEndMovesBeadZeroAndLeavesTheReadoutAlone)
+struct Speeds {
+    const char* name;
+    float endSide;
+    float sourceSide;
+};
+
+class PulseTravel : public ::testing::TestWithParam<Speeds> {};
+
+// A speed parameter s moves the pulse sqrt(s) beads per unit of time, 0.6
+// units a row: the peak passes 10 beads in 10 / (0.6 sqrt s) rows in each
+// medium. Beads 55 and 45 see the incident pulse's peak, and beads 25 and
+// 15 the transmitted one's, before anything reflected reaches them. The
+// peak is read at whole rows (one row either way), and the scheme spreads
+// the pulse as it goes, most at slow speeds where a row is a small part of
+// a bead's travel, which moves the peak by a few per cent: one row and 5
+// per cent are allowed.
+TEST_P(PulseTravel, MovesSqrtSBeadsPerUnitOfTimeInEachMedium)
 {
-    PulseControls free = defaults;
-    free.endRule = EndRule::Free;
-    auto state = setUpState();
-    const PulseOutcome outcome = kymata::twomedia::computeTwoMediaPulses(*state, free);
-    EXPECT_FALSE(outcome.writesReadout);
+    const Speeds& speeds = GetParam();
+    PulseInputs inputs = defaults;
+    inputs.endSideSpeed = speeds.endSide;
+    inputs.sourceSideSpeed = speeds.sourceSide;
+    const auto state = computed(inputs);
+    const auto rowsFor = [](int beads, float s) { return beads / (0.6 * std::sqrt(static_cast<double>(s))); };
+    constexpr double threshold = 0.002; // well below any first pulse here, 0.02 or more
+
+    const int sourceSide =
+        firstPeakRow(state->pulseTable, 45, threshold, 1501) - firstPeakRow(state->pulseTable, 55, threshold, 1501);
+    const auto allowed = [](double rows) { return 1.0 + 0.05 * rows; };
+    EXPECT_NEAR(sourceSide, rowsFor(10, speeds.sourceSide), allowed(rowsFor(10, speeds.sourceSide)));
+    const int endSide =
+        firstPeakRow(state->pulseTable, 15, threshold, 1501) - firstPeakRow(state->pulseTable, 25, threshold, 1501);
+    EXPECT_NEAR(endSide, rowsFor(10, speeds.endSide), allowed(rowsFor(10, speeds.endSide)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, PulseTravel,
+                         ::testing::Values(Speeds{"Defaults", 0.05F, 0.30F}, Speeds{"FastIntoSlow", 0.10F, 1.20F},
+                                           Speeds{"SlowIntoFast", 1.00F, 0.25F}),
+                         RowName());
+
+TEST(PulseTables, FreeEndMovesBeadZero)
+{
+    PulseInputs free = defaults;
+    free.end = EndRule::Free;
+    const auto state = computed(free);
     // The pulse goes on into the first medium at about 0.58 of its height
     // of 0.049, and a free end nearly doubles what reaches it.
     EXPECT_GT(largestDisplacement(*state, 0, 0, 1501), 0.04);
 }
 
-// A free end adds the slopes on both sides of bead 0, with r1 = s1 dt.
-TEST(PulseTables, FreeEndVelocityAddsTheTwoSlopesBesideIt)
+// A free end swings out to about twice what arrives: the pulse that goes
+// on into the first medium, 0.58 of the incident 0.049, reaches bead 0 as
+// a pulse of about 0.028 and bead 0 rises to twice that. The scheme's
+// spreading lowers the peak a little on the way, hence 10 per cent.
+TEST(PulseTables, FreeEndSwingsToAboutTwiceThePulseThatArrives)
 {
-    PulseControls free = defaults;
-    free.endRule = EndRule::Free;
+    PulseInputs free = defaults;
+    free.end = EndRule::Free;
     const auto state = computed(free);
-    const double r1 = 0.05F * 0.6;
-    for (int n = 0; n <= 1500; ++n) {
-        const double expected = state->velocityTable(0, n) + r1 * (state->slopeTable(0, n) + state->slopeTable(1, n));
-        ASSERT_NEAR(state->velocityTable(0, n + 1), expected, 1e-15) << "row " << n + 1;
-    }
+    const double arriving = largestDisplacement(*state, 5, 0, 400);
+    const double atTheEnd = largestDisplacement(*state, 0, 0, 400);
+    EXPECT_NEAR(atTheEnd / arriving, 2.0, 0.2);
 }
 
 // A run writes rows 1..1501 of beads 0..60 and the source column up to row
@@ -152,7 +173,7 @@ TEST(PulseTables, FreeEndVelocityAddsTheTwoSlopesBesideIt)
 TEST(PulseTables, WritesNothingBeyondTheLastComputedRow)
 {
     constexpr double untouched = 7.0;
-    auto state = setUpState();
+    auto state = std::make_unique<ProgramState>();
     for (Table* table : {&state->pulseTable, &state->slopeTable, &state->velocityTable}) {
         for (int i = 0; i <= 60; ++i) {
             (*table)(i, 1502) = untouched;
@@ -160,7 +181,7 @@ TEST(PulseTables, WritesNothingBeyondTheLastComputedRow)
         }
     }
     state->pulseTable(60, 2501) = untouched;
-    kymata::twomedia::computeTwoMediaPulses(*state, defaults);
+    compute(*state, defaults);
 
     for (const Table* table : {&state->pulseTable, &state->slopeTable, &state->velocityTable}) {
         for (int i = 0; i <= 59; ++i) {
@@ -175,7 +196,7 @@ TEST(PulseTables, WritesNothingBeyondTheLastComputedRow)
 
 struct EarlierRun {
     const char* name;
-    PulseControls controls;
+    PulseInputs inputs;
 };
 
 class RerunOverAnEarlierRun : public ::testing::TestWithParam<EarlierRun> {};
@@ -184,8 +205,8 @@ class RerunOverAnEarlierRun : public ::testing::TestWithParam<EarlierRun> {};
 // leaves them: nothing of the earlier pulse remains in what is shown.
 TEST_P(RerunOverAnEarlierRun, LeavesNoTraceOfIt)
 {
-    auto rerun = computed(GetParam().controls);
-    kymata::twomedia::computeTwoMediaPulses(*rerun, defaults);
+    auto rerun = computed(GetParam().inputs);
+    compute(*rerun, defaults);
     const auto fresh = computed(defaults);
     for (int t = 0; t <= 1501; ++t) {
         for (int i = 0; i <= 60; ++i) {
@@ -195,9 +216,9 @@ TEST_P(RerunOverAnEarlierRun, LeavesNoTraceOfIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RerunOverAnEarlierRun,
-                         ::testing::Values(EarlierRun{"WiderPulse", {5, 30, 45, 40, 0.3F, EndRule::Fixed}},
-                                           EarlierRun{"FreeEnd", {5, 30, 35, 40, 0.3F, EndRule::Free}},
-                                           EarlierRun{"OtherSpeedsAndHeight", {150, 80, 20, 100, 0.3F, EndRule::Free}}),
+                         ::testing::Values(EarlierRun{"WiderPulse", {0.05F, 0.30F, 45, 0.12F, EndRule::Fixed}},
+                                           EarlierRun{"FreeEnd", {0.05F, 0.30F, 35, 0.12F, EndRule::Free}},
+                                           EarlierRun{"OtherSpeedsAndHeight", {1.50F, 0.80F, 20, 0.3F, EndRule::Free}}),
                          RowName());
 
 // The pulse crosses bead 45 inward by about row 120; a part reflected at
@@ -206,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, RerunOverAnEarlierRun,
 // scheme's small dispersive ripple remains.
 TEST(PulseTables, OnlyUnequalSpeedsReflectAtTheJoin)
 {
-    PulseControls equal = defaults;
-    equal.speed1Value = 30;
+    PulseInputs equal = defaults;
+    equal.endSideSpeed = 0.30F;
     const auto reflecting = computed(defaults);
     const auto passing = computed(equal);
     // The incident pulse is about 0.049 high and r = -0.42.

@@ -235,6 +235,8 @@ TEST_F(TwoMediaScreenTest, SetUpFillsTheScreenAndShowsTheSpeeds)
     EXPECT_EQ(shown("Label1"), QStringLiteral("c1= 0.05"));
     EXPECT_EQ(shown("Label2"), QStringLiteral("c2= 0.30"));
     EXPECT_EQ(state->nodeCount2, 60);
+    EXPECT_EQ(state->dx, 1);
+    EXPECT_DOUBLE_EQ(state->dt, 0.6);
     EXPECT_EQ(state->c1, 0.05F);
     EXPECT_EQ(state->c2, 0.30F);
     // The drive of 40 per cent of 0.3 starts at -0.12 / 50.

@@ -1,39 +1,50 @@
 #include "twomedia/TwoMediaTable.h"
-#include "twomedia/Amplitudes.h"
 
+#include "FirstPeak.h"
 #include "NamedRows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 namespace {
 
-using kymata::ProgramState;
+using kymata::EndRule;
 using kymata::Table;
-using kymata::twomedia::EndRule;
-using kymata::twomedia::TwoMediaSpeeds;
+using kymata::twomedia::NumericalInputs;
 
 constexpr float defaultHeight = 0.12F; // 40 per cent of the height scale 0.3
 
-std::unique_ptr<ProgramState> computed(TwoMediaSpeeds speeds, EndRule endRule, float height = defaultHeight)
+// The speeds by the screen's scroll values: cmeso1 drives the source's side,
+// cmesso2 the end's side.
+struct ScrollSpeeds {
+    int cmeso1;
+    int cmesso2;
+};
+
+NumericalInputs inputsFor(ScrollSpeeds speeds, EndRule end, float height = defaultHeight)
 {
-    auto state = std::make_unique<ProgramState>();
-    kymata::twomedia::beginTwoMedia(*state, speeds);
-    kymata::twomedia::fillTwoMedia(*state, height, endRule);
-    return state;
+    return {static_cast<float>(speeds.cmesso2) / 100.0F, static_cast<float>(speeds.cmeso1) / 100.0F, height, end};
 }
 
-TEST(TwoMediaTable, SetsTheSharedValues)
+std::unique_ptr<Table> computed(ScrollSpeeds speeds, EndRule end, float height = defaultHeight)
 {
-    const auto state = computed({5, 30}, EndRule::Fixed);
-    EXPECT_EQ(state->dx, 1);
-    EXPECT_DOUBLE_EQ(state->dt, 0.6);
-    EXPECT_EQ(state->nodeCount2, 60);
-    EXPECT_EQ(state->c1, 0.05F);
-    EXPECT_EQ(state->c2, 0.30F);
+    auto table = std::make_unique<Table>(101, 5001);
+    kymata::twomedia::fillTwoMediaTable(inputsFor(speeds, end, height), *table);
+    return table;
+}
+
+TEST(TwoMediaTable, ReportsWhatItFilled)
+{
+    Table u(101, 5001);
+    const auto extent = kymata::twomedia::fillTwoMediaTable(inputsFor({5, 30}, EndRule::Fixed), u);
+    EXPECT_EQ(extent.lastNode, 60);
+    EXPECT_EQ(extent.firstSchemeRow, 2);
+    EXPECT_EQ(extent.lastRow, 2501);
+    EXPECT_EQ(extent.lastDriveRow, 2500);
 }
 
 class TwoMediaDrive : public ::testing::TestWithParam<RowValue> {};
@@ -43,7 +54,7 @@ class TwoMediaDrive : public ::testing::TestWithParam<RowValue> {};
 TEST_P(TwoMediaDrive, IsATriangleOverRowsOneToHundred)
 {
     const auto state = computed({5, 30}, EndRule::Fixed);
-    EXPECT_NEAR(state->twoMediaTable(60, GetParam().row), GetParam().value, 1e-8);
+    EXPECT_NEAR((*state)(60, GetParam().row), GetParam().value, 1e-8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TwoMediaDrive,
@@ -60,15 +71,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, TwoMediaDrive,
 TEST(TwoMediaTable, LeavesEveryCellItDoesNotOwn)
 {
     constexpr double untouched = 7.0;
-    auto state = std::make_unique<ProgramState>();
-    Table& u = state->twoMediaTable;
+    Table u(101, 5001);
     for (int t = 0; t < u.rows(); ++t) {
         for (int x = 0; x < u.nodes(); ++x) {
             u(x, t) = untouched;
         }
     }
-    kymata::twomedia::beginTwoMedia(*state, {5, 30});
-    kymata::twomedia::fillTwoMedia(*state, defaultHeight, EndRule::Free);
+    kymata::twomedia::fillTwoMediaTable(inputsFor({5, 30}, EndRule::Free), u);
 
     for (int x = 0; x <= 59; ++x) {
         EXPECT_EQ(u(x, 0), 0.0) << "row 0, node " << x;
@@ -92,8 +101,8 @@ TEST(TwoMediaTable, FixedEndHoldsNodeZeroAndFreeEndLetsItMove)
     double largestFixed = 0.0;
     double largestFree = 0.0;
     for (int t = 2; t <= 2501; ++t) {
-        largestFixed = std::max(largestFixed, std::fabs(fixed->twoMediaTable(0, t)));
-        largestFree = std::max(largestFree, std::fabs(free->twoMediaTable(0, t)));
+        largestFixed = std::max(largestFixed, std::fabs((*fixed)(0, t)));
+        largestFree = std::max(largestFree, std::fabs((*free)(0, t)));
     }
     EXPECT_EQ(largestFixed, 0.0);
     // The pulse reaches node 0 after about 580 rows in the slow medium and
@@ -105,7 +114,7 @@ TEST(TwoMediaTable, FixedEndHoldsNodeZeroAndFreeEndLetsItMove)
 TEST(TwoMediaTable, UnitSpeedsLeaveOnlyTheNeighbours)
 {
     const auto state = computed({100, 100}, EndRule::Fixed);
-    const Table& u = state->twoMediaTable;
+    const Table& u = *state;
     for (int t = 1; t <= 2500; ++t) {
         for (int x = 1; x <= 59; ++x) {
             ASSERT_EQ(u(x, t + 1), u(x - 1, t) + u(x + 1, t) - u(x, t - 1)) << "node " << x << ", row " << t;
@@ -120,7 +129,7 @@ TEST(TwoMediaTable, UnitSpeedsLeaveOnlyTheNeighbours)
 TEST(TwoMediaTable, UnitSpeedsMoveThePulseOneNodeARow)
 {
     const auto state = computed({100, 100}, EndRule::Fixed);
-    const Table& u = state->twoMediaTable;
+    const Table& u = *state;
     for (int x = 31; x <= 59; ++x) {
         for (int t = 2; t <= 90; ++t) {
             const int driveRow = t - (60 - x);
@@ -130,36 +139,51 @@ TEST(TwoMediaTable, UnitSpeedsMoveThePulseOneNodeARow)
     }
 }
 
-TEST(TwoMediaTable, EqualSpeedsMakeTheJoiningNodeAnInteriorOne)
+struct Speeds {
+    const char* name;
+    ScrollSpeeds speeds;
+};
+
+class NumericalTravel : public ::testing::TestWithParam<Speeds> {};
+
+// Each medium moves the pulse c nodes a row: the peak passes n nodes in
+// n / c rows, on the source's side with cmeso1 and on the end's side with
+// cmesso2. Nodes 55 and 45, and 28 and 20, see the first pulse's peak
+// before anything reflected reaches them. The peak is read at whole rows
+// and the scheme spreads the pulse a little, so two rows either way are
+// allowed.
+TEST_P(NumericalTravel, MovesCNodesARowInEachMedium)
 {
-    const auto state = computed({30, 30}, EndRule::Fixed);
-    const Table& u = state->twoMediaTable;
-    const double c = 0.3F;
-    const double c2 = c * c;
-    for (int t = 1; t <= 2500; ++t) {
-        const double interior = 2 * (1 - c2) * u(30, t) + c2 * (u(29, t) + u(31, t)) - u(30, t - 1);
-        ASSERT_NEAR(u(30, t + 1), interior, 1e-15) << "row " << t;
-    }
+    const ScrollSpeeds speeds = GetParam().speeds;
+    const auto state = computed(speeds, EndRule::Fixed);
+    constexpr double threshold = 0.01; // the drive peaks at 0.1176
+    const int sourceSide = firstPeakRow(*state, 45, threshold, 2501) - firstPeakRow(*state, 55, threshold, 2501);
+    EXPECT_NEAR(sourceSide, 10.0 / (speeds.cmeso1 / 100.0), 2.0);
+    const int endSide = firstPeakRow(*state, 20, threshold, 2501) - firstPeakRow(*state, 28, threshold, 2501);
+    EXPECT_NEAR(endSide, 8.0 / (speeds.cmesso2 / 100.0), 2.0);
 }
 
-// Speed c2 = 0.30 runs nodes 1..29 and c1 = 0.05 nodes 31..59; node 30
-// weighs each neighbour by its own medium's speed, with
-// K = 2 c1 c2 / (c1 + c2).
-TEST(TwoMediaTable, EachMediumRunsAtItsOwnSpeed)
+INSTANTIATE_TEST_SUITE_P(Pairs, NumericalTravel,
+                         ::testing::Values(Speeds{"FastIntoSlow", {50, 20}}, Speeds{"SlowIntoFast", {30, 60}}),
+                         RowName());
+
+// With equal speeds the joining node is like any other: nothing comes back
+// from it. The pulse passes node 45 inward by about row 130; what returns
+// from node 0 reaches it after row 200. Unequal speeds send a part back.
+TEST(TwoMediaTable, OnlyUnequalSpeedsReflectAtTheJoin)
 {
-    const auto state = computed({5, 30}, EndRule::Fixed);
-    const Table& u = state->twoMediaTable;
-    const double c1 = 0.05F;
-    const double c2 = 0.30F;
-    const double k = 2 * c1 * c2 / (c1 + c2);
-    for (int t = 1; t <= 2500; ++t) {
-        const double second = 2 * (1 - c2 * c2) * u(10, t) + c2 * c2 * (u(9, t) + u(11, t)) - u(10, t - 1);
-        const double join = 2 * (1 - c1 * c2) * u(30, t) + k * (c1 * u(31, t) + c2 * u(29, t)) - u(30, t - 1);
-        const double first = 2 * (1 - c1 * c1) * u(45, t) + c1 * c1 * (u(44, t) + u(46, t)) - u(45, t - 1);
-        ASSERT_NEAR(u(10, t + 1), second, 1e-15) << "row " << t;
-        ASSERT_NEAR(u(30, t + 1), join, 1e-15) << "row " << t;
-        ASSERT_NEAR(u(45, t + 1), first, 1e-15) << "row " << t;
-    }
+    const auto equal = computed({50, 50}, EndRule::Fixed);
+    const auto unequal = computed({50, 100}, EndRule::Fixed);
+    const auto largest = [](const Table& u, int node, int fromRow, int toRow) {
+        double most = 0.0;
+        for (int t = fromRow; t <= toRow; ++t) {
+            most = std::max(most, std::fabs(u(node, t)));
+        }
+        return most;
+    };
+    // The drive peaks at 49A/50 = 0.1176.
+    EXPECT_LT(largest(*equal, 45, 140, 180), 0.005);
+    EXPECT_GT(largest(*unequal, 45, 140, 180), 0.02);
 }
 
 // The scheme is linear, and doubling is exact in binary: twice the drive
@@ -170,7 +194,7 @@ TEST(TwoMediaTable, ScalesWithTheDriveHeight)
     const auto twice = computed({5, 30}, EndRule::Free, 2 * defaultHeight);
     for (int t = 0; t <= 2501; ++t) {
         for (int x = 0; x <= 60; ++x) {
-            ASSERT_EQ(twice->twoMediaTable(x, t), 2 * single->twoMediaTable(x, t)) << "node " << x << ", row " << t;
+            ASSERT_EQ((*twice)(x, t), 2 * (*single)(x, t)) << "node " << x << ", row " << t;
         }
     }
 }
@@ -180,8 +204,8 @@ TEST(TwoMediaTable, ScalesWithTheDriveHeight)
 TEST(TwoMediaTable, SpeedsAboveOneGrowPastTheRangeOfADouble)
 {
     const auto state = computed({200, 200}, EndRule::Fixed);
-    EXPECT_TRUE(std::isfinite(state->twoMediaTable(30, 200)));
-    EXPECT_FALSE(std::isfinite(state->twoMediaTable(30, 300)));
+    EXPECT_TRUE(std::isfinite((*state)(30, 200)));
+    EXPECT_FALSE(std::isfinite((*state)(30, 300)));
 }
 
 } // namespace
