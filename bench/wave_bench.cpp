@@ -1,6 +1,8 @@
 #include "BenchNavigator.h"
 #include "PaintCounter.h"
+#include "core/Playback.h"
 #include "core/ProgramState.h"
+#include "ui/PlaybackDriver.h"
 #include "ui/Timer.h"
 #include "wave/RecentStepsCheck.h"
 #include "wave/SimpleSolution.h"
@@ -18,8 +20,9 @@ void BM_SimpleSolutionFill(benchmark::State& bench)
 {
     auto state = std::make_unique<ProgramState>();
     for (auto _ : bench) {
-        kymata::wave::beginSimpleSolution(*state);
-        kymata::wave::fillSimpleSolution(*state, kymata::wave::EndRule::Free);
+        kymata::wave::restString(state->waveTable, kymata::wave::lastNode);
+        kymata::wave::fillSimpleSolution(state->waveTable, kymata::wave::lastNode, kymata::wave::courantNumber,
+                                         kymata::EndRule::Free);
         benchmark::DoNotOptimize(state->waveTable(27, 2501));
     }
 }
@@ -28,38 +31,52 @@ BENCHMARK(BM_SimpleSolutionFill)->Unit(benchmark::kMicrosecond);
 void BM_CheckRecentStepsAtFrame250(benchmark::State& bench)
 {
     auto state = std::make_unique<ProgramState>();
-    kymata::wave::beginSimpleSolution(*state);
-    kymata::wave::fillSimpleSolution(*state, kymata::wave::EndRule::Fixed);
-    state->frameIndex = 250;
+    kymata::wave::restString(state->waveTable, kymata::wave::lastNode);
+    kymata::wave::fillSimpleSolution(state->waveTable, kymata::wave::lastNode, kymata::wave::courantNumber,
+                                     kymata::EndRule::Fixed);
+    const kymata::wave::RecentStepsWindow window{250, 2, kymata::wave::lastNode, kymata::wave::courantNumber};
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(kymata::wave::checkRecentSteps(*state, 2));
+        benchmark::DoNotOptimize(kymata::wave::checkRecentSteps(state->waveTable, window));
     }
 }
 BENCHMARK(BM_CheckRecentStepsAtFrame250)->Unit(benchmark::kMicrosecond);
 
-// One tick of the animation on a 1920 x 1080 screen, with the repaint that
-// the moved beads cause, in a window the platform has exposed.
+// A wave screen after "Ξεκίνα" on a 1920 x 1080 window that the platform has
+// exposed, with its timer stopped so that the benchmark drives the ticks.
+class ExposedWaveScreen {
+public:
+    ExposedWaveScreen()
+    {
+        screen.startRun();
+        screen.runTimer().setEnabled(false);
+        screen.resize(1920, 1080);
+        screen.setUserScale(0, 0.62, 280, -0.3);
+        exposed = showExposed(screen);
+        screen.repaint();
+    }
+
+    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+    BenchNavigator navigator;
+    wave::WaveScreen screen{*state, navigator};
+    bool exposed = false;
+};
+
+// One tick of the animation with the repaint that the moved beads cause.
 void BM_WaveTickWithRepaint(benchmark::State& bench)
 {
-    auto state = std::make_unique<ProgramState>();
-    BenchNavigator navigator;
-    wave::WaveScreen screen(*state, navigator);
-    screen.Command1_Click();
-    screen.Timer1().setEnabled(false);
-    screen.resize(1920, 1080);
-    screen.setUserScale(0, 0.62, 280, -0.3);
-    if (!showExposed(screen)) {
+    ExposedWaveScreen wave;
+    if (!wave.exposed) {
         bench.SkipWithError("the window was never exposed");
         return;
     }
-    screen.repaint();
-    const PaintCounter paints(screen);
+    const PaintCounter paints(wave.screen);
     for (auto _ : bench) {
-        if (state->frameIndex >= 498) {
-            state->frameIndex = 0;
+        if (!wave.screen.runPlayback().isPlaying()) {
+            wave.screen.runDriver().resume();
+            wave.screen.runTimer().setEnabled(false);
         }
-        screen.Timer1_Timer();
-        screen.repaint();
+        wave.screen.showNextFrame();
+        wave.screen.repaint();
     }
     paints.requirePainted(bench);
 }

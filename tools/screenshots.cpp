@@ -46,11 +46,11 @@ bool shootWave(shell::Program& program, const QDir& folder)
 {
     wave::WaveScreen& wave = program.waveScreen();
     wave.findChild<QRadioButton*>(QStringLiteral("elefthero"))->setChecked(true);
-    wave.Command1_Click();
-    while (program.state().frameIndex <= freeEndReflectionRow) {
-        wave.Timer1_Timer();
+    wave.startRun();
+    while (wave.runPlayback().nextRow() <= freeEndReflectionRow) {
+        wave.showNextFrame();
     }
-    wave.Timer1().setEnabled(false);
+    wave.runTimer().setEnabled(false);
     return save(wave, folder, "wave-free-end");
 }
 

@@ -14,7 +14,6 @@ struct ProgramState {
     Table waveTable{101, 5001};
     std::int16_t nodeCount = 0;   // index of the last wave bead (54 once computed)
     double lambda = 0.0;          // Courant number of the explicit scheme
-    std::int16_t frameIndex = 0;  // row that the next wave tick shows
 
     // Steps shared by the wave and two-media read-outs and pulse tables.
     double dt = 0.0;

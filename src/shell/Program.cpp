@@ -64,7 +64,7 @@ void Program::showIntroduction()
 
 void Program::computeSimpleSolution()
 {
-    wave_->ComputeSimpleSolution();
+    wave_->computeRun();
 }
 
 void Program::showElliptic()

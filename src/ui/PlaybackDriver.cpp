@@ -17,22 +17,82 @@ void PlaybackDriver::start(int firstRow, int lastRow, int intervalMs, kymata::Pl
     playback_.start({firstRow, lastRow, intervalMs, stop});
     timer_->setEnabled(true);
     timer_->setInterval(intervalMs);
+    emit playingChanged(true);
 }
 
 void PlaybackDriver::pause()
 {
     playback_.pause();
-    timer_->setEnabled(false);
+    setPlaying(false);
+}
+
+void PlaybackDriver::resume()
+{
+    if (!playback_.hasRun()) {
+        return;
+    }
+    playback_.resume();
+    setPlaying(playback_.isPlaying());
+}
+
+void PlaybackDriver::togglePlaying()
+{
+    if (playback_.isPlaying()) {
+        pause();
+    } else {
+        resume();
+    }
+}
+
+void PlaybackDriver::setPlaying(bool playing)
+{
+    const bool was = timer_->isEnabled();
+    timer_->setEnabled(playing);
+    if (was != playing) {
+        emit playingChanged(playing);
+    }
+}
+
+void PlaybackDriver::seek(int row)
+{
+    if (playback_.hasRun()) {
+        showJump(playback_.seek(row));
+    }
+}
+
+void PlaybackDriver::step(int ticks)
+{
+    if (playback_.hasRun()) {
+        pause();
+        showJump(playback_.step(ticks));
+    }
+}
+
+void PlaybackDriver::goToStart()
+{
+    seek(playback_.run().firstRow);
+}
+
+void PlaybackDriver::setSpeed(double factor)
+{
+    timer_->setSpeed(factor);
+}
+
+void PlaybackDriver::showJump(int row)
+{
+    (showJump_ ? showJump_ : showRow_)(row);
+    emit rowShown(row);
 }
 
 void PlaybackDriver::tick()
 {
     const std::optional<int> row = playback_.tick();
     if (!playback_.isPlaying()) {
-        timer_->setEnabled(false);
+        setPlaying(false);
     }
     if (row) {
         showRow_(*row);
+        emit rowShown(*row);
     }
 }
 

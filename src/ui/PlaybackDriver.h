@@ -16,7 +16,12 @@ class Timer;
 // that it can be found among the screen's children.
 //
 // Rows per tick and the tick period are separate quantities. A run started
-// with an interval I advances I rows a tick, one tick every max(I, 16) ms.
+// with an interval I advances I rows a tick, one tick every max(I, 16) ms
+// at speed 1; a speed s divides that period by s.
+//
+// Besides the ticks, a row can be reached at once: by a seek, a step or a
+// return to the start. Such a jump is shown by the jump handler, which is the
+// tick handler unless the screen gives another.
 class PlaybackDriver : public QObject {
     Q_OBJECT
 
@@ -32,6 +37,30 @@ public:
     // Stops the ticks; what is on screen stays.
     void pause();
 
+    // Goes on ticking from the next row; at the end of the run, from the
+    // first row. Does nothing before the first run.
+    void resume();
+
+    // Pauses a playing run, resumes a paused one.
+    void togglePlaying();
+
+    // Shows a row of the run at once (clamped to the run); playing or paused
+    // stays as it was, and the next tick goes on from that row.
+    void seek(int row);
+
+    // Pauses, then shows the frame `ticks` ticks after (before, when
+    // negative) the one on screen, staying within the run.
+    void step(int ticks);
+
+    // Shows the run's first row; playing or paused stays as it was.
+    void goToStart();
+
+    // Divides the tick period by `factor` (1 is the run's own pace).
+    void setSpeed(double factor);
+
+    // How a row reached by a jump is shown.
+    void onJump(ShowRow showJump) { showJump_ = std::move(showJump); }
+
     // Runs the handler of one tick, as the timer does.
     void tick();
 
@@ -39,10 +68,20 @@ public:
     Timer& timer() { return *timer_; }
     const Timer& timer() const { return *timer_; }
 
+signals:
+    // A row was shown, by a tick or a jump.
+    void rowShown(int row);
+    // The run was started, paused or resumed, or ended.
+    void playingChanged(bool playing);
+
 private:
+    void showJump(int row);
+    void setPlaying(bool playing);
+
     kymata::Playback playback_;
     Timer* timer_;
     ShowRow showRow_;
+    ShowRow showJump_;
 };
 
 } // namespace ui

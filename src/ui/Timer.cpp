@@ -1,11 +1,11 @@
 #include "ui/Timer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
-Timer::Timer(const QString& name, QObject* parent)
-    : QObject(parent)
+Timer::Timer(const QString& name, QObject* parent) : QObject(parent)
 {
     setObjectName(name);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -24,10 +24,24 @@ void Timer::setEnabled(bool enabled)
     reschedule();
 }
 
+void Timer::setSpeed(double factor)
+{
+    if (factor > 0.0 && factor != speed_) {
+        speed_ = factor;
+        reschedule();
+    }
+}
+
+int Timer::periodMs() const
+{
+    const int atSpeedOne = std::max(interval_, shortestPeriodMs);
+    return speed_ == 1.0 ? atSpeedOne : std::max(1, static_cast<int>(std::lround(atSpeedOne / speed_)));
+}
+
 void Timer::reschedule()
 {
     if (enabled_ && interval_ > 0) {
-        timer_.start(std::max(interval_, shortestPeriodMs));
+        timer_.start(periodMs());
     } else {
         timer_.stop();
     }

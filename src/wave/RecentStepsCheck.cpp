@@ -1,6 +1,8 @@
 #include "wave/RecentStepsCheck.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kymata::wave {
 namespace {
@@ -10,38 +12,52 @@ constexpr int maxPasses = 40;
 
 } // namespace
 
-RecentStepsOutcome checkRecentSteps(ProgramState& state, int timerInterval)
+RecentStepsOutcome checkRecentSteps(Table& u, const RecentStepsWindow& window)
 {
-    Table& u = state.waveTable;
-    const int frame = state.frameIndex;
-    const int last = state.nodeCount;
-    const double l2 = state.lambda * state.lambda;
+    const int frame = window.shownRow;
+    const int last = window.lastNode;
+    const double l2 = window.lambda * window.lambda;
     RecentStepsOutcome outcome;
+    outcome.spareColumn = last + 1;
 
-    if (frame == 0 || timerInterval < 1) {
+    if (frame <= 0 || window.rowsPerTick < 1) {
         return outcome;
     }
-    const int firstRow = frame - timerInterval + 1;
+    // Each row t reads rows t - 1 .. t + 1, so the window starts at row 1
+    // however long a tick was.
+    const int firstRow = std::max(1, frame - window.rowsPerTick + 1);
+    outcome.firstStoredRow = firstRow + 1;
+    outcome.lastStoredRow = firstRow;
+
+    // The estimate of node i solves the scheme for u(i, t) from its
+    // neighbours in rows t and t+1 and its own value in row t-1:
+    //   unew = (u(i+1,t+1) + u(i-1,t+1) + u(i+1,t) - 2(1-2l^2) u(i,t)
+    //           + u(i-1,t) - 2l^2 u(i,t-1)) / (2(1-l^2)).
+    // With l^2 = 1 the divisor is 0 and there is no estimate: every row then
+    // counts as changed beyond any tolerance.
+    const double divisor = 2 * (1 - l2);
+    const bool estimable = divisor != 0.0;
 
     double maxChange = 0.0;
     for (int t = firstRow; t <= frame; ++t) {
-        // The estimate of node i solves the scheme for u(i, t) from its
-        // neighbours in rows t and t+1 and its own value in row t-1:
-        //   unew = (u(i+1,t+1) + u(i-1,t+1) + u(i+1,t) - 2(1-2l^2) u(i,t)
-        //           + u(i-1,t) - 2l^2 u(i,t-1)) / (2(1-l^2)).
-        // The terms are added from left to right, as the estimate is defined.
         double unew = 0.0;
-        for (int i = 2; i <= last; ++i) {
-            unew = (u(i + 1, t + 1) + u(i - 1, t + 1) + u(i + 1, t) - (1 - 2 * l2) * 2 * u(i, t) + u(i - 1, t)
-                    - 2 * l2 * u(i, t - 1))
-                   * 1 / (2 * (1 - l2));
-            const double change = std::fabs(unew - u(i, t));
-            if (change > maxChange) {
-                maxChange = change;
+        if (estimable) {
+            for (int i = 2; i <= last; ++i) {
+                // The terms are added from left to right, as the estimate is defined.
+                unew = (u(i + 1, t + 1) + u(i - 1, t + 1) + u(i + 1, t) - (1 - 2 * l2) * 2 * u(i, t) + u(i - 1, t)
+                        - 2 * l2 * u(i, t - 1))
+                       / divisor;
+                const double change = std::fabs(unew - u(i, t));
+                if (change > maxChange) {
+                    maxChange = change;
+                }
             }
+        } else {
+            maxChange = std::numeric_limits<double>::infinity();
         }
         if (maxChange < tolerance) {
             u(last + 1, t + 1) = unew;
+            outcome.lastStoredRow = std::max(outcome.lastStoredRow, t + 1);
             continue;
         }
         ++outcome.failedPasses;

@@ -10,22 +10,15 @@ constexpr int lastSchemeStep = 2500;
 
 } // namespace
 
-void beginSimpleSolution(ProgramState& state)
+void restString(Table& u, int last)
 {
-    state.dx = 1;
-    state.dt = 0.6;
-    state.nodeCount = 54;
-    state.lambda = 0.3;
-    for (int i = 0; i <= state.nodeCount; ++i) {
-        state.waveTable(i, 0) = 0.0;
+    for (int i = 0; i <= last; ++i) {
+        u(i, 0) = 0.0;
     }
 }
 
-void fillSimpleSolution(ProgramState& state, EndRule endRule)
+SimpleSolutionExtent fillSimpleSolution(Table& u, int last, double lambda, EndRule endRule)
 {
-    Table& u = state.waveTable;
-    const int last = state.nodeCount;
-
     // The drive of height 0.2 on the last node: -0.004 at row 0, a flat
     // peak of 0.196 at rows 50 and 51, and 0 from row 100 on.
     constexpr double driveHeight = 0.2;
@@ -38,7 +31,7 @@ void fillSimpleSolution(ProgramState& state, EndRule endRule)
     // Node 0 is held at 0 by a fixed end; a free end mirrors node 1 into
     // the missing node -1, which makes the slope there zero. The last node
     // is never computed: it carries the drive.
-    const double l2 = state.lambda * state.lambda;
+    const double l2 = lambda * lambda;
     const double centre = 2 * (1 - l2);
     for (int t = 1; t <= lastSchemeStep; ++t) {
         if (endRule == EndRule::Fixed) {
@@ -50,6 +43,7 @@ void fillSimpleSolution(ProgramState& state, EndRule endRule)
             u(j, t + 1) = l2 * (u(j - 1, t) + u(j + 1, t)) + centre * u(j, t) - u(j, t - 1);
         }
     }
+    return {last, last, lastDriveRow, 2, lastSchemeStep + 1};
 }
 
 } // namespace kymata::wave

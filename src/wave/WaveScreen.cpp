@@ -1,10 +1,11 @@
 #include "wave/WaveScreen.h"
 
-#include "ui/Navigator.h"
 #include "ui/BeadArray.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/Navigator.h"
 #include "ui/NumberFormat.h"
+#include "ui/PlaybackDriver.h"
 #include "ui/Timer.h"
 #include "wave/RecentStepsCheck.h"
 #include "wave/SimpleSolution.h"
@@ -17,16 +18,17 @@
 namespace wave {
 namespace {
 
-constexpr int beadCount = 55;
-constexpr int beadSpacing = 5;     // user units between neighbouring beads
-constexpr int timerIntervalMs = 2; // also the rows advanced per tick
-constexpr int lastFrame = 500;     // the tick that reaches this row stops
+constexpr int beadCount = kymata::wave::lastNode + 1;
+constexpr int rowsPerTick = 2; // also the timer's interval in ms
+// The run shows rows 0, 2, ..., 498: the tick that shows row 498 stops it,
+// as the next row would reach 500.
+constexpr int lastRunRow = 499;
 
 } // namespace
 
 WaveScreen::WaveScreen(kymata::ProgramState& state, ui::Navigator& navigator)
-    : ui::Form(QStringLiteral("ypervola"), QStringLiteral("Κυματική εξίσωση"), {60, 315, 4680, 3225}),
-      state_(state), navigator_(navigator)
+    : ui::Form(QStringLiteral("ypervola"), QStringLiteral("Κυματική εξίσωση"), {60, 315, 4680, 3225}), state_(state),
+      navigator_(navigator)
 {
     setFont(ui::greekSerif(8.25));
     buildControls();
@@ -35,111 +37,126 @@ WaveScreen::WaveScreen(kymata::ProgramState& state, ui::Navigator& navigator)
 void WaveScreen::buildControls()
 {
     connect(ui::addButton(*this, "Command1", QStringLiteral("Ξεκίνα"), {240, 0, 1215, 495}), &QPushButton::clicked,
-            this, &WaveScreen::Command1_Click);
+            this, &WaveScreen::startRun);
     connect(ui::addButton(*this, "Command2", QStringLiteral("Ελλειπτική διαφορική"), {1440, 0, 1215, 495}),
-            &QPushButton::clicked, this, &WaveScreen::Command2_Click);
-    text1_ = ui::addTextBox(*this, "Text1", QStringLiteral("Text1"), {2880, 0, 1815, 375});
+            &QPushButton::clicked, this, &WaveScreen::openElliptic);
+    readout_ = ui::addTextBox(*this, "Text1", QStringLiteral("Text1"), {2880, 0, 1815, 375});
 
-    stathero_ = ui::addOptionButton(*this, "stathero", QStringLiteral("ΣΤΑΘΕΡΟ ΑΚΡΟ"), {4920, 0, 3615, 615});
-    stathero_->setFont(ui::greekSerif(15.75));
-    stathero_->setChecked(true);
+    fixedEnd_ = ui::addOptionButton(*this, "stathero", QStringLiteral("ΣΤΑΘΕΡΟ ΑΚΡΟ"), {4920, 0, 3615, 615});
+    fixedEnd_->setFont(ui::greekSerif(15.75));
+    fixedEnd_->setChecked(true);
 
-    connect(ui::addButton(*this, "Command5", QStringLiteral("ΕΙΣΑΓΩΓΗ"), {480, 600, 1215, 495}),
-            &QPushButton::clicked, this, &WaveScreen::Command5_Click);
-    connect(ui::addButton(*this, "Command4", QStringLiteral("Δύο μέσα"), {1920, 600, 975, 495}),
-            &QPushButton::clicked, this, &WaveScreen::Command4_Click);
+    connect(ui::addButton(*this, "Command5", QStringLiteral("ΕΙΣΑΓΩΓΗ"), {480, 600, 1215, 495}), &QPushButton::clicked,
+            this, &WaveScreen::openIntroduction);
+    connect(ui::addButton(*this, "Command4", QStringLiteral("Δύο μέσα"), {1920, 600, 975, 495}), &QPushButton::clicked,
+            this, &WaveScreen::openTwoMedia);
     connect(ui::addButton(*this, "Command3", QStringLiteral("τερματιοσμός"), {2880, 600, 1215, 495}),
-            &QPushButton::clicked, this, &WaveScreen::Command3_Click);
+            &QPushButton::clicked, this, &WaveScreen::endProgram);
 
-    auto* elefthero = ui::addOptionButton(*this, "elefthero", QStringLiteral("ΕΛΕΥΘΕΡΟ ΑΚΡΟ"), {4800, 600, 3015, 495});
-    elefthero->setFont(ui::greekSerif(14.25));
+    auto* freeEnd = ui::addOptionButton(*this, "elefthero", QStringLiteral("ΕΛΕΥΘΕΡΟ ΑΚΡΟ"), {4800, 600, 3015, 495});
+    freeEnd->setFont(ui::greekSerif(14.25));
 
-    lamdaval_ = ui::addScrollBar(*this, "lamdaval", Qt::Horizontal, {1, 10, 0, 1}, {120, 720, 1695, 255});
-    lamdaval_->setVisible(false);
-    connect(lamdaval_, &QScrollBar::valueChanged, this, &WaveScreen::lamdaval_Change);
+    hiddenLambdaBar_ = ui::addScrollBar(*this, "lamdaval", Qt::Horizontal, {1, 10, 0, 1}, {120, 720, 1695, 255});
+    hiddenLambdaBar_->setVisible(false);
+    connect(hiddenLambdaBar_, &QScrollBar::valueChanged, this, &WaveScreen::setLambdaFromBar);
 
-    timer1_ = new ui::Timer(QStringLiteral("Timer1"), this);
-    timer1_->onTick([this] { Timer1_Timer(); });
+    runPlayback_ = new ui::PlaybackDriver(QStringLiteral("Timer1"), this, [this](int row) { showRow(row); });
 
     // At design time bead 0 lies below the form's bottom edge and the others
     // are stacked in the top-left corner, until the first computation lays
     // them out along the string.
-    beads_ = &createBeads(beadCount);
-    beads_->placeTwips(0, 960, 4080);
+    createBeads(beadCount).placeTwips(0, 960, 4080);
 }
 
-void WaveScreen::ComputeSimpleSolution()
+ui::Timer& WaveScreen::runTimer()
 {
-    kymata::wave::beginSimpleSolution(state_);
+    return runPlayback_->timer();
+}
+
+const kymata::Playback& WaveScreen::runPlayback() const
+{
+    return runPlayback_->playback();
+}
+
+void WaveScreen::computeRun()
+{
+    state_.dx = kymata::wave::spaceStep;
+    state_.dt = kymata::wave::timeStep;
 
     fillScreen();
 
-    // x from 0 to 5 (nodeCount + 2) = 280, y upwards from -0.3 to 0.62.
+    state_.nodeCount = kymata::wave::lastNode;
+    state_.lambda = kymata::wave::courantNumber;
+    // x from 0 to the spacing times (nodeCount + 2) = 280, so that the
+    // string sits between two empty spacings; y upwards from -0.3 to 0.62.
     setUserScale(0, 0.62, beadSpacing * (state_.nodeCount + 2), -0.3);
     showInFront();
 
+    kymata::wave::restString(state_.waveTable, state_.nodeCount);
     for (int i = 0; i <= state_.nodeCount; ++i) {
-        beads_->centre(i, beadSpacing * i, state_.waveTable(i, 0));
+        beads()->centre(i, beadSpacing * i, state_.waveTable(i, 0));
     }
 
-    const auto endRule = stathero_->isChecked() ? kymata::wave::EndRule::Fixed : kymata::wave::EndRule::Free;
-    kymata::wave::fillSimpleSolution(state_, endRule);
+    const auto endRule = fixedEnd_->isChecked() ? kymata::EndRule::Fixed : kymata::EndRule::Free;
+    kymata::wave::fillSimpleSolution(state_.waveTable, state_.nodeCount, state_.lambda, endRule);
 }
 
-void WaveScreen::CheckRecentSteps()
+void WaveScreen::checkRecentSteps(int row, int rowsPerTickNow)
 {
-    const kymata::wave::RecentStepsOutcome outcome = kymata::wave::checkRecentSteps(state_, timer1_->interval());
+    const kymata::wave::RecentStepsOutcome outcome =
+        kymata::wave::checkRecentSteps(state_.waveTable, {row, rowsPerTickNow, state_.nodeCount, state_.lambda});
     if (outcome.readoutWrites > 0) {
-        text1_->setText(QStringLiteral("u1(0)=") + ui::formatTwoDecimals(state_.waveTable(1, state_.frameIndex))
-                        + QStringLiteral("sta=") + ui::formatTruth(stathero_->isChecked()));
+        readout_->setText(QStringLiteral("u1(0)=") + ui::formatTwoDecimals(state_.waveTable(1, row))
+                          + QStringLiteral("sta=") + ui::formatTruth(fixedEnd_->isChecked()));
     }
 }
 
-void WaveScreen::Command1_Click()
+void WaveScreen::startRun()
 {
-    ComputeSimpleSolution();
-    CheckRecentSteps();
-    timer1_->setEnabled(true);
-    timer1_->setInterval(timerIntervalMs);
-    state_.frameIndex = 0;
+    computeRun();
+    // The check looks back from the row the previous run would have shown
+    // next, over the previous run's rows per tick (none before the first run).
+    checkRecentSteps(runPlayback().nextRow(), runPlayback().rowsPerTick());
+    runPlayback_->start(0, lastRunRow, rowsPerTick, kymata::Playback::StopTiming::WithLastFrame);
 }
 
-void WaveScreen::Command2_Click()
+void WaveScreen::openElliptic()
 {
-    timer1_->setEnabled(false);
+    runPlayback_->pause();
     navigator_.showElliptic();
 }
 
-void WaveScreen::Command3_Click()
+void WaveScreen::endProgram()
 {
     navigator_.endProgram();
 }
 
-void WaveScreen::Command4_Click()
+void WaveScreen::openTwoMedia()
 {
     navigator_.showTwoMedia();
 }
 
-void WaveScreen::Command5_Click()
+void WaveScreen::openIntroduction()
 {
     navigator_.showIntroduction();
 }
 
-void WaveScreen::Timer1_Timer()
+void WaveScreen::showNextFrame()
 {
-    CheckRecentSteps();
+    runPlayback_->tick();
+}
+
+void WaveScreen::showRow(int row)
+{
+    checkRecentSteps(row, runPlayback().rowsPerTick());
     for (int i = 0; i <= state_.nodeCount; ++i) {
-        beads_->centre(i, beadSpacing * i, state_.waveTable(i, state_.frameIndex));
-    }
-    state_.frameIndex = static_cast<std::int16_t>(state_.frameIndex + timer1_->interval());
-    if (state_.frameIndex >= lastFrame) {
-        timer1_->setEnabled(false);
+        beads()->centre(i, beadSpacing * i, state_.waveTable(i, row));
     }
 }
 
-void WaveScreen::lamdaval_Change()
+void WaveScreen::setLambdaFromBar()
 {
-    state_.lambda = lamdaval_->value() / 10.0;
+    state_.lambda = hiddenLambdaBar_->value() / 10.0;
 }
 
 } // namespace wave

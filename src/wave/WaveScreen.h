@@ -7,9 +7,13 @@ class QLineEdit;
 class QRadioButton;
 class QScrollBar;
 
+namespace kymata {
+class Playback;
+}
+
 namespace ui {
-class BeadArray;
 class Navigator;
+class PlaybackDriver;
 class Timer;
 } // namespace ui
 
@@ -17,39 +21,61 @@ namespace wave {
 
 // The wave-equation screen "ypervola": a string of 55 beads driven at its
 // last node, reflected at a fixed or a free end. "Ξεκίνα" computes the whole
-// displacement table, then Timer1 plays every second row of it.
+// displacement table, then the run's playback shows every second row of it.
+//
+// objectName  caption                 member / accessor        handler
+// ypervola    "Κυματική εξίσωση"      (the form)
+// Command1    "Ξεκίνα"                                         startRun()
+// Command2    "Ελλειπτική διαφορική"                           openElliptic()
+// Command3    "τερματιοσμός"                                   endProgram()
+// Command4    "Δύο μέσα"                                       openTwoMedia()
+// Command5    "ΕΙΣΑΓΩΓΗ"                                       openIntroduction()
+// Text1       "Text1"                 readout_                 (written by showRow)
+// stathero    "ΣΤΑΘΕΡΟ ΑΚΡΟ"          fixedEnd_
+// elefthero   "ΕΛΕΥΘΕΡΟ ΑΚΡΟ"         (its group with stathero)
+// lamdaval    (never visible)         hiddenLambdaBar_         setLambdaFromBar()
+// Timer1      (timer)                 runPlayback_, runTimer() showNextFrame()
+// Shape1      (the 55 beads)          beads()
 class WaveScreen : public ui::Form {
     Q_OBJECT
 
 public:
+    // User units between neighbouring beads along the string.
+    static constexpr int beadSpacing = 5;
+
     WaveScreen(kymata::ProgramState& state, ui::Navigator& navigator);
 
     // Fills the table and lays the beads out on row 0; full-screen, in front.
-    void ComputeSimpleSolution();
-    // Checks the rows the animation advanced over; may rewrite Text1.
-    void CheckRecentSteps();
+    // Leaves the playback as it is.
+    void computeRun();
 
-    void Command1_Click();  // "Ξεκίνα"
-    void Command2_Click();  // "Ελλειπτική διαφορική"
-    void Command3_Click();  // "τερματιοσμός"
-    void Command4_Click();  // "Δύο μέσα"
-    void Command5_Click();  // "ΕΙΣΑΓΩΓΗ"
-    void Timer1_Timer();
-    void lamdaval_Change();
+    void startRun();         // "Ξεκίνα": compute, check, play from row 0
+    void openElliptic();     // "Ελλειπτική διαφορική": pauses the run
+    void endProgram();       // "τερματιοσμός"
+    void openTwoMedia();     // "Δύο μέσα"
+    void openIntroduction(); // "ΕΙΣΑΓΩΓΗ"
+    void showNextFrame();    // one tick of Timer1
+    void setLambdaFromBar(); // lamdaval moved: lambda = value / 10
 
-    ui::Timer& Timer1() { return *timer1_; }
-    ui::BeadArray& Shape1() { return *beads_; }
+    ui::Timer& runTimer();
+    const kymata::Playback& runPlayback() const;
+    ui::PlaybackDriver& runDriver() { return *runPlayback_; }
 
 private:
     void buildControls();
+    // Moves the beads to a row of the table, after the check of the rows
+    // that the run advanced over to reach it.
+    void showRow(int row);
+    // Checks the rows up to `row`, `rowsPerTick` of them, and writes the
+    // read-out when the check asks for it.
+    void checkRecentSteps(int row, int rowsPerTick);
 
     kymata::ProgramState& state_;
     ui::Navigator& navigator_;
-    QLineEdit* text1_ = nullptr;
-    QRadioButton* stathero_ = nullptr;
-    QScrollBar* lamdaval_ = nullptr;
-    ui::Timer* timer1_ = nullptr;
-    ui::BeadArray* beads_ = nullptr;
+    QLineEdit* readout_ = nullptr;
+    QRadioButton* fixedEnd_ = nullptr;
+    QScrollBar* hiddenLambdaBar_ = nullptr;
+    ui::PlaybackDriver* runPlayback_ = nullptr;
 };
 
 } // namespace wave

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"PulseEveryRow", {0, 1501, 1, Stop::OnTickAfterLastFrame}, every(0, 1501, 1), 1503},
                       RunCase{"PulseEveryTenth", {0, 1501, 10, Stop::OnTickAfterLastFrame}, every(0, 1500, 10), 152},
                       RunCase{"NumericalTable", {0, 999, 5, Stop::WithLastFrame}, every(0, 995, 5), 200}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Playback, PausedTicksShowNothingAndResumingGoesOnFromTheNextRow)
 {
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, PlaybackSteps,
                                            StepCase{"PastTheEndStaysOnTheLastFrame", 496, 5, 498},
                                            StepCase{"ForwardFromBetweenFrames", 11, 1, 12},
                                            StepCase{"BackFromBetweenFrames", 11, -1, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Playback, SteppingBackThenForwardReturnsToTheSameRow)
 {

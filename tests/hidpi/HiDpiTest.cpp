@@ -65,7 +65,7 @@ TEST_F(HiDpiTest, TheScreenFillsTheLogicalScreenAndIsGrabbedAtTwiceItsSize)
 TEST_F(HiDpiTest, ABeadCoversItsLogicalRectangleScaledByTwo)
 {
     // Bead 27 lies in the middle of the rest line, clear of every control.
-    const QRectF logical = screen.Shape1().pixelRect(27);
+    const QRectF logical = screen.beads()->pixelRect(27);
     const QRectF device(logical.topLeft() * scale, logical.size() * scale);
     ASSERT_NEAR(device.width(), 18.0, 1e-9) << "135 twips are 9 logical pixels";
 

@@ -72,10 +72,10 @@ TEST_F(ProgramTest, SimpleSolutionFromTheIntroductionBringsTheWaveScreenBackWith
     wave::WaveScreen& wave = program->waveScreen();
     EXPECT_EQ(wave.outerWidthTwips(), wave.screenWidthTwips());
     EXPECT_NEAR(program->state().waveTable(54, 50), 0.196, 1e-15);
-    EXPECT_FALSE(wave.Timer1().isTicking()) << "a stopped animation stays stopped";
+    EXPECT_FALSE(wave.runTimer().isTicking()) << "a stopped animation stays stopped";
 
     findControl<QPushButton>(program->introScreen(), "APLO").click();
-    EXPECT_FALSE(wave.Timer1().isTicking());
+    EXPECT_FALSE(wave.runTimer().isTicking());
 }
 
 TEST_F(ProgramTest, SimpleSolutionLeavesARunningAnimationRunning)
@@ -83,11 +83,11 @@ TEST_F(ProgramTest, SimpleSolutionLeavesARunningAnimationRunning)
     program->start();
     wave::WaveScreen& wave = program->waveScreen();
     findControl<QPushButton>(wave, "Command1").click();
-    wave.Timer1_Timer();
+    wave.showNextFrame();
     findControl<QPushButton>(wave, "Command5").click();
     findControl<QPushButton>(program->introScreen(), "APLO").click();
-    EXPECT_TRUE(wave.Timer1().isTicking());
-    EXPECT_EQ(program->state().frameIndex, 2);
+    EXPECT_TRUE(wave.runTimer().isTicking());
+    EXPECT_EQ(wave.runPlayback().nextRow(), 2);
 }
 
 TEST_F(ProgramTest, EllipticButtonStopsTheWaveAndOpensTheEllipticScreenAtTheTopLeft)
@@ -95,11 +95,11 @@ TEST_F(ProgramTest, EllipticButtonStopsTheWaveAndOpensTheEllipticScreenAtTheTopL
     program->start();
     wave::WaveScreen& wave = program->waveScreen();
     findControl<QPushButton>(wave, "Command1").click();
-    wave.Timer1_Timer();
+    wave.showNextFrame();
     findControl<QPushButton>(wave, "Command2").click();
 
-    EXPECT_FALSE(wave.Timer1().isTicking());
-    EXPECT_EQ(program->state().frameIndex, 2) << "the animation stops where it is";
+    EXPECT_FALSE(wave.runTimer().isTicking());
+    EXPECT_EQ(wave.runPlayback().nextRow(), 2) << "the animation stops where it is";
     elliptic::EllipticScreen& elliptic = program->ellipticScreen();
     EXPECT_TRUE(elliptic.isVisible());
     EXPECT_EQ(elliptic.objectName(), "elliptikh");
@@ -142,7 +142,7 @@ TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 280);
     EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =2.52"));
-    EXPECT_TRUE(program->waveScreen().Timer1().isTicking()) << "the wave animation is left running";
+    EXPECT_TRUE(program->waveScreen().runTimer().isTicking()) << "the wave animation is left running";
 }
 
 TEST_F(ProgramTest, TwoMediaIntroductionButtonHidesItWithItsTimersRunning)
@@ -190,7 +190,7 @@ TEST_F(ProgramTest, EndingButtonStopsEveryTimerOfEveryScreen)
     findControl<QPushButton>(twoMedia, "Command4").click();
 
     EXPECT_TRUE(eventLoopEnds([&] { findControl<QPushButton>(program->introScreen(), "Command1").click(); }));
-    EXPECT_FALSE(program->waveScreen().Timer1().isTicking());
+    EXPECT_FALSE(program->waveScreen().runTimer().isTicking());
     EXPECT_FALSE(twoMedia.numericalTimer().isTicking());
     EXPECT_FALSE(twoMedia.pulseTimer().isTicking());
     EXPECT_FALSE(twoMedia.isVisible());
@@ -204,7 +204,7 @@ TEST_F(ProgramTest, WaveEndingButtonEndsTheProgramWhileTheAnimationRuns)
     EXPECT_TRUE(eventLoopEnds([&] { findControl<QPushButton>(wave, "Command3").click(); }));
     EXPECT_TRUE(program->hasEnded());
     EXPECT_FALSE(wave.isVisible());
-    EXPECT_FALSE(wave.Timer1().isTicking());
+    EXPECT_FALSE(wave.runTimer().isTicking());
 }
 
 TEST_F(ProgramTest, IntroductionEndingButtonEndsTheProgram)

@@ -229,12 +229,11 @@ void Soak::expectWaveReadout(int frameBefore)
 void Soak::addWaveActions(std::vector<Action>& actions)
 {
     wave::WaveScreen& wave = waveScreen();
-    kymata::ProgramState& state = program_->state();
 
-    // "Ξεκίνα" checks the rows before the restart: with frameIndex above 0
-    // the read-out shows node 1 of the new table at that row.
-    actions.push_back({"wave Ξεκίνα", 3, [this, &wave, &state] {
-                           const int frameBefore = state.frameIndex;
+    // "Ξεκίνα" checks the rows before the restart: with the run's next row
+    // above 0 the read-out shows node 1 of the new table at that row.
+    actions.push_back({"wave Ξεκίνα", 3, [this, &wave] {
+                           const int frameBefore = wave.runPlayback().nextRow();
                            findControl<QPushButton>(wave, "Command1").click();
                            expectWaveReadout(frameBefore);
                        }});
@@ -327,11 +326,10 @@ void Soak::addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaSc
 void Soak::addTicks(std::vector<Action>& actions)
 {
     wave::WaveScreen& wave = waveScreen();
-    kymata::ProgramState& state = program_->state();
-    if (wave.Timer1().isTicking()) {
-        actions.push_back({"tick wave Timer1", 30, [this, &wave, &state] {
-                               const int frameBefore = state.frameIndex;
-                               wave.Timer1_Timer();
+    if (wave.runTimer().isTicking()) {
+        actions.push_back({"tick wave Timer1", 30, [this, &wave] {
+                               const int frameBefore = wave.runPlayback().nextRow();
+                               wave.showNextFrame();
                                expectWaveReadout(frameBefore);
                            }});
     }
@@ -428,9 +426,9 @@ void Soak::checkInvariants()
         }
     }
 
-    const kymata::ProgramState& state = program_->state();
-    if (state.frameIndex < 0 || state.frameIndex > 500 || state.frameIndex % 2 != 0) {
-        fail("frameIndex left the wave table's animated rows: " + std::to_string(state.frameIndex));
+    const int waveRow = waveScreen().runPlayback().nextRow();
+    if (waveRow < 0 || waveRow > 500 || waveRow % 2 != 0) {
+        fail("the wave run left the table's animated rows: " + std::to_string(waveRow));
     }
     if (const twomedia::TwoMediaScreen* twoMedia = twoMediaScreen()) {
         const int numericalRow = twoMedia->numericalPlayback().nextRow();

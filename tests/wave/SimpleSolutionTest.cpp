@@ -1,84 +1,93 @@
 #include "wave/SimpleSolution.h"
+#include "SolvedTable.h"
+#include "core/TriangleDrive.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
-using kymata::ProgramState;
-using kymata::wave::EndRule;
-
-std::unique_ptr<ProgramState> solved(EndRule endRule)
-{
-    auto state = std::make_unique<ProgramState>();
-    kymata::wave::beginSimpleSolution(*state);
-    kymata::wave::fillSimpleSolution(*state, endRule);
-    return state;
-}
+using kymata::EndRule;
+using kymata::Table;
+using kymata::wave::courantNumber;
+using kymata::wave::lastNode;
 
 // Largest and smallest displacement of one node over a range of rows.
-std::pair<double, double> extremes(const ProgramState& state, int node, int fromRow, int toRow)
+std::pair<double, double> extremes(const Table& u, int node, int fromRow, int toRow)
 {
-    double low = state.waveTable(node, fromRow);
+    double low = u(node, fromRow);
     double high = low;
     for (int t = fromRow; t <= toRow; ++t) {
-        low = std::min(low, state.waveTable(node, t));
-        high = std::max(high, state.waveTable(node, t));
+        low = std::min(low, u(node, t));
+        high = std::max(high, u(node, t));
     }
     return {low, high};
 }
 
-TEST(SimpleSolution, SetsTheSharedValues)
+// The discrete energy that the leapfrog scheme
+//   u(j, n+1) = 2 u(j, n) - u(j, n-1) + l^2 (u(j+1, n) - 2 u(j, n) + u(j-1, n))
+// conserves between rows n and n+1 when both ends of the string rest:
+//   E(n + 1/2) = sum_j (u(j, n+1) - u(j, n))^2 / 2
+//              + l^2 / 2 sum_j (u(j+1, n+1) - u(j, n+1)) (u(j+1, n) - u(j, n)).
+// Multiplying the scheme by u(j, n+1) - u(j, n-1) and summing by parts over
+// the string gives E(n + 1/2) = E(n - 1/2). A free node 0 mirrored into
+// node -1 counts with half its weight in the first sum: summing by parts
+// over the mirrored string, which is symmetric about node 0, halves it.
+double energy(const Table& u, int n, double lambda, EndRule endRule)
 {
-    const auto state = solved(EndRule::Fixed);
-    EXPECT_EQ(state->nodeCount, 54);
-    EXPECT_DOUBLE_EQ(state->lambda, 0.3);
-    EXPECT_DOUBLE_EQ(state->dt, 0.6);
-    EXPECT_EQ(state->dx, 1);
+    double kinetic = 0.0;
+    for (int j = 0; j <= lastNode; ++j) {
+        const double velocity = u(j, n + 1) - u(j, n);
+        const double weight = (j == 0 && endRule == EndRule::Free) ? 0.5 : 1.0;
+        kinetic += weight * velocity * velocity / 2;
+    }
+    double strain = 0.0;
+    for (int j = 0; j < lastNode; ++j) {
+        strain += (u(j + 1, n + 1) - u(j, n + 1)) * (u(j + 1, n) - u(j, n));
+    }
+    return kinetic + lambda * lambda / 2 * strain;
 }
 
-struct DriveRow {
-    const char* name;
-    int row;
-    double value;
-};
-
-class Drive : public ::testing::TestWithParam<DriveRow> {};
-
-TEST_P(Drive, IsATriangleOverRowsOneToHundred)
+TEST(SimpleSolution, DrivesTheLastNodeWithTheTriangleOfHeightPointTwoUpToRow500)
 {
-    const auto state = solved(EndRule::Fixed);
-    EXPECT_NEAR(state->waveTable(54, GetParam().row), GetParam().value, 1e-15);
+    const auto u = solvedWaveTable(EndRule::Fixed);
+    for (int t = 0; t <= 500; ++t) {
+        ASSERT_EQ((*u)(lastNode, t), kymata::triangleDrive(0.2, t)) << "row " << t;
+    }
+    EXPECT_NEAR((*u)(lastNode, 50), 0.196, 1e-15) << "the peak of the pulse";
+    EXPECT_NEAR((*u)(lastNode, 0), -0.004, 1e-15) << "row 0 from the rising formula";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Drive,
-                         ::testing::Values(DriveRow{"RowZeroFromTheRisingFormula", 0, -0.004},
-                                           DriveRow{"StartsAtRowOne", 1, 0.0},
-                                           DriveRow{"Rising", 25, 0.096},
-                                           DriveRow{"FlatPeakFirstRow", 50, 0.196},
-                                           DriveRow{"FlatPeakSecondRow", 51, 0.196},
-                                           DriveRow{"LastRaisedRow", 99, 0.004},
-                                           DriveRow{"EndsAtRowHundred", 100, 0.0},
-                                           DriveRow{"LastDriveRow", 500, 0.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST(SimpleSolution, ReturnsTheCellsItWrote)
+{
+    auto u = emptyWaveTable();
+    const auto extent = kymata::wave::fillSimpleSolution(*u, lastNode, courantNumber, EndRule::Fixed);
+    EXPECT_EQ(extent.drivenNode, 54);
+    EXPECT_EQ(extent.lastDriveRow, 500);
+    EXPECT_EQ(extent.firstSchemeRow, 2);
+    EXPECT_EQ(extent.lastSchemeRow, 2501);
+    EXPECT_EQ(extent.restNodes, 54);
+}
 
 // One run writes row 0 of nodes 0..54, node 54 in rows 0..500 and rows
 // 2..2501 of nodes 0..53; every other cell keeps what it held.
 TEST(SimpleSolution, LeavesEveryCellItDoesNotOwn)
 {
     constexpr double untouched = 7.0;
-    auto state = std::make_unique<ProgramState>();
-    kymata::Table& u = state->waveTable;
+    auto table = emptyWaveTable();
+    Table& u = *table;
     for (int t = 0; t < u.rows(); ++t) {
         for (int x = 0; x < u.nodes(); ++x) {
             u(x, t) = untouched;
         }
     }
-    kymata::wave::beginSimpleSolution(*state);
-    kymata::wave::fillSimpleSolution(*state, EndRule::Free);
+    kymata::wave::restString(u, lastNode);
+    kymata::wave::fillSimpleSolution(u, lastNode, courantNumber, EndRule::Free);
 
     for (int x = 0; x <= 53; ++x) {
         EXPECT_EQ(u(x, 0), 0.0) << "row 0, node " << x;
@@ -99,44 +108,79 @@ TEST(SimpleSolution, LeavesEveryCellItDoesNotOwn)
 
 TEST(SimpleSolution, FixedEndHoldsNodeZeroAndSendsThePulseBackInverted)
 {
-    const auto state = solved(EndRule::Fixed);
-    const auto [lowAtEnd, highAtEnd] = extremes(*state, 0, 0, 2501);
+    const auto u = solvedWaveTable(EndRule::Fixed);
+    const auto [lowAtEnd, highAtEnd] = extremes(*u, 0, 0, 2501);
     EXPECT_EQ(lowAtEnd, 0.0);
     EXPECT_EQ(highAtEnd, 0.0);
 
     // The middle node sees the pulse pass upright on its way in (about
     // row 140) and inverted on its way back (about row 320).
-    const auto [lowIn, highIn] = extremes(*state, 27, 100, 200);
+    const auto [lowIn, highIn] = extremes(*u, 27, 100, 200);
     EXPECT_GT(highIn, 0.18);
     EXPECT_GT(lowIn, -0.03);
-    const auto [lowBack, highBack] = extremes(*state, 27, 280, 380);
+    const auto [lowBack, highBack] = extremes(*u, 27, 280, 380);
     EXPECT_LT(lowBack, -0.18);
     EXPECT_LT(highBack, 0.03);
 }
 
 TEST(SimpleSolution, FreeEndRisesToNearlyTwiceThePulseAndSendsItBackUpright)
 {
-    const auto state = solved(EndRule::Free);
-    const auto [lowAtEnd, highAtEnd] = extremes(*state, 0, 0, 400);
+    const auto u = solvedWaveTable(EndRule::Free);
+    const auto [lowAtEnd, highAtEnd] = extremes(*u, 0, 0, 400);
     EXPECT_NEAR(highAtEnd, 0.37, 0.01);
 
-    const auto [lowBack, highBack] = extremes(*state, 27, 280, 380);
+    const auto [lowBack, highBack] = extremes(*u, 27, 280, 380);
     EXPECT_GT(highBack, 0.18);
     EXPECT_GT(lowBack, -0.03);
 }
 
 TEST(SimpleSolution, RerunWithTheOtherEndLeavesNoTraceOfTheFirst)
 {
-    auto rerun = solved(EndRule::Free);
-    kymata::wave::beginSimpleSolution(*rerun);
-    kymata::wave::fillSimpleSolution(*rerun, EndRule::Fixed);
-    const auto fresh = solved(EndRule::Fixed);
+    auto rerun = solvedWaveTable(EndRule::Free);
+    kymata::wave::restString(*rerun, lastNode);
+    kymata::wave::fillSimpleSolution(*rerun, lastNode, courantNumber, EndRule::Fixed);
+    const auto fresh = solvedWaveTable(EndRule::Fixed);
 
     for (int t = 0; t <= 2501; ++t) {
         for (int x = 0; x <= 54; ++x) {
-            ASSERT_EQ(rerun->waveTable(x, t), fresh->waveTable(x, t)) << "node " << x << ", row " << t;
+            ASSERT_EQ((*rerun)(x, t), (*fresh)(x, t)) << "node " << x << ", row " << t;
         }
     }
 }
+
+// Once the drive has ended (node 54 rests from row 100 on) no energy enters
+// or leaves the string: the scheme's discrete energy stays what it was to
+// rounding over the remaining 2400 rows, with either end.
+class EnergyAfterTheDrive : public ::testing::TestWithParam<EndRule> {};
+
+TEST_P(EnergyAfterTheDrive, StaysConstantToRounding)
+{
+    const auto u = solvedWaveTable(GetParam());
+    constexpr int driveOver = 100;
+    const double start = energy(*u, driveOver, courantNumber, GetParam());
+    ASSERT_GT(start, 1e-4) << "the pulse carries energy into the string";
+    double furthest = 0.0;
+    for (int n = driveOver; n <= 2500; ++n) {
+        furthest = std::max(furthest, std::fabs(energy(*u, n, courantNumber, GetParam()) - start));
+    }
+    // Rounding alone: 2400 steps, each adding about a hundred terms with a
+    // relative error near 1e-16, drift at most about 2e-11 of the energy if
+    // every error had the same sign. Counting node 0 of a free end at full
+    // weight instead drifts by 10 %, a wrong coefficient by more.
+    EXPECT_LT(furthest, 2e-11 * start) << "energy " << start;
+}
+
+// While the drive still moves node 54 the string gains energy: the check
+// above would catch a scheme that never moved at all.
+TEST_P(EnergyAfterTheDrive, GrowsWhileTheDrivePushes)
+{
+    const auto u = solvedWaveTable(GetParam());
+    EXPECT_LT(energy(*u, 20, courantNumber, GetParam()), energy(*u, 60, courantNumber, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EnergyAfterTheDrive, ::testing::Values(EndRule::Fixed, EndRule::Free),
+                         [](const auto& testCase) {
+                             return std::string(testCase.param == EndRule::Fixed ? "Fixed" : "Free");
+                         });
 
 } // namespace
