@@ -1,6 +1,7 @@
 #include "ui/SafeSave.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -28,7 +29,11 @@ QString failureReason(QFileDevice::FileError error)
 
 QString failureMessage(const QString& path, QFileDevice::FileError error)
 {
-    return QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα.").arg(path, failureReason(error));
+    // A folder in the target's place fails as a write error, which would
+    // wrongly blame the disk.
+    const QString reason =
+        QFileInfo(path).isDir() ? QStringLiteral("Με αυτό το όνομα υπάρχει ήδη φάκελος.") : failureReason(error);
+    return QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα.").arg(path, reason);
 }
 
 } // namespace

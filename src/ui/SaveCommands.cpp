@@ -56,12 +56,17 @@ void saveData(QWidget* owner, const SaveOffer& offer, const SaveServices& servic
     if (!offer.data) {
         return;
     }
+    const QByteArray bytes = offer.data();
+    if (bytes.isEmpty()) {
+        services.report(owner, QStringLiteral("Δεν υπάρχουν ακόμη δεδομένα για αποθήκευση."));
+        return;
+    }
     const QString path = services.choosePath(owner, saveDataCaption, offer.fileStem + QStringLiteral(".csv"),
                                              QStringLiteral("Δεδομένα CSV (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
-    writeOrReport(owner, path, offer.data(), services);
+    writeOrReport(owner, path, bytes, services);
 }
 
 void installSaveCommands(QWidget& window, SaveOffer offer, SaveServices services)

@@ -23,8 +23,9 @@ struct SaveOffer {
     // Paints the same picture as vector shapes, in the picture's logical
     // pixels; left empty when the picture is not a drawing.
     std::function<void(QPainter&)> drawing;
-    // The data behind the window as CSV; left empty when there is none, and
-    // then the data command is disabled.
+    // The data behind the window as CSV; left empty when the window has none,
+    // and then the data command is disabled. Empty bytes mean "no data yet",
+    // which the data command says instead of asking for a file.
     std::function<QByteArray()> data;
 };
 

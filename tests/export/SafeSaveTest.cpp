@@ -47,6 +47,7 @@ TEST_F(SafeSaveTest, ReplacesAnExistingFileWhole)
 struct UnwritableCase {
     const char* name;
     const char* target; // relative to the test's folder unless absolute
+    const char* reason;
 };
 
 class UnwritableTargetTest : public SafeSaveTest, public ::testing::WithParamInterface<UnwritableCase> {};
@@ -63,16 +64,19 @@ TEST_P(UnwritableTargetTest, GivesAGreekMessageAndLeavesTheFolderAsItWas)
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->startsWith(QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε.").arg(target)))
         << error->toStdString();
+    EXPECT_TRUE(error->contains(QString::fromUtf8(GetParam().reason))) << error->toStdString();
     EXPECT_EQ(folderEntries(folder.path()), before);
     EXPECT_TRUE(folderEntries(pathOf("folder")).isEmpty());
     EXPECT_EQ(readAll(pathOf("kept.csv")), QByteArray("kept"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, UnwritableTargetTest,
-                         ::testing::Values(UnwritableCase{"FolderIsGone", "gone/data.csv"},
-                                           UnwritableCase{"TargetIsAFolder", "folder"},
-                                           UnwritableCase{"KernelFileSystem", "/proc/kymata-export.csv"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, UnwritableTargetTest,
+    ::testing::Values(UnwritableCase{"FolderIsGone", "gone/data.csv", "Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή."},
+                      UnwritableCase{"TargetIsAFolder", "folder", "Με αυτό το όνομα υπάρχει ήδη φάκελος."},
+                      UnwritableCase{"KernelFileSystem", "/proc/kymata-export.csv",
+                                     "Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A file-size limit makes the kernel refuse writes past its size, as a full
 // disk does; the save must fail and take its temporary file away.

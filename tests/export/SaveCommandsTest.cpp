@@ -93,6 +93,16 @@ TEST_F(SaveCommandsTest, TheDataCommandWritesTheOfferedBytes)
     EXPECT_EQ(asked, QStringList{"Αποθήκευση δεδομένων…|kymata-test.csv"});
 }
 
+TEST_F(SaveCommandsTest, WithoutDataYetTheDataCommandSaysSoAndAsksNothing)
+{
+    offer.data = [] { return QByteArray(); };
+    answer = folder.filePath("data.csv");
+    ui::saveData(nullptr, offer, services);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(reports, QStringList{"Δεν υπάρχουν ακόμη δεδομένα για αποθήκευση."});
+    EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
+}
+
 TEST_F(SaveCommandsTest, ACancelledChooserWritesNothing)
 {
     answer.clear();
