@@ -19,6 +19,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/kymata.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${KYMATA_APPSTREAM_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The licence of what the package installs, where Debian keeps each
+# package's copyright file.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kymata)
 
 set(CPACK_PACKAGE_NAME kymata)
 set(CPACK_PACKAGE_VENDOR "kymata developers")

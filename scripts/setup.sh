@@ -18,6 +18,8 @@ KYMATA_PACKAGES=(
   dpkg-dev file desktop-file-utils appstream
   # The CSV locale test runs under LC_ALL=el_GR.UTF-8.
   locales
+  # The licence lint of the source tree.
+  reuse
 )
 
 kymata_install_packages() {

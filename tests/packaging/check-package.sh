@@ -6,7 +6,7 @@
 #     builds the Debian package with CPack and unpacks it with dpkg-deb.
 # Either way the program, desktop entry, icon and metainfo must stand where
 # the desktop looks for them, and pass desktop-file-validate and
-# appstreamcli validate.
+# appstreamcli validate; the copyright file must stand where Debian keeps it.
 set -euo pipefail
 
 mode="$1"
@@ -77,4 +77,12 @@ for shot in ${shots}; do
   [[ -f "${source}/docs/screenshots/${shot}" ]] || fail "the metainfo shows ${shot}, which docs/screenshots lacks"
 done
 
-echo "kymata ${mode}: program, desktop entry, icon and metainfo in place and valid"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "${metainfo}" \
+  || fail "the metainfo does not declare the project's licence"
+
+# Debian keeps each package's licence in its copyright file.
+copyright="${root}/usr/share/doc/kymata/copyright"
+[[ -f "${copyright}" ]] || fail "no usr/share/doc/kymata/copyright"
+grep -qx 'License: GPL-3.0-or-later' "${copyright}" || fail "the copyright file does not give the licence"
+
+echo "kymata ${mode}: program, desktop entry, icon, metainfo and copyright file in place and valid"
