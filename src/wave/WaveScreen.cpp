@@ -32,6 +32,7 @@ WaveScreen::WaveScreen(kymata::ProgramState& state, ui::Navigator& navigator)
 {
     setFont(ui::greekSerif(8.25));
     buildControls();
+    describeForAccess();
 }
 
 void WaveScreen::buildControls()

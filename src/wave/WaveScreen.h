@@ -14,6 +14,7 @@ class Playback;
 namespace ui {
 class Navigator;
 class PlaybackDriver;
+struct PictureState;
 class Timer;
 } // namespace ui
 
@@ -63,6 +64,10 @@ public:
 
 private:
     void buildControls();
+    // Names, descriptions and Tab order of the controls for the keyboard
+    // and screen readers, and the picture's description (WaveScreenAccess.cpp).
+    void describeForAccess();
+    ui::PictureState pictureState() const;
     // Moves the beads to a row of the table, after the check of the rows
     // that the run advanced over to reach it.
     void showRow(int row);

@@ -1,0 +1,61 @@
+// What the wave screen offers the keyboard and screen readers: the names,
+// descriptions and Tab order of its controls, and its picture in words.
+
+#include "wave/WaveScreen.h"
+
+#include "core/Playback.h"
+#include "ui/Controls.h"
+#include "ui/DescribedPicture.h"
+#include "ui/NumberFormat.h"
+#include "wave/PictureDescription.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <span>
+
+namespace wave {
+namespace {
+
+// The description tells which way a pulse travels from the row on screen
+// and the row this many rows before it: at 0.3 beads a row, about a bead.
+constexpr int rowsBack = 4;
+
+} // namespace
+
+void WaveScreen::describeForAccess()
+{
+    ui::describeControls(
+        *this, {{"stathero", {}, QStringLiteral("Η χάντρα 0, στο αριστερό άκρο, μένει ακίνητη.")},
+                {"elefthero", {}, QStringLiteral("Η χάντρα 0, στο αριστερό άκρο, κινείται ελεύθερα.")},
+                {"Command1", {}, QStringLiteral("Υπολογίζει την κίνηση με το άκρο που επιλέχθηκε και την παίζει.")},
+                {"Text1", QStringLiteral("Ένδειξη μετατόπισης"),
+                 QStringLiteral("u1(0): η μετατόπιση της χάντρας 1, δίπλα στο άκρο· sta: -1 με σταθερό άκρο, 0 με "
+                                "ελεύθερο. Μόνο για ανάγνωση."),
+                 nullptr, QStringLiteral("Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.")},
+                {"Command2", {}, QStringLiteral("Σταματά την κίνηση και ανοίγει την ελλειπτική εξίσωση.")},
+                {"Command5", {}, QStringLiteral("Ανοίγει την εισαγωγή.")},
+                {"Command4", {}, QStringLiteral("Ανοίγει την οθόνη των δύο μέσων.")},
+                {"Command3",
+                 {},
+                 QStringLiteral("Τερματίζει το πρόγραμμα."),
+                 nullptr,
+                 QStringLiteral("Τερματισμός του προγράμματος (Ctrl+Q).")}});
+
+    new ui::DescribedPicture(*this, [this] { return pictureState(); });
+}
+
+ui::PictureState WaveScreen::pictureState() const
+{
+    const int row = runPlayback().shownRow().value_or(0);
+    const auto beads = static_cast<std::size_t>(state_.nodeCount) + 1;
+    const kymata::wave::WaveFrame frame{
+        fixedEnd_->isChecked() ? kymata::EndRule::Fixed : kymata::EndRule::Free, row, state_.lambda,
+        std::span<const double>(&state_.waveTable(0, row), beads),
+        std::span<const double>(&state_.waveTable(0, std::max(row - rowsBack, 0)), beads)};
+    return {QString::fromStdString(kymata::wave::describeWaveFrame(frame, ui::decimalSeparator().toStdString())),
+            QStringLiteral("Ένδειξη"), readout_->text(), runPlayback().isPlaying()};
+}
+
+} // namespace wave
