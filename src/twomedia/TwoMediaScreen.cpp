@@ -68,6 +68,7 @@ TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, ui::Navigator& navig
     setFont(ui::greekSerif(8.25));
     buildControls();
     loadReadouts();
+    describeForAccess();
 }
 
 void TwoMediaScreen::buildControls()

@@ -39,6 +39,7 @@ namespace ui {
 class BeadArray;
 class Navigator;
 class PlaybackDriver;
+struct PictureState;
 class Timer;
 } // namespace ui
 
@@ -96,6 +97,11 @@ private:
     };
 
     void buildControls();
+    // Names, descriptions, labels and Tab order of the controls for the
+    // keyboard and screen readers, and the picture's description
+    // (TwoMediaAccess.cpp).
+    void describeForAccess();
+    ui::PictureState pictureState() const;
     Readouts readouts() const;
     // The pulse run the controls and the scale ask for now.
     kymata::twomedia::PulseInputs pulseInputs() const;

@@ -1,0 +1,82 @@
+// What the two-media screen offers the keyboard and screen readers: the
+// names, descriptions, labels and Tab order of its controls, and its picture
+// in words.
+
+#include "twomedia/TwoMediaScreen.h"
+
+#include "twomedia/PictureDescription.h"
+#include "twomedia/TwoMediaString.h"
+#include "ui/Controls.h"
+#include "ui/DescribedPicture.h"
+#include "ui/NumberFormat.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <span>
+
+namespace twomedia {
+namespace {
+
+// The description tells which way a pulse travels from the row on screen
+// and the row this many rows before it.
+constexpr int rowsBack = 4;
+
+const QString barKeys = QStringLiteral("Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα.");
+
+} // namespace
+
+void TwoMediaScreen::describeForAccess()
+{
+    ui::describeControls(
+        *this,
+        {{"cmeso1", QStringLiteral("c1, ταχύτητα στο πρώτο μέσο"),
+          QStringLiteral("Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά: η τιμή 5 "
+                         "δίνει c1 = 0,05. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
+          "Label1", barKeys},
+         {"cmesso2", QStringLiteral("c2, ταχύτητα στο δεύτερο μέσο"),
+          QStringLiteral("Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά: η τιμή "
+                         "30 δίνει c2 = 0,30. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
+          "Label2", barKeys},
+         {"platos", QStringLiteral("πλάτος του παλμού"),
+          QStringLiteral("Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από 10 έως "
+                         "100, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει."),
+          "Label3", barKeys},
+         {"evros", QStringLiteral("εύρος του παλμού"),
+          QStringLiteral("Μισό εύρος του παλμού, σε γραμμές χρόνου. Από 15 έως 45, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ "
+                         "ΠΑΛΜΟΥ» γράφει την τιμή."),
+          "Label5", barKeys},
+         {"stathero1", {}, QStringLiteral("Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη.")},
+         {"elefthero1", {}, QStringLiteral("Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα.")},
+         {"rythmisidt", QStringLiteral("διάστημα του χρονομετρητή"),
+          QStringLiteral("Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του "
+                         "δευτερολέπτου. Από 1 έως 10· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει "
+                         "την τιμή."),
+          "Label4", barKeys},
+         {"Command2", {}, QStringLiteral("Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή.")},
+         {"Command3", {}, QStringLiteral("Σταματά τον παλμό εκεί που βρίσκεται.")},
+         {"Text1", QStringLiteral("Ένδειξη πλατών"),
+          QStringLiteral("A1/A0 και B1/A0: ο λόγος του ανακλώμενου και του διαδιδόμενου πλάτους προς το προσπίπτον· "
+                         "A0, A1, B1: τα πλάτη. Μόνο για ανάγνωση."),
+          nullptr, QStringLiteral("Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.")},
+         {"Command4", {}, QStringLiteral("Κρύβει την οθόνη και ανοίγει την εισαγωγή.")}});
+
+    new ui::DescribedPicture(*this, [this] { return pictureState(); });
+}
+
+ui::PictureState TwoMediaScreen::pictureState() const
+{
+    const int row = pulsePlayback().shownRow().value_or(0);
+    const auto beads = static_cast<std::size_t>(state_.pulseTable.nodes());
+    const kymata::twomedia::TwoMediaFrame frame{
+        fixedEnd_->isChecked() ? kymata::EndRule::Fixed : kymata::EndRule::Free, kymata::twomedia::interfaceBead,
+        std::span<const double>(&state_.pulseTable(0, row), beads),
+        std::span<const double>(&state_.pulseTable(0, std::max(row - rowsBack, 0)), beads)};
+    return {
+        QString::fromStdString(kymata::twomedia::describeTwoMediaFrame(frame, ui::decimalSeparator().toStdString())),
+        QStringLiteral("Ένδειξη πλατών"), readoutLine_->text(),
+        pulsePlayback().isPlaying() || numericalPlayback().isPlaying()};
+}
+
+} // namespace twomedia
