@@ -45,8 +45,9 @@ void BM_TwoMediaPulses(benchmark::State& bench)
 BENCHMARK(BM_TwoMediaPulses)->Unit(benchmark::kMicrosecond);
 
 // One tick of the pulse animation on a 1920 x 1080 screen, with its 100
-// reference lines and the repaint they and the moved beads cause, in a
-// window the platform has exposed.
+// reference lines, and the repaint that follows it in the event loop, in a
+// window the platform has exposed: what the tick changed is painted, as
+// when the program runs.
 void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
 {
     auto state = std::make_unique<ProgramState>();
@@ -71,7 +72,7 @@ void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
             screen.pulseTimer().setEnabled(false);
         }
         screen.showNextPulseFrame();
-        screen.repaint();
+        QCoreApplication::processEvents();
     }
     paints.requirePainted(bench);
 }

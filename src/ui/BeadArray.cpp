@@ -19,8 +19,7 @@ bool isPlaceable(double twips)
 
 } // namespace
 
-BeadArray::BeadArray(Form& form, int count)
-    : QObject(&form), form_(form), beads_(static_cast<std::size_t>(count))
+BeadArray::BeadArray(Form& form, int count) : QObject(&form), form_(form), beads_(static_cast<std::size_t>(count))
 {
     setObjectName(QStringLiteral("Shape1"));
 }
@@ -108,12 +107,12 @@ void BeadArray::changed(int i, const QRectF& before)
     form_.update(pixelRect(i).adjusted(-1, -1, 1, 1).toAlignedRect());
 }
 
-void BeadArray::paint(QPainter& painter, const QRectF& visible) const
+void BeadArray::paint(QPainter& painter, const QRegion& visible) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < count(); ++i) {
         const QRectF r = pixelRect(i);
-        if (!r.intersects(visible)) {
+        if (!visible.intersects(r.toAlignedRect())) {
             continue;
         }
         const Bead& b = at(i);

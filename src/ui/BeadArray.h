@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QRectF>
+#include <QRegion>
 
 #include <vector>
 
@@ -57,7 +58,8 @@ public:
     // Pixel rectangle of bead i in the form's client area.
     QRectF pixelRect(int i) const;
 
-    void paint(QPainter& painter, const QRectF& visible) const;
+    // Paints the beads that reach into the region that needs painting.
+    void paint(QPainter& painter, const QRegion& visible) const;
 
 private:
     Bead& bead(int i) { return beads_.at(static_cast<std::size_t>(i)); }

@@ -152,7 +152,9 @@ void Form::ensureDrawingCovers(QSize size)
         && drawing_.devicePixelRatio() == ratio) {
         return;
     }
-    // Grow the drawing, keeping what was drawn at its place.
+    // Grow the drawing, keeping what was drawn at its place. A line drawn
+    // before may have been cut at the old edge, so none counts as on top.
+    linesOnTop_.clear();
     QImage grown(needed.expandedTo(drawing_.size()), QImage::Format_ARGB32_Premultiplied);
     grown.fill(Qt::transparent);
     grown.setDevicePixelRatio(ratio);
@@ -183,6 +185,7 @@ void Form::drawDot(double x, double y, const QColor& colour)
     const QRectF square(centre.x() - side / 2, centre.y() - side / 2, side, side);
     painter.fillRect(square, colour);
     vectorDrawing_.addDot(square, colour);
+    forgetLinesUnder(square);
     update(QRectF(centre.x() - side, centre.y() - side, 2 * side, 2 * side).toAlignedRect());
 }
 
@@ -194,11 +197,33 @@ void Form::drawLine(double x1, double y1, double x2, double y2, const QColor& co
         return;
     }
     ensureDrawingCovers(size());
+    const QLineF line(from, to);
+    const bool opaque = colour.alpha() == 255;
+    if (opaque && isLineOnTop(line, colour)) {
+        return;
+    }
     QPainter painter(&drawing_);
     painter.setPen(QPen(colour, dotWidth_));
-    painter.drawLine(from, to);
-    vectorDrawing_.addLine(QLineF(from, to), dotWidth_, colour);
-    update(QRectF(from, to).normalized().adjusted(-dotWidth_, -dotWidth_, dotWidth_, dotWidth_).toAlignedRect());
+    painter.drawLine(line);
+    vectorDrawing_.addLine(line, dotWidth_, colour);
+    const QRectF covered = QRectF(from, to).normalized().adjusted(-dotWidth_, -dotWidth_, dotWidth_, dotWidth_);
+    forgetLinesUnder(covered);
+    if (opaque) {
+        linesOnTop_.push_back({line, dotWidth_, colour.rgb(), covered});
+    }
+    update(covered.toAlignedRect());
+}
+
+bool Form::isLineOnTop(const QLineF& line, const QColor& colour) const
+{
+    return std::any_of(linesOnTop_.begin(), linesOnTop_.end(), [&](const LineOnTop& drawn) {
+        return drawn.line == line && drawn.width == dotWidth_ && drawn.colour == colour.rgb();
+    });
+}
+
+void Form::forgetLinesUnder(const QRectF& covered)
+{
+    std::erase_if(linesOnTop_, [&covered](const LineOnTop& drawn) { return drawn.covered.intersects(covered); });
 }
 
 BeadArray& Form::createBeads(int count)
@@ -208,16 +233,24 @@ BeadArray& Form::createBeads(int count)
     return *beads_;
 }
 
-void Form::paintEvent(QPaintEvent* /*event*/)
+void Form::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (painter.paintEngine()->type() == QPaintEngine::SVG) {
         vectorDrawing_.paint(painter);
     } else if (!drawing_.isNull()) {
-        painter.drawImage(QPointF(0, 0), drawing_);
+        // Only the parts that need it: a tick repaints a few beads' places.
+        const qreal ratio = drawing_.devicePixelRatio();
+        const QRect drawn(QPoint(0, 0), drawing_.deviceIndependentSize().toSize());
+        for (const QRect& part : event->region()) {
+            const QRectF target = part.intersected(drawn);
+            if (!target.isEmpty()) {
+                painter.drawImage(target, drawing_, QRectF(target.topLeft() * ratio, target.size() * ratio));
+            }
+        }
     }
     if (beads_ != nullptr) {
-        beads_->paint(painter, QRectF(rect()));
+        beads_->paint(painter, event->region());
     }
 }
 

@@ -5,9 +5,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 namespace ui {
 
@@ -87,6 +91,18 @@ protected:
 private:
     // Width and height the window's frame adds to its client area.
     QSize frameExtra() const;
+    // An opaque line drawn again exactly over itself changes no pixel, so it
+    // is neither painted nor repainted while nothing has been drawn across
+    // it since: a screen that draws the same reference lines at every tick
+    // repaints only what moved.
+    struct LineOnTop {
+        QLineF line;
+        int width;
+        QRgb colour;
+        QRectF covered;
+    };
+    bool isLineOnTop(const QLineF& line, const QColor& colour) const;
+    void forgetLinesUnder(const QRectF& covered);
     void ensureDrawingCovers(QSize size);
 
     double scaleLeft_ = 0.0;
@@ -96,6 +112,7 @@ private:
     int dotWidth_ = 1;
     QImage drawing_;
     VectorDrawing vectorDrawing_;
+    std::vector<LineOnTop> linesOnTop_;
     BeadArray* beads_ = nullptr;
 };
 

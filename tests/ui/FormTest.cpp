@@ -1,8 +1,12 @@
-#include "ui/BeadArray.h"
 #include "ui/Form.h"
+#include "ui/BeadArray.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +54,7 @@ TEST_F(FormTest, BeadsAre135TwipsAndCentreWithYUpwards)
 
     beads.centre(1, 140, 0);
     EXPECT_NEAR(beads.left(1), 140 - 4.5, 1e-9);
-    EXPECT_NEAR(beads.top(1), 0.0414, 1e-12);  // top edge above the centre
+    EXPECT_NEAR(beads.top(1), 0.0414, 1e-12); // top edge above the centre
     const QRectF r = beads.pixelRect(1);
     EXPECT_NEAR(r.center().x(), 140, 1e-9);
     EXPECT_NEAR(r.center().y(), 0.62 / 0.92 * 100, 1e-9);
@@ -75,7 +79,7 @@ TEST_F(FormTest, DotsAndLinesLandOnTheirUserCoordinatesAndStay)
 {
     form.setDotWidth(3);
     form.drawDot(140, 0, Qt::red);
-    form.drawLine(0, 0.46, 280, 0.46, Qt::blue);  // one fifth of the way down
+    form.drawLine(0, 0.46, 280, 0.46, Qt::blue); // one fifth of the way down
     const QImage& drawing = form.drawing();
     const int zeroLine = qRound(0.62 / 0.92 * 100);
     EXPECT_EQ(drawing.pixelColor(140, zeroLine), QColor(Qt::red));
@@ -141,6 +145,111 @@ TEST(FormGeometry, AWindowNotYetShownIsSizedForTheFrameOfOneShown)
     EXPECT_EQ(later.outerHeightTwips(), later.screenHeightTwips());
     EXPECT_EQ(later.outerLeftTwips(), 0);
     EXPECT_EQ(later.outerTopTwips(), 0);
+}
+
+// Counts the paint events of a form shown on the (offscreen) screen.
+class RepaintTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        form.show();
+        QElapsedTimer waited;
+        waited.start();
+        while ((form.windowHandle() == nullptr || !form.windowHandle()->isExposed()) && waited.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        ASSERT_TRUE(form.windowHandle()->isExposed());
+        QCoreApplication::processEvents();
+        form.installEventFilter(&paints);
+    }
+
+    // Paint events the form received while the pending work was done.
+    int paintsAfterEvents()
+    {
+        paints.count = 0;
+        QCoreApplication::processEvents();
+        return paints.count;
+    }
+
+    struct PaintCount : QObject {
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+        int count = 0;
+    } paints;
+};
+
+// A line drawn again exactly over itself changes no pixel and asks for no
+// repaint; once something has been drawn across it, drawing it again
+// paints it over that and repaints.
+TEST_F(RepaintTest, ALineDrawnAgainOverItselfRepaintsOnlyOnceSomethingCrossedIt)
+{
+    const QColor black(0, 0, 0);
+    form.drawLine(0, 0, 280, 0, black);
+    EXPECT_GT(paintsAfterEvents(), 0);
+    const QImage once = form.drawing().copy();
+
+    form.drawLine(0, 0, 280, 0, black);
+    EXPECT_EQ(paintsAfterEvents(), 0);
+    EXPECT_EQ(form.drawing(), once);
+
+    form.setDotWidth(5);
+    form.drawDot(140, 0, QColor(255, 0, 0));
+    form.setDotWidth(1);
+    ASSERT_NE(form.drawing(), once);
+    EXPECT_GT(paintsAfterEvents(), 0);
+    form.drawLine(0, 0, 280, 0, black);
+    EXPECT_GT(paintsAfterEvents(), 0);
+    const QPoint onTheLine = form.pixelsFromUser(140, 0).toPoint();
+    EXPECT_EQ(form.drawing().pixelColor(onTheLine), black);
+}
+
+// A see-through line drawn again darkens what it covers, so it is painted
+// every time.
+TEST_F(RepaintTest, ASeeThroughLineIsPaintedEveryTime)
+{
+    const QColor seeThrough(0, 0, 255, 100);
+    form.drawLine(0, 0, 280, 0, seeThrough);
+    const QPoint onTheLine = form.pixelsFromUser(140, 0).toPoint();
+    const int alphaOnce = form.drawing().pixelColor(onTheLine).alpha();
+    paintsAfterEvents();
+    form.drawLine(0, 0, 280, 0, seeThrough);
+    EXPECT_GT(paintsAfterEvents(), 0);
+    EXPECT_GT(form.drawing().pixelColor(onTheLine).alpha(), alphaOnce);
+}
+
+// A bead that moves repaints its old and new places and nothing far from
+// them.
+TEST_F(RepaintTest, AMovedBeadRepaintsOnlyAroundItsPlaces)
+{
+    beads.centre(0, 100, 0);
+    paintsAfterEvents();
+    const QRect before = beads.pixelRect(0).toAlignedRect();
+    QRegion painted;
+    struct RegionSeen : QObject {
+        explicit RegionSeen(QRegion& seen) : seen_(seen) {}
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                seen_ += static_cast<QPaintEvent*>(event)->region();
+            }
+            return false;
+        }
+        QRegion& seen_;
+    } seen(painted);
+    form.installEventFilter(&seen);
+    beads.centre(0, 100, 0.2);
+    QCoreApplication::processEvents();
+    form.removeEventFilter(&seen);
+
+    const QRect after = beads.pixelRect(0).toAlignedRect();
+    ASSERT_FALSE(painted.isEmpty());
+    EXPECT_TRUE(painted.intersects(before));
+    EXPECT_TRUE(painted.intersects(after));
+    EXPECT_EQ(painted - QRegion(before.adjusted(-2, -2, 2, 2)) - QRegion(after.adjusted(-2, -2, 2, 2)), QRegion());
 }
 
 } // namespace
