@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFont>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -83,7 +85,21 @@ QByteArray svgBytes(QSize size, const QString& title, const std::function<void(Q
         QPainter painter(&generator);
         paint(painter);
     }
-    return bytes;
+    // The windows name their layouts' faces, which the toolkit maps to faces
+    // this system has; a viewer of the file knows only the names written, so
+    // each face is followed by its substitutes.
+    static const QRegularExpression familyAttribute(QStringLiteral("font-family=\"([^\"]*)\""));
+    const QString text = QString::fromUtf8(bytes);
+    QString named;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : familyAttribute.globalMatch(text)) {
+        const QStringList faces = QStringList{match.captured(1)} + QFont::substitutes(match.captured(1));
+        named += QStringView(text).mid(copied, match.capturedStart() - copied);
+        named += QStringLiteral("font-family=\"%1\"").arg(faces.join(QStringLiteral(", ")));
+        copied = match.capturedEnd();
+    }
+    named += QStringView(text).mid(copied);
+    return named.toUtf8();
 }
 
 } // namespace ui

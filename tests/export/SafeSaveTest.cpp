@@ -138,4 +138,16 @@ TEST(PictureBytes, SvgKeepsWhatIsPaintedAsVectorShapes)
     EXPECT_FALSE(svg.contains("<image"));
 }
 
+TEST(PictureBytes, SvgTextNamesTheFacesThatStandInForTheLayoutsFaces)
+{
+    const QStringList substitutes = QFont::substitutes("Times New Roman Greek");
+    ASSERT_FALSE(substitutes.isEmpty());
+    const QByteArray svg = ui::svgBytes(QSize(200, 100), "test", [](QPainter& painter) {
+        painter.setFont(QFont("Times New Roman Greek", 12));
+        painter.drawText(QPointF(10, 50), "Ξεκίνα");
+    });
+    const QByteArray expected = "font-family=\"Times New Roman Greek, " + substitutes.join(", ").toUtf8() + '"';
+    EXPECT_TRUE(svg.contains(expected)) << svg.toStdString();
+}
+
 } // namespace
