@@ -1,8 +1,8 @@
 #include "shell/IntroScreen.h"
 
-#include "ui/Navigator.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/Navigator.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,17 +29,16 @@ void useWindowColour(QWidget& widget)
 } // namespace
 
 IntroScreen::IntroScreen(ui::Navigator& navigator)
-    : ui::Form(QStringLiteral("eisagogi1"), QStringLiteral("EIΣΑΓΩΓΗ"), {60, 345, 4680, 3195}),
-      navigator_(navigator)
+    : ui::Form(QStringLiteral("eisagogi1"), QStringLiteral("EIΣΑΓΩΓΗ"), {60, 345, 4680, 3195}), navigator_(navigator)
 {
     useWindowColour(*this);
 
     connect(ui::addButton(*this, "APLO", QStringLiteral("ΑΠΛΗ ΛΥΣΗ"), {600, 240, 1935, 495}), &QPushButton::clicked,
-            this, &IntroScreen::APLO_Click);
-    connect(ui::addButton(*this, "MESADYO", QStringLiteral("ΔΥΟ ΜΕΣΑ"), {600, 840, 1935, 495}),
-            &QPushButton::clicked, this, &IntroScreen::MESADYO_Click);
+            this, &IntroScreen::openSimpleSolution);
+    connect(ui::addButton(*this, "MESADYO", QStringLiteral("ΔΥΟ ΜΕΣΑ"), {600, 840, 1935, 495}), &QPushButton::clicked,
+            this, &IntroScreen::openTwoMedia);
     connect(ui::addButton(*this, "Command1", QStringLiteral("ΤΕΡΜΑΤΙΣΜΟΣ"), {600, 1440, 1935, 495}),
-            &QPushButton::clicked, this, &IntroScreen::Command1_Click);
+            &QPushButton::clicked, this, &IntroScreen::endProgram);
 
     auto* label2 = ui::addLabel(*this, "Label2", credit, {3720, 720, 4215, 615});
     useWindowColour(*label2);
@@ -48,25 +47,34 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
     label1->setFont(ui::plainSans(18));
     useWindowColour(*label1);
 
-    Form_Load();
+    ui::describeControls(*this,
+                         {{"APLO", {}, QStringLiteral("Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.")},
+                          {"MESADYO", {}, QStringLiteral("Ανοίγει την οθόνη των δύο μέσων.")},
+                          {"Command1",
+                           {},
+                           QStringLiteral("Τερματίζει το πρόγραμμα."),
+                           nullptr,
+                           QStringLiteral("Τερματισμός του προγράμματος (Ctrl+Q).")}});
+
+    placeOnScreen();
 }
 
-void IntroScreen::Form_Load()
+void IntroScreen::placeOnScreen()
 {
     fillScreen();
 }
 
-void IntroScreen::APLO_Click()
+void IntroScreen::openSimpleSolution()
 {
     navigator_.computeSimpleSolution();
 }
 
-void IntroScreen::MESADYO_Click()
+void IntroScreen::openTwoMedia()
 {
     navigator_.showTwoMedia();
 }
 
-void IntroScreen::Command1_Click()
+void IntroScreen::endProgram()
 {
     navigator_.endProgram();
 }

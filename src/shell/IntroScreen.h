@@ -10,16 +10,25 @@ namespace shell {
 
 // The introduction screen "eisagogi1": a description of the program and the
 // ways to the simple solution, the two media, and the end.
+//
+//   objectName   caption         handler
+//   eisagogi1    "EIΣΑΓΩΓΗ"      placeOnScreen (the form)
+//   APLO         "ΑΠΛΗ ΛΥΣΗ"     openSimpleSolution
+//   MESADYO      "ΔΥΟ ΜΕΣΑ"      openTwoMedia
+//   Command1     "ΤΕΡΜΑΤΙΣΜΟΣ"   endProgram
+//   Label1       the description
+//   Label2       the credit line
 class IntroScreen : public ui::Form {
     Q_OBJECT
 
 public:
     explicit IntroScreen(ui::Navigator& navigator);
 
-    void Form_Load();
-    void APLO_Click();      // "ΑΠΛΗ ΛΥΣΗ"
-    void MESADYO_Click();   // "ΔΥΟ ΜΕΣΑ"
-    void Command1_Click();  // "ΤΕΡΜΑΤΙΣΜΟΣ"
+    // The whole screen, at its top-left corner.
+    void placeOnScreen();
+    void openSimpleSolution();
+    void openTwoMedia();
+    void endProgram();
 
 private:
     ui::Navigator& navigator_;

@@ -3,6 +3,7 @@
 #include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
 #include "twomedia/TwoMediaScreen.h"
+#include "ui/KeyboardAccess.h"
 #include "ui/Timer.h"
 #include "wave/WaveScreen.h"
 
@@ -15,6 +16,7 @@ namespace shell {
 Program::Program(ui::MessageBox messageBox)
     : messageBox_(std::move(messageBox)), wave_(std::make_unique<wave::WaveScreen>(state_, *this))
 {
+    ui::addScreenKeys(*wave_, [this] { endProgram(); });
 }
 
 Program::~Program() = default;
@@ -28,6 +30,7 @@ IntroScreen& Program::introScreen()
 {
     if (!intro_) {
         intro_ = std::make_unique<IntroScreen>(*this);
+        ui::addScreenKeys(*intro_, [this] { endProgram(); });
     }
     return *intro_;
 }
@@ -36,6 +39,7 @@ elliptic::EllipticScreen& Program::ellipticScreen()
 {
     if (!elliptic_) {
         elliptic_ = std::make_unique<elliptic::EllipticScreen>(messageBox_);
+        ui::addScreenKeys(*elliptic_, [this] { endProgram(); });
     }
     return *elliptic_;
 }
@@ -46,6 +50,7 @@ twomedia::TwoMediaScreen& Program::twoMediaScreen()
         // Loading the screen runs its loadReadouts, which sees the shared
         // values as the wave screen has left them so far.
         twoMedia_ = std::make_unique<twomedia::TwoMediaScreen>(state_, *this);
+        ui::addScreenKeys(*twoMedia_, [this] { endProgram(); });
     }
     return *twoMedia_;
 }

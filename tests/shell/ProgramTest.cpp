@@ -1,7 +1,8 @@
+#include "shell/Program.h"
+#include "ActiveWindow.h"
 #include "FindControl.h"
 #include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
-#include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/Timer.h"
 #include "wave/WaveScreen.h"
@@ -9,13 +10,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QLocale>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -39,8 +42,8 @@ protected:
     }
 
     QStringList messages;
-    std::unique_ptr<shell::Program> program = std::make_unique<shell::Program>(
-        [this](QWidget* /*owner*/, const QString& text) { messages.append(text); });
+    std::unique_ptr<shell::Program> program =
+        std::make_unique<shell::Program>([this](QWidget* /*owner*/, const QString& text) { messages.append(text); });
 };
 
 TEST_F(ProgramTest, StartsOnTheWaveScreenWithEverythingAtZero)
@@ -162,68 +165,116 @@ TEST_F(ProgramTest, TwoMediaIntroductionButtonHidesItWithItsTimersRunning)
     EXPECT_EQ(&program->twoMediaScreen(), &twoMedia) << "the screen is loaded once and kept";
 }
 
-TEST_F(ProgramTest, ClosingEveryVisibleWindowEndsTheProgramWhileTheHiddenTwoMediaScreenTicks)
+// The ways a user ends the program, each from a state of its own. Every way
+// ends the event loop and leaves no window of the program on the screen; a
+// way that runs the program's ending (the ending buttons, Ctrl+Q) also stops
+// every timer of every screen, hidden ones included.
+struct EndingWay {
+    const char* name;
+    std::function<void(shell::Program&)> prepare;
+    std::function<void(shell::Program&)> end; // runs inside the event loop
+    bool runsTheEnding;
+};
+
+// The wave run playing, and the two-media screen hidden behind the
+// introduction with both of its playbacks running.
+void everyTimerRunning(shell::Program& program)
 {
-    program->start();
-    findControl<QPushButton>(program->waveScreen(), "Command4").click();
-    twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
+    program.start();
+    findControl<QPushButton>(program.waveScreen(), "Command1").click();
+    findControl<QPushButton>(program.waveScreen(), "Command4").click();
+    twomedia::TwoMediaScreen& twoMedia = program.twoMediaScreen();
     twoMedia.startNumericalPlayback();
     findControl<QPushButton>(twoMedia, "Command2").click();
     findControl<QPushButton>(twoMedia, "Command4").click();
-    ASSERT_TRUE(twoMedia.numericalTimer().isTicking());
-    ASSERT_TRUE(twoMedia.pulseTimer().isTicking());
-
-    EXPECT_TRUE(eventLoopEnds([&] {
-        program->waveScreen().close();
-        program->introScreen().close();
-    }));
-}
-
-TEST_F(ProgramTest, EndingButtonStopsEveryTimerOfEveryScreen)
-{
-    program->start();
-    findControl<QPushButton>(program->waveScreen(), "Command1").click();
-    findControl<QPushButton>(program->waveScreen(), "Command4").click();
-    twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
-    twoMedia.startNumericalPlayback();
-    findControl<QPushButton>(twoMedia, "Command2").click();
-    findControl<QPushButton>(twoMedia, "Command4").click();
-
-    EXPECT_TRUE(eventLoopEnds([&] { findControl<QPushButton>(program->introScreen(), "Command1").click(); }));
-    EXPECT_FALSE(program->waveScreen().runTimer().isTicking());
-    EXPECT_FALSE(twoMedia.numericalTimer().isTicking());
-    EXPECT_FALSE(twoMedia.pulseTimer().isTicking());
+    EXPECT_TRUE(program.waveScreen().runTimer().isTicking());
+    EXPECT_TRUE(twoMedia.numericalTimer().isTicking());
+    EXPECT_TRUE(twoMedia.pulseTimer().isTicking());
     EXPECT_FALSE(twoMedia.isVisible());
 }
 
-TEST_F(ProgramTest, WaveEndingButtonEndsTheProgramWhileTheAnimationRuns)
+void waveRunPlaying(shell::Program& program)
 {
-    program->start();
-    wave::WaveScreen& wave = program->waveScreen();
-    findControl<QPushButton>(wave, "Command1").click();
-    EXPECT_TRUE(eventLoopEnds([&] { findControl<QPushButton>(wave, "Command3").click(); }));
-    EXPECT_TRUE(program->hasEnded());
-    EXPECT_FALSE(wave.isVisible());
-    EXPECT_FALSE(wave.runTimer().isTicking());
+    program.start();
+    findControl<QPushButton>(program.waveScreen(), "Command1").click();
+    EXPECT_TRUE(program.waveScreen().runTimer().isTicking());
 }
 
-TEST_F(ProgramTest, IntroductionEndingButtonEndsTheProgram)
+void introductionShown(shell::Program& program)
 {
-    program->start();
-    findControl<QPushButton>(program->waveScreen(), "Command5").click();
-    EXPECT_TRUE(eventLoopEnds([&] { findControl<QPushButton>(program->introScreen(), "Command1").click(); }));
-    EXPECT_FALSE(program->introScreen().isVisible());
-    EXPECT_FALSE(program->waveScreen().isVisible());
+    program.start();
+    findControl<QPushButton>(program.waveScreen(), "Command5").click();
 }
 
-TEST_F(ProgramTest, ClosingTheLastVisibleWindowEndsTheProgram)
+void ellipticShown(shell::Program& program)
 {
-    program->start();
-    findControl<QPushButton>(program->waveScreen(), "Command5").click();
-    EXPECT_TRUE(eventLoopEnds([&] {
-        program->waveScreen().close();
-        program->introScreen().close();
-    }));
+    program.start();
+    findControl<QPushButton>(program.waveScreen(), "Command2").click();
+}
+
+void pressOn(QWidget& window, Qt::Key key)
+{
+    ASSERT_TRUE(makeActive(window));
+    QTest::keyClick(&window, key, Qt::ControlModifier);
+}
+
+class EndingTheProgram : public ProgramTest, public ::testing::WithParamInterface<EndingWay> {};
+
+TEST_P(EndingTheProgram, EndsTheEventLoopWithNoWindowLeft)
+{
+    GetParam().prepare(*program);
+    EXPECT_TRUE(eventLoopEnds([&] { GetParam().end(*program); }));
+    EXPECT_EQ(program->hasEnded(), GetParam().runsTheEnding);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+        if (GetParam().runsTheEnding) {
+            for (const ui::Timer* timer : window->findChildren<ui::Timer*>()) {
+                EXPECT_FALSE(timer->isTicking()) << window->objectName().toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndingTheProgram,
+    ::testing::Values(
+        EndingWay{"WaveEndingButtonWhileTheRunPlays", waveRunPlaying,
+                  [](shell::Program& p) { findControl<QPushButton>(p.waveScreen(), "Command3").click(); }, true},
+        EndingWay{"IntroductionEndingButton", introductionShown,
+                  [](shell::Program& p) { findControl<QPushButton>(p.introScreen(), "Command1").click(); }, true},
+        EndingWay{"IntroductionEndingButtonWithEveryTimerRunning", everyTimerRunning,
+                  [](shell::Program& p) { findControl<QPushButton>(p.introScreen(), "Command1").click(); }, true},
+        EndingWay{"ClosingTheLastVisibleWindow", introductionShown,
+                  [](shell::Program& p) {
+                      p.waveScreen().close();
+                      p.introScreen().close();
+                  },
+                  false},
+        EndingWay{"ClosingEveryVisibleWindowWhileTheHiddenTwoMediaScreenTicks", everyTimerRunning,
+                  [](shell::Program& p) {
+                      p.waveScreen().close();
+                      p.introScreen().close();
+                  },
+                  false},
+        EndingWay{"CtrlQOnTheWaveScreenWhileTheRunPlays", waveRunPlaying,
+                  [](shell::Program& p) { pressOn(p.waveScreen(), Qt::Key_Q); }, true},
+        EndingWay{"CtrlQOnTheEllipticScreen", ellipticShown,
+                  [](shell::Program& p) { pressOn(p.ellipticScreen(), Qt::Key_Q); }, true},
+        EndingWay{"CtrlWOnEveryVisibleWindow", introductionShown,
+                  [](shell::Program& p) {
+                      pressOn(p.introScreen(), Qt::Key_W);
+                      pressOn(p.waveScreen(), Qt::Key_W);
+                  },
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, CtrlWClosesOnlyTheActiveScreenAsItsCloseBoxDoes)
+{
+    ellipticShown(*program);
+    pressOn(program->ellipticScreen(), Qt::Key_W);
+    EXPECT_FALSE(program->ellipticScreen().isVisible());
+    EXPECT_TRUE(program->waveScreen().isVisible());
+    EXPECT_FALSE(program->hasEnded());
 }
 
 } // namespace

@@ -25,3 +25,14 @@ inline bool pressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMo
     QTest::keyClick(focused, key, modifiers);
     return true;
 }
+
+// Gives the focus to the first control of the window's Tab chain.
+inline void focusFirstControl(QWidget& window)
+{
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
