@@ -86,6 +86,11 @@ void Program::showTwoMedia()
 void Program::endProgram()
 {
     ended_ = true;
+    // The ω sweep of the elliptic screen's charts stops before its next
+    // solve; its worker holds nothing of the screens.
+    if (elliptic_) {
+        elliptic_->cancelOmegaSweep();
+    }
     for (QWidget* screen : loadedScreens()) {
         for (ui::Timer* timer : screen->findChildren<ui::Timer*>()) {
             timer->setEnabled(false);

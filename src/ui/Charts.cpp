@@ -59,6 +59,7 @@ QChart* newChart(const QString& title)
     auto* chart = new QChart;
     chart->setTheme(QChart::ChartThemeLight);
     chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setLocalizeNumbers(true);
     QFont titleFont = plainSans(titlePoints);
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);

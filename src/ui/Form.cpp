@@ -181,12 +181,33 @@ void Form::drawDot(double x, double y, const QColor& colour)
     }
     ensureDrawingCovers(size());
     QPainter painter(&drawing_);
+    update(paintDot(painter, centre, colour).toAlignedRect());
+}
+
+QRectF Form::paintDot(QPainter& painter, const QPointF& centre, const QColor& colour)
+{
     const double side = dotWidth_;
     const QRectF square(centre.x() - side / 2, centre.y() - side / 2, side, side);
     painter.fillRect(square, colour);
     vectorDrawing_.addDot(square, colour);
     forgetLinesUnder(square);
-    update(QRectF(centre.x() - side, centre.y() - side, 2 * side, 2 * side).toAlignedRect());
+    return {centre.x() - side, centre.y() - side, 2 * side, 2 * side};
+}
+
+void Form::drawDots(std::span<const Dot> dots)
+{
+    ensureDrawingCovers(size());
+    QPainter painter(&drawing_);
+    QRectF changed;
+    for (const Dot& dot : dots) {
+        const QPointF centre = pixelsFromUser(dot.x, dot.y);
+        if (isDrawable(centre)) {
+            changed |= paintDot(painter, centre, dot.colour);
+        }
+    }
+    if (!changed.isNull()) {
+        update(changed.toAlignedRect());
+    }
 }
 
 void Form::drawLine(double x1, double y1, double x2, double y2, const QColor& colour)

@@ -11,7 +11,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <span>
 #include <vector>
+
+class QPainter;
 
 namespace ui {
 
@@ -78,6 +81,15 @@ public:
     void setDotWidth(int pixels);
     // A square dot dotWidth() pixels wide centred on (x, y); a line dotWidth() wide.
     void drawDot(double x, double y, const QColor& colour);
+    // Many dots at once, each as drawDot draws it, with one painter and one
+    // repaint of the rectangle that holds them all: a plot of thousands of
+    // dots would otherwise queue thousands of small repaint rectangles.
+    struct Dot {
+        double x;
+        double y;
+        QColor colour;
+    };
+    void drawDots(std::span<const Dot> dots);
     void drawLine(double x1, double y1, double x2, double y2, const QColor& colour);
     const QImage& drawing() const { return drawing_; }
 
@@ -104,6 +116,9 @@ private:
     bool isLineOnTop(const QLineF& line, const QColor& colour) const;
     void forgetLinesUnder(const QRectF& covered);
     void ensureDrawingCovers(QSize size);
+    // Fills one dot centred on a point in pixels and returns the rectangle
+    // its repaint must cover.
+    QRectF paintDot(QPainter& painter, const QPointF& centre, const QColor& colour);
 
     double scaleLeft_ = 0.0;
     double scaleTop_ = 0.0;
