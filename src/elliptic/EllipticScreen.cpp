@@ -1,17 +1,25 @@
 #include "elliptic/EllipticScreen.h"
 
 #include "elliptic/Bands.h"
-#include "elliptic/LaplaceSolver.h"
+#include "elliptic/OmegaChartsWindow.h"
+#include "elliptic/OmegaSweep.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
+#include <QCloseEvent>
+#include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QShortcut>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace elliptic {
 namespace {
+
+using kymata::elliptic::LaplaceSolution;
+using kymata::elliptic::SorSettings;
 
 constexpr int bandDotPixels = 3; // pixels
 
@@ -22,11 +30,19 @@ int twoThirds(int screenTwips)
     return static_cast<int>(std::lround(static_cast<float>(screenTwips) * 2.0F / 3.0F));
 }
 
+// The ω box and the charts button sit in the row of "ΛΥΣΗ" (0..375 twips
+// from the top), to its right: above the top row of plotted nodes (y = 61 of
+// 65 lies 4/65 of the height down, below the row on every screen of 700
+// pixels or more), so they cover no dot and move nothing.
+constexpr ui::TwipsRect omegaBoxPlace{2900, 0, 1100, 375};
+constexpr ui::TwipsRect chartsButtonPlace{4100, 0, 1500, 375};
+
 } // namespace
 
-EllipticScreen::EllipticScreen(ui::MessageBox messageBox)
+EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveServices)
     : ui::Form(QStringLiteral("elliptikh"), QStringLiteral("Ελλειπτική διαφορική εξίσωση"), {60, 315, 4680, 3225}),
-      messageBox_(std::move(messageBox))
+      messageBox_(std::move(messageBox)), saveServices_(std::move(saveServices)), omegaBox_(new QDoubleSpinBox(this)),
+      chartsButton_(new QPushButton(QStringLiteral("Διαγράμματα…"), this))
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
@@ -35,8 +51,48 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox)
     connect(ui::addButton(*this, "Command1", QStringLiteral("ΛΥΣΗ"), {1560, 0, 1215, 375}), &QPushButton::clicked, this,
             &EllipticScreen::solveAndPlot);
 
+    omegaBox_->setObjectName(QStringLiteral("omegaBox"));
+    omegaBox_->setDecimals(2);
+    omegaBox_->setRange(kymata::elliptic::omegaFromHundredths(kymata::elliptic::firstOmegaHundredths),
+                        kymata::elliptic::omegaFromHundredths(kymata::elliptic::lastOmegaHundredths));
+    omegaBox_->setSingleStep(0.01);
+    omegaBox_->setValue(SorSettings::screenOmega);
+    omegaBox_->setPrefix(QStringLiteral("ω = "));
+    omegaBox_->setAccessibleName(QStringLiteral("Συντελεστής υπερχαλάρωσης ω"));
+    omegaBox_->setToolTip(QStringLiteral("Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, 1,00 έως 1,99 (Alt+O)"));
+    omegaBox_->setFocusPolicy(Qt::StrongFocus);
+    ui::place(*omegaBox_, omegaBoxPlace);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this), &QShortcut::activated, omegaBox_,
+            [this] { omegaBox_->setFocus(Qt::ShortcutFocusReason); });
+
+    chartsButton_->setObjectName(QStringLiteral("omegaChartsButton"));
+    chartsButton_->setAccessibleName(QStringLiteral("Διαγράμματα σύγκλισης και σαρώσεων ανά ω"));
+    chartsButton_->setToolTip(
+        QStringLiteral("Σύγκλιση της τελευταίας λύσης και σαρώσεις για κάθε ω, σε νέο παράθυρο (Alt+D)"));
+    chartsButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+    chartsButton_->setFocusPolicy(Qt::StrongFocus);
+    ui::place(*chartsButton_, chartsButtonPlace);
+    connect(chartsButton_, &QPushButton::clicked, this, &EllipticScreen::openCharts);
+
+    connect(&sweepJob_, &OmegaSweepJob::progressed, this, [this](int solvesDone, int solvesTotal) {
+        if (charts_ != nullptr) {
+            charts_->showProgress(solvesDone, solvesTotal);
+        }
+    });
+    connect(&sweepJob_, &OmegaSweepJob::finished, this, [this](const OmegaSweepJob::Counts& counts) {
+        sweepDone_ = true;
+        if (charts_ != nullptr) {
+            charts_->showSweepsPerOmega(counts, kymata::elliptic::omegaChartSweepLimit);
+        }
+    });
+
     placeOnScreen();
     describeForAccess();
+}
+
+EllipticScreen::~EllipticScreen()
+{
+    cancelOmegaSweep();
 }
 
 void EllipticScreen::placeOnScreen()
@@ -48,25 +104,99 @@ void EllipticScreen::placeOnScreen()
     setUserScale(0, 65, 65, 0);
 }
 
+double EllipticScreen::omega() const
+{
+    return kymata::elliptic::omegaFromHundredths(static_cast<int>(std::lround(omegaBox_->value() * 100)));
+}
+
+void EllipticScreen::setOmega(double omega)
+{
+    omegaBox_->setValue(omega);
+}
+
 void EllipticScreen::solveAndPlot()
 {
-    using kymata::elliptic::LaplaceSolution;
+    const LaplaceSolution solution = solveAndDraw();
+    describeSolution(solution);
+    messageBox_(this, QString::number(solution.sweepCount));
+}
 
-    const LaplaceSolution solution = kymata::elliptic::solveLaplace();
+LaplaceSolution EllipticScreen::solveAndDraw()
+{
+    LaplaceSolution solution = kymata::elliptic::solveLaplace({.omega = omega()});
 
     // The window is not cleared: the new dots fall on the old ones, and
     // nodes in no band leave whatever is beneath them.
     setDotWidth(bandDotPixels);
+    drawDots(bandDots(solution));
+
+    lastOmega_ = omega();
+    lastChanges_ = solution.largestChanges;
+    if (charts_ != nullptr) {
+        showConvergence();
+    }
+    return solution;
+}
+
+std::vector<ui::Form::Dot> EllipticScreen::bandDots(const LaplaceSolution& solution)
+{
+    std::vector<ui::Form::Dot> dots;
+    dots.reserve(solution.values.size());
     for (int a = LaplaceSolution::firstNode; a <= LaplaceSolution::lastNode; ++a) {
         for (int b = LaplaceSolution::firstNode; b <= LaplaceSolution::lastNode; ++b) {
             if (const auto band = kymata::elliptic::bandOf(solution.at(a, b))) {
-                drawDot(a, b, ui::RGB(band->colour.r, band->colour.g, band->colour.b));
+                dots.push_back({static_cast<double>(a), static_cast<double>(b),
+                                ui::RGB(band->colour.r, band->colour.g, band->colour.b)});
             }
         }
     }
+    return dots;
+}
 
-    describeSolution(solution);
-    messageBox_(this, QString::number(solution.sweepCount));
+const std::vector<double>& EllipticScreen::gaussSeidelChanges()
+{
+    // Gauss-Seidel (ω = 1) with the charts' limit, so that its whole way to
+    // the tolerance shows; it never changes, so it is solved once.
+    if (gaussSeidelChanges_.empty()) {
+        gaussSeidelChanges_ =
+            kymata::elliptic::solveLaplace({.omega = 1.0, .sweepLimit = kymata::elliptic::omegaChartSweepLimit})
+                .largestChanges;
+    }
+    return gaussSeidelChanges_;
+}
+
+void EllipticScreen::showConvergence()
+{
+    charts_->showLastSolve(lastOmega_, lastChanges_, gaussSeidelChanges());
+}
+
+void EllipticScreen::openCharts()
+{
+    if (charts_ == nullptr) {
+        charts_ = new OmegaChartsWindow(this, saveServices_);
+        connect(charts_, &OmegaChartsWindow::closed, this, &EllipticScreen::cancelOmegaSweep);
+    }
+    showConvergence();
+    charts_->show();
+    charts_->raise();
+    charts_->activateWindow();
+    if (!sweepDone_ && !sweepJob_.isRunning()) {
+        sweepJob_.start(kymata::elliptic::offeredOmegas(), kymata::elliptic::omegaChartSweepLimit);
+    }
+}
+
+void EllipticScreen::cancelOmegaSweep()
+{
+    sweepJob_.cancelAndWait();
+}
+
+void EllipticScreen::closeEvent(QCloseEvent* event)
+{
+    cancelOmegaSweep();
+    if (charts_ != nullptr) {
+        charts_->close();
+    }
+    ui::Form::closeEvent(event);
 }
 
 } // namespace elliptic
