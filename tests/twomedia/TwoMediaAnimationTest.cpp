@@ -292,7 +292,9 @@ TEST_F(TwoMediaAnimationTest, UnboundedNumericalRunLeavesBeadsInPlace)
     for (int i = 0; i <= 60; ++i) {
         EXPECT_TRUE(std::isfinite(screen->beads().top(i))) << "bead " << i;
     }
-    EXPECT_FALSE(screen->grab().isNull());
+    // Bead 0 is still painted, red, where it stands.
+    const QImage picture = screen->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(screen->beads().pixelRect(0).center().toPoint()), QColor(255, 0, 0));
 }
 
 class TwoMediaNonFinite : public TwoMediaAnimationTest, public ::testing::WithParamInterface<double> {};
@@ -314,15 +316,17 @@ TEST_P(TwoMediaNonFinite, LeavesTheBeadWhereItStood)
     EXPECT_EQ(screen->beads().top(bead), top);
     screen->showNextNumericalFrame();
     EXPECT_EQ(screen->beads().top(bead), top);
-    EXPECT_FALSE(screen->grab().isNull());
+    // It is still painted, red, where it stands.
+    const QImage picture = screen->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(screen->beads().pixelRect(bead).center().toPoint()), QColor(255, 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, TwoMediaNonFinite,
                          ::testing::Values(std::numeric_limits<double>::quiet_NaN(),
                                            std::numeric_limits<double>::infinity(),
                                            -std::numeric_limits<double>::infinity()),
-                         [](const auto& info) {
-                             return std::isnan(info.param) ? "NaN" : (info.param > 0 ? "Infinity" : "MinusInfinity");
+                         [](const auto& value) {
+                             return std::isnan(value.param) ? "NaN" : (value.param > 0 ? "Infinity" : "MinusInfinity");
                          });
 
 } // namespace

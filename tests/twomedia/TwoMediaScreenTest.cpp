@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Beads, TwoMediaBeadColours,
                          ::testing::Values(BeadColours{0, red, red}, BeadColours{29, red, red},
                                            BeadColours{30, black, green}, BeadColours{31, black, black},
                                            BeadColours{60, black, black}),
-                         [](const auto& info) { return "Bead" + std::to_string(info.param.bead); });
+                         [](const auto& colours) { return "Bead" + std::to_string(colours.param.bead); });
 
 TEST_F(TwoMediaScreenTest, IntroductionButtonShowsTheIntroductionAndHidesTheScreen)
 {
