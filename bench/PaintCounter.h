@@ -28,6 +28,13 @@ inline bool showExposed(QWidget& window, int timeoutMs = 5000)
     return true;
 }
 
+// Paints at once what the widget's window has been asked to update, as the
+// event loop would on its next pass: only the regions that changed.
+inline void paintPendingUpdates(QWidget& widget)
+{
+    QCoreApplication::sendPostedEvents(widget.window(), QEvent::UpdateRequest);
+}
+
 // Counts the paint events a widget receives while the counter lives, so that
 // a benchmark that claims to measure a repaint can prove that one happened.
 class PaintCounter : public QObject {

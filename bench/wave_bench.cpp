@@ -61,7 +61,8 @@ public:
     bool exposed = false;
 };
 
-// One tick of the animation with the repaint that the moved beads cause.
+// One tick of the animation with the repaint of what it changed: the moved
+// beads' old and new places, the read-out and the time bar.
 void BM_WaveTickWithRepaint(benchmark::State& bench)
 {
     ExposedWaveScreen wave;
@@ -76,10 +77,51 @@ void BM_WaveTickWithRepaint(benchmark::State& bench)
             wave.screen.runTimer().setEnabled(false);
         }
         wave.screen.showNextFrame();
-        wave.screen.repaint();
+        paintPendingUpdates(wave.screen);
     }
     paints.requirePainted(bench);
 }
 BENCHMARK(BM_WaveTickWithRepaint)->Unit(benchmark::kMicrosecond);
+
+// A scrub of the time bar to a row anywhere in the run (rows far apart, so
+// that every bead moves), with its read-outs and repaint.
+void BM_WaveScrubWithRepaint(benchmark::State& bench)
+{
+    ExposedWaveScreen wave;
+    if (!wave.exposed) {
+        bench.SkipWithError("the window was never exposed");
+        return;
+    }
+    wave.screen.runDriver().pause();
+    const PaintCounter paints(wave.screen);
+    int row = 0;
+    for (auto _ : bench) {
+        row = (row + 173) % 499;
+        wave.screen.runDriver().seek(row);
+        paintPendingUpdates(wave.screen);
+    }
+    paints.requirePainted(bench);
+}
+BENCHMARK(BM_WaveScrubWithRepaint)->Unit(benchmark::kMicrosecond);
+
+// One step forward of the time bar, with its read-outs and repaint.
+void BM_WaveStepWithRepaint(benchmark::State& bench)
+{
+    ExposedWaveScreen wave;
+    if (!wave.exposed) {
+        bench.SkipWithError("the window was never exposed");
+        return;
+    }
+    const PaintCounter paints(wave.screen);
+    for (auto _ : bench) {
+        if (wave.screen.runPlayback().shownRow() == wave.screen.runPlayback().lastFrame()) {
+            wave.screen.runDriver().goToStart();
+        }
+        wave.screen.runDriver().step(1);
+        paintPendingUpdates(wave.screen);
+    }
+    paints.requirePainted(bench);
+}
+BENCHMARK(BM_WaveStepWithRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,11 +6,22 @@ namespace kymata {
 
 void Playback::start(const Run& run)
 {
+    load(run);
+    playing_ = true;
+}
+
+void Playback::load(const Run& run)
+{
     run_ = run;
     run_.rowsPerTick = std::max(1, run.rowsPerTick);
     loaded_ = true;
-    playing_ = true;
+    playing_ = false;
     next_ = run_.firstRow;
+}
+
+void Playback::markShown(int row)
+{
+    shown_ = std::clamp(row, run_.firstRow, std::max(run_.firstRow, run_.lastRow));
 }
 
 void Playback::resume()

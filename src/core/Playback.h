@@ -31,6 +31,15 @@ public:
     // the first tick.
     void start(const Run& run);
 
+    // Loads a run without playing it: the next tick of a resumed playback
+    // shows its first row.
+    void load(const Run& run);
+
+    // The screen has put a row on screen by other means (a recomputation
+    // lays the beads on row 0): the row on screen changes, the row the next
+    // tick shows stays. Clamped to the run.
+    void markShown(int row);
+
     // Stops the ticks; the row on screen and the next row stay.
     void pause() { playing_ = false; }
 

@@ -17,7 +17,25 @@ void PlaybackDriver::start(int firstRow, int lastRow, int intervalMs, kymata::Pl
     playback_.start({firstRow, lastRow, intervalMs, stop});
     timer_->setEnabled(true);
     timer_->setInterval(intervalMs);
+    emit runLoaded();
     emit playingChanged(true);
+}
+
+void PlaybackDriver::load(int firstRow, int lastRow, int intervalMs, kymata::Playback::StopTiming stop)
+{
+    playback_.load({firstRow, lastRow, intervalMs, stop});
+    timer_->setEnabled(false);
+    timer_->setInterval(intervalMs);
+    emit runLoaded();
+    emit playingChanged(false);
+}
+
+void PlaybackDriver::markShown(int row)
+{
+    if (playback_.hasRun()) {
+        playback_.markShown(row);
+        emit rowShown(*playback_.shownRow());
+    }
 }
 
 void PlaybackDriver::pause()
@@ -73,9 +91,14 @@ void PlaybackDriver::goToStart()
     seek(playback_.run().firstRow);
 }
 
-void PlaybackDriver::setSpeed(double factor)
+void PlaybackDriver::chooseSpeed(int index)
 {
-    timer_->setSpeed(factor);
+    const int before = speed_.index();
+    speed_.choose(index);
+    timer_->setSpeed(speed_.factor());
+    if (speed_.index() != before) {
+        emit speedChanged(speed_.index());
+    }
 }
 
 void PlaybackDriver::showJump(int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Playback.h"
+#include "core/PlaybackSpeed.h"
 
 #include <QObject>
 
@@ -34,6 +35,13 @@ public:
     // intervalMs; the first tick shows the run's first row.
     void start(int firstRow, int lastRow, int intervalMs, kymata::Playback::StopTiming stop);
 
+    // Loads a run as start() does, without playing it: the timer gets the
+    // run's interval but stays disabled until the run is resumed.
+    void load(int firstRow, int lastRow, int intervalMs, kymata::Playback::StopTiming stop);
+
+    // The screen put a row on screen by other means; the next tick's row stays.
+    void markShown(int row);
+
     // Stops the ticks; what is on screen stays.
     void pause();
 
@@ -55,8 +63,12 @@ public:
     // Shows the run's first row; playing or paused stays as it was.
     void goToStart();
 
-    // Divides the tick period by `factor` (1 is the run's own pace).
-    void setSpeed(double factor);
+    // The speed of the ticks: one of kymata::PlaybackSpeed's choices, by
+    // its place in the list; faster and slower move along the list.
+    void chooseSpeed(int index);
+    void faster() { chooseSpeed(speed_.index() + 1); }
+    void slower() { chooseSpeed(speed_.index() - 1); }
+    const kymata::PlaybackSpeed& speed() const { return speed_; }
 
     // How a row reached by a jump is shown.
     void onJump(ShowRow showJump) { showJump_ = std::move(showJump); }
@@ -73,12 +85,17 @@ signals:
     void rowShown(int row);
     // The run was started, paused or resumed, or ended.
     void playingChanged(bool playing);
+    // A run was started or loaded.
+    void runLoaded();
+    // Another speed was chosen.
+    void speedChanged(int index);
 
 private:
     void showJump(int row);
     void setPlaying(bool playing);
 
     kymata::Playback playback_;
+    kymata::PlaybackSpeed speed_;
     Timer* timer_;
     ShowRow showRow_;
     ShowRow showJump_;

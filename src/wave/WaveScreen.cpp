@@ -6,6 +6,7 @@
 #include "ui/Navigator.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
+#include "ui/TimeBar.h"
 #include "ui/Timer.h"
 #include "wave/RecentStepsCheck.h"
 #include "wave/SimpleSolution.h"
@@ -62,11 +63,14 @@ void WaveScreen::buildControls()
     connect(hiddenLambdaBar_, &QScrollBar::valueChanged, this, &WaveScreen::setLambdaFromBar);
 
     runPlayback_ = new ui::PlaybackDriver(QStringLiteral("Timer1"), this, [this](int row) { showRow(row); });
+    runPlayback_->onJump([this](int row) { showJump(row); });
 
     // At design time bead 0 lies below the form's bottom edge and the others
     // are stacked in the top-left corner, until the first computation lays
     // them out along the string.
     createBeads(beadCount).placeTwips(0, 960, 4080);
+
+    timeBar_ = new ui::TimeBar(*this, *runPlayback_, kymata::wave::timeStep);
 }
 
 ui::Timer& WaveScreen::runTimer()
@@ -100,6 +104,15 @@ void WaveScreen::computeRun()
 
     const auto endRule = fixedEnd_->isChecked() ? kymata::EndRule::Fixed : kymata::EndRule::Free;
     kymata::wave::fillSimpleSolution(state_.waveTable, state_.nodeCount, state_.lambda, endRule);
+
+    // The time bar can show the table from now on. A first computation
+    // loads the run without playing it; a later one keeps the row the next
+    // tick shows, so that a running run goes on over the new table.
+    if (!runPlayback().hasRun()) {
+        runPlayback_->load(0, lastRunRow, rowsPerTick, kymata::Playback::StopTiming::WithLastFrame);
+        startReadout_ = readout_->text();
+    }
+    runPlayback_->markShown(0);
 }
 
 void WaveScreen::checkRecentSteps(int row, int rowsPerTickNow)
@@ -119,6 +132,7 @@ void WaveScreen::startRun()
     // next, over the previous run's rows per tick (none before the first run).
     checkRecentSteps(runPlayback().nextRow(), runPlayback().rowsPerTick());
     runPlayback_->start(0, lastRunRow, rowsPerTick, kymata::Playback::StopTiming::WithLastFrame);
+    startReadout_ = readout_->text();
 }
 
 void WaveScreen::openElliptic()
@@ -152,6 +166,14 @@ void WaveScreen::showRow(int row)
     checkRecentSteps(row, runPlayback().rowsPerTick());
     for (int i = 0; i <= state_.nodeCount; ++i) {
         beads()->centre(i, beadSpacing * i, state_.waveTable(i, row));
+    }
+}
+
+void WaveScreen::showJump(int row)
+{
+    showRow(row);
+    if (row == runPlayback().run().firstRow) {
+        readout_->setText(startReadout_);
     }
 }
 

@@ -14,6 +14,7 @@ class Playback;
 namespace ui {
 class Navigator;
 class PlaybackDriver;
+class TimeBar;
 struct PictureState;
 class Timer;
 } // namespace ui
@@ -37,6 +38,7 @@ namespace wave {
 // lamdaval    (never visible)         hiddenLambdaBar_         setLambdaFromBar()
 // Timer1      (timer)                 runPlayback_, runTimer() showNextFrame()
 // Shape1      (the 55 beads)          beads()
+// timeBar     (time controls)         timeBar_                 showJump() for its seeks and steps
 class WaveScreen : public ui::Form {
     Q_OBJECT
 
@@ -71,6 +73,9 @@ private:
     // Moves the beads to a row of the table, after the check of the rows
     // that the run advanced over to reach it.
     void showRow(int row);
+    // A row reached by the time bar rather than by a tick: shown as a tick
+    // shows it; the run's first row gets back the read-out it started with.
+    void showJump(int row);
     // Checks the rows up to `row`, `rowsPerTick` of them, and writes the
     // read-out when the check asks for it.
     void checkRecentSteps(int row, int rowsPerTick);
@@ -81,6 +86,8 @@ private:
     QRadioButton* fixedEnd_ = nullptr;
     QScrollBar* hiddenLambdaBar_ = nullptr;
     ui::PlaybackDriver* runPlayback_ = nullptr;
+    ui::TimeBar* timeBar_ = nullptr;
+    QString startReadout_; // Text1 as the run started
 };
 
 } // namespace wave

@@ -1,4 +1,5 @@
 #include "core/Playback.h"
+#include "core/PlaybackSpeed.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,59 @@ TEST(Playback, SteppingBackThenForwardReturnsToTheSameRow)
     playback.step(-7);
     playback.step(7);
     EXPECT_EQ(playback.shownRow(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Playback, ALoadedRunWaitsForResumeAndThenPlaysFromItsFirstRow)
+{
+    Playback playback;
+    playback.load({0, 499, 2, Stop::WithLastFrame});
+    EXPECT_TRUE(playback.hasRun());
+    EXPECT_FALSE(playback.isPlaying());
+    EXPECT_EQ(playback.tick(), std::nullopt);
+    EXPECT_EQ(playback.rowsPerTick(), 2);
+    EXPECT_EQ(playback.nextRow(), 0);
+    playback.resume();
+    EXPECT_EQ(playback.tick(), 0);
+    EXPECT_EQ(playback.tick(), 2);
+}
+
+TEST(Playback, MarkingARowShownKeepsTheRowTheNextTickShows)
+{
+    Playback playback;
+    playback.start({0, 499, 2, Stop::WithLastFrame});
+    for (int tick = 0; tick < 10; ++tick) {
+        playback.tick();
+    }
+    playback.markShown(0);
+    EXPECT_EQ(playback.shownRow(), 0);
+    EXPECT_EQ(playback.nextRow(), 20);
+    EXPECT_EQ(playback.tick(), 20);
+    playback.markShown(9000);
+    EXPECT_EQ(playback.shownRow(), 499) << "clamped to the run";
+}
+
+TEST(PlaybackSpeed, StartsAtItsOwnPaceAndMovesAlongTheListWithinItsEnds)
+{
+    kymata::PlaybackSpeed speed;
+    EXPECT_EQ(speed.factor(), 1.0);
+    std::vector<double> factors{speed.factor()};
+    for (int n = 0; n < 3; ++n) {
+        speed.faster();
+        factors.push_back(speed.factor());
+    }
+    EXPECT_EQ(factors, (std::vector<double>{1.0, 2.0, 2.0, 2.0}));
+    factors.clear();
+    for (int n = 0; n < 6; ++n) {
+        speed.slower();
+        factors.push_back(speed.factor());
+    }
+    EXPECT_EQ(factors, (std::vector<double>{1.0, 0.5, 0.25, 0.125, 0.125, 0.125}));
+    EXPECT_EQ(kymata::PlaybackSpeed::choices.front().label, "×1/8");
+    EXPECT_EQ(kymata::PlaybackSpeed::choices.back().label, "×2");
 }
 
 } // namespace

@@ -5,21 +5,27 @@
 
 #include "FindControl.h"
 #include "core/NumberText.h"
+#include "core/Playback.h"
 #include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/BeadArray.h"
 #include "ui/Timer.h"
+#include "wave/SimpleSolution.h"
 #include "wave/WaveScreen.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +186,9 @@ private:
 
     void expectSetUpSpeedLabels();
     void expectWaveReadout(int frameBefore);
+    void expectWaveReadoutOfShownRow();
+    void addWaveTimeBarActions(std::vector<Action>& actions);
+    void pressOnWave(int key, const QString& text);
     std::vector<Action> availableActions();
     void addWaveActions(std::vector<Action>& actions);
     void addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro);
@@ -201,6 +210,7 @@ private:
     Texts waveTextsBefore_;
     Texts twoMediaTextsBefore_;
     Texts expectedWave_;
+    QString waveStartReadout_; // Text1 as the wave run last started
     Texts expectedTwoMedia_;
     bool expectSweepCount_ = false;
 };
@@ -226,6 +236,79 @@ void Soak::expectWaveReadout(int frameBefore)
                              + (findControl<QRadioButton>(wave, "stathero").isChecked() ? "-1" : "0");
 }
 
+// A row reached by the time bar reads as a tick at that row reads: node 1
+// at that row (the check asks for it at every row of both tables), or the
+// read-out the run started with at its first row.
+void Soak::expectWaveReadoutOfShownRow()
+{
+    const int row = waveScreen().runPlayback().shownRow().value_or(0);
+    if (row == 0) {
+        expectedWave_["Text1"] = waveStartReadout_;
+    } else {
+        expectWaveReadout(row);
+    }
+}
+
+// A key pressed on the active wave screen with no control focused, as the
+// system delivers it: shortcuts first.
+void Soak::pressOnWave(int key, const QString& text)
+{
+    wave::WaveScreen& wave = waveScreen();
+    QApplication::setActiveWindow(&wave);
+    wave.setFocus();
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&wave, &down);
+}
+
+void Soak::addWaveTimeBarActions(std::vector<Action>& actions)
+{
+    wave::WaveScreen& wave = waveScreen();
+    if (!wave.runPlayback().hasRun()) {
+        return;
+    }
+    const auto button = [this, &wave](const char* name, bool jumps) {
+        return [this, &wave, name, jumps] {
+            findControl<QToolButton>(wave, name).click();
+            if (jumps) {
+                expectWaveReadoutOfShownRow();
+            }
+        };
+    };
+    actions.push_back({"wave bar play or pause", 2, button("timeBarPlay", false)});
+    actions.push_back({"wave bar step forward", 2, button("timeBarForward", true)});
+    actions.push_back({"wave bar step back", 2, button("timeBarBack", true)});
+    actions.push_back({"wave bar start", 0.5, button("timeBarStart", true)});
+    const int row = uniform(-3, 503);
+    actions.push_back({"wave bar scrub = " + std::to_string(row), 1.5, [this, &wave, row] {
+                           QSlider& scrubber = findControl<QSlider>(wave, "timeBarScrub");
+                           const int before = scrubber.value();
+                           scrubber.setValue(row);
+                           if (scrubber.value() != before) {
+                               expectWaveReadoutOfShownRow();
+                           }
+                       }});
+    const int speed = uniform(0, 4);
+    actions.push_back({"wave bar speed = " + std::to_string(speed), 0.5,
+                       [&wave, speed] { findControl<QComboBox>(wave, "timeBarSpeed").setCurrentIndex(speed); }});
+
+    struct Key {
+        const char* name;
+        int key;
+        const char* text;
+        bool jumps;
+    };
+    for (const Key& key : {Key{"Space", Qt::Key_Space, " ", false}, Key{"Right", Qt::Key_Right, "", true},
+                           Key{"Left", Qt::Key_Left, "", true}, Key{"Home", Qt::Key_Home, "", true},
+                           Key{"+", Qt::Key_Plus, "+", false}, Key{"-", Qt::Key_Minus, "-", false}}) {
+        actions.push_back({std::string("wave key ") + key.name, 1, [this, key] {
+                               pressOnWave(key.key, QString::fromLatin1(key.text));
+                               if (key.jumps) {
+                                   expectWaveReadoutOfShownRow();
+                               }
+                           }});
+    }
+}
+
 void Soak::addWaveActions(std::vector<Action>& actions)
 {
     wave::WaveScreen& wave = waveScreen();
@@ -236,6 +319,7 @@ void Soak::addWaveActions(std::vector<Action>& actions)
                            const int frameBefore = wave.runPlayback().nextRow();
                            findControl<QPushButton>(wave, "Command1").click();
                            expectWaveReadout(frameBefore);
+                           waveStartReadout_ = findControl<QLineEdit>(wave, "Text1").text();
                        }});
     actions.push_back({"wave Ελλειπτική διαφορική", 1, [&wave] { findControl<QPushButton>(wave, "Command2").click(); }});
     actions.push_back({"wave Δύο μέσα", 2, [this, &wave] {
@@ -247,11 +331,20 @@ void Soak::addWaveActions(std::vector<Action>& actions)
     actions.push_back({"wave ΕΛΕΥΘΕΡΟ ΑΚΡΟ", 2, [&wave] { findControl<QRadioButton>(wave, "elefthero").click(); }});
     actions.push_back({"wave τερματιοσμός", 0.05, [&wave] { findControl<QPushButton>(wave, "Command3").click(); }});
     actions.push_back({"wave close box", 0.2, [&wave] { wave.close(); }});
+    addWaveTimeBarActions(actions);
 }
 
 void Soak::addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro)
 {
-    actions.push_back({"intro ΑΠΛΗ ΛΥΣΗ", 2, [&intro] { findControl<QPushButton>(intro, "APLO").click(); }});
+    // The first computation of a run is where the time bar's first row
+    // takes its read-out from.
+    actions.push_back({"intro ΑΠΛΗ ΛΥΣΗ", 2, [this, &intro] {
+                           const bool firstRun = !waveScreen().runPlayback().hasRun();
+                           findControl<QPushButton>(intro, "APLO").click();
+                           if (firstRun) {
+                               waveStartReadout_ = findControl<QLineEdit>(waveScreen(), "Text1").text();
+                           }
+                       }});
     actions.push_back({"intro ΔΥΟ ΜΕΣΑ", 2, [this, &intro] {
                            findControl<QPushButton>(intro, "MESADYO").click();
                            expectSetUpSpeedLabels();
@@ -426,10 +519,17 @@ void Soak::checkInvariants()
         }
     }
 
-    const int waveRow = waveScreen().runPlayback().nextRow();
-    if (waveRow < 0 || waveRow > 500 || waveRow % 2 != 0) {
-        fail("the wave run left the table's animated rows: " + std::to_string(waveRow));
+    // Ticks keep to even rows; the time bar may show any row of the run,
+    // and its read-out names the row on screen and its time row x dt.
+    const kymata::Playback& waveRun = waveScreen().runPlayback();
+    if (waveRun.nextRow() < 0 || waveRun.nextRow() > 501
+        || (waveRun.shownRow() && (*waveRun.shownRow() < 0 || *waveRun.shownRow() > 499))) {
+        fail("the wave run left the table's animated rows: next " + std::to_string(waveRun.nextRow()));
     }
+    const int waveRowShown = waveRun.shownRow().value_or(0);
+    expectedWave_["timeBarFrame"] = QStringLiteral("Γραμμή %1, χρόνος %2")
+                                        .arg(waveRowShown)
+                                        .arg(twoDecimals(waveRowShown * kymata::wave::timeStep));
     if (const twomedia::TwoMediaScreen* twoMedia = twoMediaScreen()) {
         const int numericalRow = twoMedia->numericalPlayback().nextRow();
         if (numericalRow < 0 || numericalRow > 1000) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct TimerCase {
@@ -77,6 +79,52 @@ TEST(Timer, ATickThatArrivesDuringTheHandlerIsDropped)
     timer.setInterval(1);
     outer.exec();
     EXPECT_EQ(deepest, 1);
+}
+
+} // namespace
+
+namespace {
+
+struct PeriodCase {
+    const char* name;
+    int interval;
+    double speed;
+    int periodMs;
+};
+
+class TimerPeriod : public ::testing::TestWithParam<PeriodCase> {};
+
+// At speed 1 the period is the interval, but never below one refresh of
+// 16 ms; a speed divides that period, so that at 2 two ticks fit in one
+// refresh and at 1/8 a tick comes every eighth refresh.
+TEST_P(TimerPeriod, IsTheIntervalOrOneRefreshDividedByTheSpeed)
+{
+    ui::Timer timer("Timer1", nullptr);
+    timer.setInterval(GetParam().interval);
+    timer.setSpeed(GetParam().speed);
+    EXPECT_EQ(timer.periodMs(), GetParam().periodMs);
+    EXPECT_EQ(timer.interval(), GetParam().interval) << "the speed leaves the interval alone";
+    EXPECT_TRUE(timer.isTicking());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimerPeriod,
+                         ::testing::Values(PeriodCase{"ShortIntervalAtOwnPace", 2, 1.0, 16},
+                                           PeriodCase{"LongIntervalAtOwnPace", 40, 1.0, 40},
+                                           PeriodCase{"ShortIntervalDoubled", 2, 2.0, 8},
+                                           PeriodCase{"LongIntervalDoubled", 40, 2.0, 20},
+                                           PeriodCase{"ShortIntervalAtAnEighth", 2, 0.125, 128},
+                                           PeriodCase{"OddIntervalAtAHalf", 25, 0.5, 50}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(Timer, ASpeedThatIsNotAboveZeroIsIgnored)
+{
+    ui::Timer timer("Timer1", nullptr);
+    timer.setInterval(2);
+    for (const double speed : {0.0, -1.0}) {
+        timer.setSpeed(speed);
+        EXPECT_EQ(timer.speed(), 1.0);
+        EXPECT_EQ(timer.periodMs(), 16);
+    }
 }
 
 } // namespace

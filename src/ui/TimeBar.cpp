@@ -1,0 +1,251 @@
+#include "ui/TimeBar.h"
+
+#include "core/PlaybackSpeed.h"
+#include "ui/NumberFormat.h"
+#include "ui/PlaybackDriver.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QChildEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+
+namespace ui {
+namespace {
+
+bool isArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// Whether a focused control uses the key itself, so that the bar's shortcut
+// must leave it alone.
+bool controlKeepsKey(const QObject& control, int key)
+{
+    if (qobject_cast<const QAbstractSlider*>(&control) != nullptr) {
+        return isArrow(key) || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp
+               || key == Qt::Key_PageDown;
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return key == Qt::Key_Space || (button->autoExclusive() && isArrow(key));
+    }
+    if (qobject_cast<const QComboBox*>(&control) != nullptr) {
+        return key == Qt::Key_Space || key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home
+               || key == Qt::Key_End;
+    }
+    return false;
+}
+
+} // namespace
+
+TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
+    : QWidget(&form), form_(form), driver_(driver), timeStep_(timeStep)
+{
+    setObjectName(QStringLiteral("timeBar"));
+    setAccessibleName(QStringLiteral("Έλεγχος χρόνου"));
+    setAutoFillBackground(true);
+
+    startButton_ =
+        addButton("timeBarStart", QStringLiteral("Στην αρχή"), QStringLiteral("Στην αρχή της κίνησης (Home)"));
+    startButton_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    backButton_ =
+        addButton("timeBarBack", QStringLiteral("Ένα βήμα πίσω"), QStringLiteral("Ένα βήμα πίσω (Αριστερό βέλος)"));
+    backButton_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
+    playButton_ =
+        addButton("timeBarPlay", QStringLiteral("Αναπαραγωγή"), QStringLiteral("Αναπαραγωγή ή παύση (Διάστημα)"));
+    forwardButton_ = addButton("timeBarForward", QStringLiteral("Ένα βήμα μπροστά"),
+                               QStringLiteral("Ένα βήμα μπροστά (Δεξί βέλος)"));
+    forwardButton_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
+
+    scrubber_ = new QSlider(Qt::Horizontal, this);
+    scrubber_->setObjectName(QStringLiteral("timeBarScrub"));
+    scrubber_->setAccessibleName(QStringLiteral("Θέση στην κίνηση"));
+    scrubber_->setToolTip(QStringLiteral("Σύρετε για να δείξετε οποιαδήποτε γραμμή (βέλη: μία γραμμή)"));
+    scrubber_->setFocusPolicy(Qt::StrongFocus);
+
+    speedList_ = new QComboBox(this);
+    speedList_->setObjectName(QStringLiteral("timeBarSpeed"));
+    speedList_->setAccessibleName(QStringLiteral("Ταχύτητα"));
+    speedList_->setToolTip(QStringLiteral("Ταχύτητα κίνησης (+ πιο γρήγορα, − πιο αργά)"));
+    for (const kymata::PlaybackSpeed::Choice& choice : kymata::PlaybackSpeed::choices) {
+        speedList_->addItem(QString::fromUtf8(choice.label.data(), static_cast<qsizetype>(choice.label.size())));
+    }
+    speedList_->setCurrentIndex(driver_.speed().index());
+
+    frameReadout_ = new QLabel(this);
+    frameReadout_->setObjectName(QStringLiteral("timeBarFrame"));
+    frameReadout_->setAccessibleName(QStringLiteral("Γραμμή και χρόνος"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 1, 4, 1);
+    row->setSpacing(4);
+    for (QWidget* control : std::initializer_list<QWidget*>{startButton_, backButton_, playButton_, forwardButton_}) {
+        row->addWidget(control);
+    }
+    row->addWidget(scrubber_, 1);
+    row->addWidget(speedList_);
+    row->addWidget(frameReadout_);
+
+    connect(startButton_, &QToolButton::clicked, this, &TimeBar::goToStart);
+    connect(backButton_, &QToolButton::clicked, this, &TimeBar::stepBack);
+    connect(playButton_, &QToolButton::clicked, this, &TimeBar::togglePlaying);
+    connect(forwardButton_, &QToolButton::clicked, this, &TimeBar::stepForward);
+    connect(scrubber_, &QSlider::valueChanged, &driver_, &PlaybackDriver::seek);
+    connect(speedList_, &QComboBox::currentIndexChanged, &driver_, &PlaybackDriver::chooseSpeed);
+
+    connect(&driver_, &PlaybackDriver::rowShown, this, &TimeBar::showRow);
+    connect(&driver_, &PlaybackDriver::playingChanged, this, &TimeBar::showPlaying);
+    connect(&driver_, &PlaybackDriver::runLoaded, this, &TimeBar::enableForRun);
+    connect(&driver_, &PlaybackDriver::speedChanged, this, [this](int index) {
+        const QSignalBlocker quiet(speedList_);
+        speedList_->setCurrentIndex(index);
+    });
+
+    addShortcut(QKeySequence(Qt::Key_Space), &TimeBar::togglePlaying);
+    addShortcut(QKeySequence(Qt::Key_Right), &TimeBar::stepForward);
+    addShortcut(QKeySequence(Qt::Key_Left), &TimeBar::stepBack);
+    addShortcut(QKeySequence(Qt::Key_Home), &TimeBar::goToStart);
+    addShortcut(QKeySequence(Qt::Key_Plus), &TimeBar::faster);
+    addShortcut(QKeySequence(Qt::Key_Minus), &TimeBar::slower);
+
+    showPlaying(driver_.playback().isPlaying());
+    enableForRun();
+    watchKeysOf(form_);
+    form_.installEventFilter(this);
+    placeAlongBottom();
+    raise();
+}
+
+QToolButton* TimeBar::addButton(const char* name, const QString& accessibleName, const QString& toolTip)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(toolTip);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoRaise(true);
+    return button;
+}
+
+void TimeBar::addShortcut(QKeySequence key, void (TimeBar::*action)())
+{
+    auto* shortcut = new QShortcut(key, &form_, this, action, Qt::WindowShortcut);
+    shortcuts_.push_back(shortcut);
+}
+
+void TimeBar::watchKeysOf(QWidget& widget)
+{
+    widget.installEventFilter(this);
+    for (QWidget* child : widget.findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+bool TimeBar::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (controlKeepsKey(*watched, static_cast<QKeyEvent*>(event)->key())) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::Resize:
+        if (watched == &form_) {
+            placeAlongBottom();
+        }
+        break;
+    case QEvent::ChildAdded:
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+            watchKeysOf(*child);
+            if (watched == &form_) {
+                raise();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TimeBar::placeAlongBottom()
+{
+    const int height = sizeHint().height();
+    setGeometry(0, form_.height() - height, form_.width(), height);
+}
+
+QString TimeBar::frameText(int row) const
+{
+    return QStringLiteral("Γραμμή %1, χρόνος %2").arg(row).arg(formatTwoDecimals(row * timeStep_));
+}
+
+void TimeBar::showRow(int row)
+{
+    {
+        const QSignalBlocker quiet(scrubber_);
+        scrubber_->setValue(row);
+    }
+    frameReadout_->setText(frameText(row));
+}
+
+void TimeBar::showPlaying(bool playing)
+{
+    playButton_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    playButton_->setAccessibleName(playing ? QStringLiteral("Παύση") : QStringLiteral("Αναπαραγωγή"));
+}
+
+void TimeBar::enableForRun()
+{
+    const kymata::Playback& playback = driver_.playback();
+    const bool hasRun = playback.hasRun();
+    setEnabled(hasRun);
+    for (QShortcut* shortcut : shortcuts_) {
+        shortcut->setEnabled(hasRun);
+    }
+    if (hasRun) {
+        const QSignalBlocker quiet(scrubber_);
+        scrubber_->setRange(playback.run().firstRow, playback.lastFrame());
+        scrubber_->setPageStep(10 * playback.rowsPerTick());
+    }
+    showRow(playback.shownRow().value_or(playback.run().firstRow));
+}
+
+void TimeBar::togglePlaying()
+{
+    driver_.togglePlaying();
+}
+
+void TimeBar::stepForward()
+{
+    driver_.step(1);
+}
+
+void TimeBar::stepBack()
+{
+    driver_.step(-1);
+}
+
+void TimeBar::goToStart()
+{
+    driver_.goToStart();
+}
+
+void TimeBar::faster()
+{
+    driver_.faster();
+}
+
+void TimeBar::slower()
+{
+    driver_.slower();
+}
+
+} // namespace ui

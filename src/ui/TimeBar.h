@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QShortcut;
+class QSlider;
+class QToolButton;
+
+namespace ui {
+
+class PlaybackDriver;
+
+// A slim bar of time controls along the bottom edge of a form, for a run
+// that a PlaybackDriver plays: go to start, step back, play or pause, step
+// forward, a slider over the whole run, the speed, and a read-out of the row
+// on screen with the time it stands for (row x time step).
+//
+// The bar lies over the form's bottom strip instead of taking room from the
+// form, so the form's client area, and with it its user coordinate system,
+// stays as it is. It is disabled until the driver has a run.
+//
+// Keys, whenever the form is active: Space plays or pauses, Right and Left
+// step, Home goes to the start, + and - change the speed. A focused control
+// that needs one of these keys keeps it: a scroll bar or slider its arrows
+// and Home, a button Space, an option button its arrows, a list its keys.
+class TimeBar : public QWidget {
+    Q_OBJECT
+
+public:
+    TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep);
+
+    // The read-out for a row: "Γραμμή 250, χρόνος 150,00".
+    QString frameText(int row) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QToolButton* addButton(const char* name, const QString& accessibleName, const QString& toolTip);
+    void addShortcut(QKeySequence key, void (TimeBar::*action)());
+    void watchKeysOf(QWidget& widget);
+    void placeAlongBottom();
+    void showRow(int row);
+    void showPlaying(bool playing);
+    void enableForRun();
+
+    void togglePlaying();
+    void stepForward();
+    void stepBack();
+    void goToStart();
+    void faster();
+    void slower();
+
+    QWidget& form_;
+    PlaybackDriver& driver_;
+    double timeStep_;
+    QToolButton* startButton_ = nullptr;
+    QToolButton* backButton_ = nullptr;
+    QToolButton* playButton_ = nullptr;
+    QToolButton* forwardButton_ = nullptr;
+    QSlider* scrubber_ = nullptr;
+    QComboBox* speedList_ = nullptr;
+    QLabel* frameReadout_ = nullptr;
+    std::vector<QShortcut*> shortcuts_;
+};
+
+} // namespace ui
