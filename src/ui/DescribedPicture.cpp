@@ -78,8 +78,10 @@ void DescribedPicture::refresh()
 void DescribedPicture::toggleFocus()
 {
     if (holder_->hasFocus()) {
+        // The control that had the focus can have it again, whatever its
+        // policy, while it is still there to see and use.
         QWidget* back = focusBefore_;
-        if (back == nullptr || !takesFocus(*back)) {
+        if (back == nullptr || !back->isVisible() || !back->isEnabled()) {
             back = holder_->nextInFocusChain();
             while (back != holder_ && !takesFocus(*back)) {
                 back = back->nextInFocusChain();

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -195,6 +196,11 @@ private:
     void addEllipticActions(std::vector<Action>& actions, elliptic::EllipticScreen& elliptic);
     void addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaScreen& twoMedia);
     void addTicks(std::vector<Action>& actions);
+    void addKeyActions(std::vector<Action> &actions, QWidget &screen);
+    void addScrollBarKeyActions(std::vector<Action> &actions,
+                                twomedia::TwoMediaScreen &twoMedia);
+    void expectBarReadouts(twomedia::TwoMediaScreen &twoMedia,
+                           const QScrollBar &bar);
     void step();
     void checkInvariants();
 
@@ -390,30 +396,107 @@ void Soak::addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaSc
         const int value = barValue(bar);
         const std::string name = std::string("two-media ") + barName + " = " + std::to_string(value);
         actions.push_back({name, 1.5, [this, &twoMedia, &bar, value] {
-                               const int before = bar.value();
-                               bar.setValue(value);
-                               if (bar.value() == before) {
-                                   return;  // no move, no Change
-                               }
-                               const Amplitudes now = amplitudesOf(twoMedia, program_->state().dt);
-                               const QString name = bar.objectName();
-                               if (name == "cmeso1") {
-                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
-                                   expectedTwoMedia_["Label1"] = "c1 = " + twoDecimals(now.c1);
-                               } else if (name == "cmesso2") {
-                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
-                                   expectedTwoMedia_["Label2"] = "c2 = " + twoDecimals(now.c2);
-                               } else if (name == "platos") {
-                                   expectedTwoMedia_["Label3"] =
-                                       QStringLiteral("Πλάτος πρώτου παλμού =") + twoDecimals(now.a0);
-                                   expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
-                               } else if (name == "evros") {
-                                   expectedTwoMedia_["Label5"] = QStringLiteral("ΕΥΡΟΣ ΠΑΛΜΟΥ=") + QString::number(bar.value());
-                               } else {
-                                   expectedTwoMedia_["Label4"] = "TIMER INT = " + QString::number(bar.value());
-                               }
+                             const int before = bar.value();
+                             bar.setValue(value);
+                             if (bar.value() == before) {
+                               return; // no move, no Change
+                             }
+                             expectBarReadouts(twoMedia, bar);
                            }});
     }
+}
+
+// What the read-outs show once a scroll bar moved, by mouse or by key: its
+// Change handler's rewrites.
+void Soak::expectBarReadouts(twomedia::TwoMediaScreen &twoMedia,
+                             const QScrollBar &bar) {
+  const Amplitudes now = amplitudesOf(twoMedia, program_->state().dt);
+  const QString name = bar.objectName();
+  if (name == "cmeso1") {
+    expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
+    expectedTwoMedia_["Label1"] = "c1 = " + twoDecimals(now.c1);
+  } else if (name == "cmesso2") {
+    expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
+    expectedTwoMedia_["Label2"] = "c2 = " + twoDecimals(now.c2);
+  } else if (name == "platos") {
+    expectedTwoMedia_["Label3"] =
+        QStringLiteral("Πλάτος πρώτου παλμού =") + twoDecimals(now.a0);
+    expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
+  } else if (name == "evros") {
+    expectedTwoMedia_["Label5"] =
+        QStringLiteral("ΕΥΡΟΣ ΠΑΛΜΟΥ=") + QString::number(bar.value());
+  } else {
+    expectedTwoMedia_["Label4"] = "TIMER INT = " + QString::number(bar.value());
+  }
+}
+
+// A scroll bar moved from the keyboard, as a user with the focus on it does:
+// the same handler as the mouse, the same read-outs.
+void Soak::addScrollBarKeyActions(std::vector<Action> &actions,
+                                  twomedia::TwoMediaScreen &twoMedia) {
+  static const std::vector<std::pair<const char *, Qt::Key>> keys{
+      {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
+      {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+      {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+      {"Home", Qt::Key_Home},     {"End", Qt::Key_End}};
+  for (const char *barName :
+       {"cmeso1", "cmesso2", "platos", "evros", "rythmisidt"}) {
+    QScrollBar &bar = findControl<QScrollBar>(twoMedia, barName);
+    const auto &[keyName, key] = keys[static_cast<std::size_t>(
+        uniform(0, static_cast<int>(keys.size()) - 1))];
+    actions.push_back({std::string("two-media ") + barName + " key " + keyName,
+                       1, [this, &twoMedia, &bar, key] {
+                         QApplication::setActiveWindow(&twoMedia);
+                         bar.setFocus();
+                         const int before = bar.value();
+                         QTest::keyClick(&bar, key);
+                         if (bar.value() != before) {
+                           expectBarReadouts(twoMedia, bar);
+                         }
+                       }});
+  }
+}
+
+// Keys as the keyboard gives them to the active screen: Tab and F6 move
+// only the focus, and F6 twice gives it back; Return chooses the focused
+// option; Ctrl+W closes the screen as its close box does; Ctrl+Q ends the
+// program as the ending buttons do.
+void Soak::addKeyActions(std::vector<Action> &actions, QWidget &screen) {
+  const std::string name = screen.objectName().toStdString();
+  const auto press = [&screen](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QApplication::setActiveWindow(&screen);
+    QWidget *focused = screen.focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : &screen, key, modifiers);
+  };
+  actions.push_back(
+      {name + " key Tab", 1, [press] { press(Qt::Key_Tab, Qt::NoModifier); }});
+  actions.push_back({name + " key F6 twice", 1, [this, &screen, press] {
+                       QApplication::setActiveWindow(&screen);
+                       QWidget *before = screen.focusWidget();
+                       press(Qt::Key_F6, Qt::NoModifier);
+                       press(Qt::Key_F6, Qt::NoModifier);
+                       if (before != nullptr &&
+                           screen.focusWidget() != before) {
+                         fail("F6 twice did not give the focus back to " +
+                              before->objectName().toStdString());
+                       }
+                     }});
+  for (QRadioButton *option : screen.findChildren<QRadioButton *>()) {
+    actions.push_back(
+        {name + " key Return on " + option->objectName().toStdString(), 0.5,
+         [this, option, press] {
+           option->setFocus();
+           press(Qt::Key_Return, Qt::NoModifier);
+           if (!option->isChecked()) {
+             fail("Return did not choose " +
+                  option->objectName().toStdString());
+           }
+         }});
+  }
+  actions.push_back({name + " key Ctrl+W", 0.2,
+                     [press] { press(Qt::Key_W, Qt::ControlModifier); }});
+  actions.push_back({name + " key Ctrl+Q", 0.05,
+                     [press] { press(Qt::Key_Q, Qt::ControlModifier); }});
 }
 
 void Soak::addTicks(std::vector<Action>& actions)
@@ -450,6 +533,18 @@ std::vector<Action> Soak::availableActions()
     }
     if (twomedia::TwoMediaScreen* twoMedia = twoMediaScreen(); visible(twoMedia)) {
         addTwoMediaActions(actions, *twoMedia);
+    }
+    for (QWidget *screen : {static_cast<QWidget *>(&waveScreen()),
+                            static_cast<QWidget *>(introScreen()),
+                            static_cast<QWidget *>(ellipticScreen()),
+                            static_cast<QWidget *>(twoMediaScreen())}) {
+      if (visible(screen)) {
+        addKeyActions(actions, *screen);
+      }
+    }
+    if (twomedia::TwoMediaScreen *twoMedia = twoMediaScreen();
+        visible(twoMedia)) {
+      addScrollBarKeyActions(actions, *twoMedia);
     }
     addTicks(actions);
     return actions;
