@@ -41,8 +41,7 @@ constexpr ui::TwipsRect chartsButtonPlace{4100, 0, 1500, 375};
 
 EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveServices)
     : ui::Form(QStringLiteral("elliptikh"), QStringLiteral("Ελλειπτική διαφορική εξίσωση"), {60, 315, 4680, 3225}),
-      messageBox_(std::move(messageBox)), saveServices_(std::move(saveServices)), omegaBox_(new QDoubleSpinBox(this)),
-      chartsButton_(new QPushButton(QStringLiteral("Διαγράμματα…"), this))
+      messageBox_(std::move(messageBox)), saveServices_(std::move(saveServices))
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
@@ -51,6 +50,10 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveS
     connect(ui::addButton(*this, "Command1", QStringLiteral("ΛΥΣΗ"), {1560, 0, 1215, 375}), &QPushButton::clicked, this,
             &EllipticScreen::solveAndPlot);
 
+    // Made after "ΛΥΣΗ", so that it stays first in the Tab order and takes
+    // the focus when the screen opens.
+    omegaBox_ = new QDoubleSpinBox(this);
+    chartsButton_ = new QPushButton(QStringLiteral("Διαγράμματα…"), this);
     omegaBox_->setObjectName(QStringLiteral("omegaBox"));
     omegaBox_->setDecimals(2);
     omegaBox_->setRange(kymata::elliptic::omegaFromHundredths(kymata::elliptic::firstOmegaHundredths),

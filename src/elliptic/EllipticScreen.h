@@ -88,8 +88,8 @@ private:
 
     ui::MessageBox messageBox_;
     ui::SaveServices saveServices_;
-    QDoubleSpinBox* omegaBox_;
-    QPushButton* chartsButton_;
+    QDoubleSpinBox* omegaBox_ = nullptr;
+    QPushButton* chartsButton_ = nullptr;
     OmegaChartsWindow* charts_ = nullptr;
     OmegaSweepJob sweepJob_;
     bool sweepDone_ = false;

@@ -85,6 +85,22 @@ TEST_F(OmegaLesson, NewControlsAreTabStopsWithGreekNamesAndKeys)
     }
 }
 
+// "ΛΥΣΗ" keeps the first place in the Tab order; the ω box and the charts
+// button follow it.
+TEST_F(OmegaLesson, SolveStaysFirstInTheTabOrder)
+{
+    QWidget* first = &screen;
+    do {
+        first = first->nextInFocusChain();
+    } while (first != &screen && !(first->focusPolicy() & Qt::TabFocus));
+    EXPECT_EQ(first, &solveButton());
+    QWidget* next = solveButton().nextInFocusChain();
+    while (next != &screen && !(next->focusPolicy() & Qt::TabFocus)) {
+        next = next->nextInFocusChain();
+    }
+    EXPECT_TRUE(next == &omegaBox() || next->parentWidget() == &omegaBox());
+}
+
 // On a screen two thirds of 1280 x 720 or more, the new controls sit in the
 // row of "ΛΥΣΗ", to its right, above the plot's top row of dots.
 TEST_F(OmegaLesson, NewControlsMoveNothingAndCoverNoDot)
