@@ -1,5 +1,5 @@
 #include "Strings.h"
-#include "core/ProgramState.h"
+#include "core/Table.h"
 #include "twomedia/PictureDescription.h"
 #include "twomedia/PulseTables.h"
 
@@ -72,10 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
 // transmitted one on the same side appear.
 TEST(TwoMediaDescriptionOfThePulseTables, IncidentComesFirstThenReflectedUpsideDownAndTransmittedUpright)
 {
-    kymata::ProgramState state;
-    state.nodeCount2 = 60;
-    kymata::twomedia::computeTwoMediaPulses(
-        state, {5, 30, 35, 40, 0.3F, decltype(kymata::twomedia::PulseControls::endRule)::Fixed});
+    // Speeds 5 and 30 hundredths, width 35 rows, height 0.3 x 40 / 100.
+    kymata::Table displacement{61, 3501};
+    kymata::Table slope{61, 3501};
+    kymata::Table velocity{61, 3501};
+    kymata::twomedia::computePulseTables({0.05F, 0.30F, 35, 0.12F, EndRule::Fixed}, {displacement, slope, velocity});
 
     const std::regex incident("Προσπίπτων παλμός[^.]*δεύτερο μέσο[^.]*προς τα πάνω\\.");
     const std::regex reflected("Ανακλώμενος παλμός[^.]*δεύτερο μέσο[^.]*προς τα κάτω\\.");
@@ -85,8 +86,8 @@ TEST(TwoMediaDescriptionOfThePulseTables, IncidentComesFirstThenReflectedUpsideD
     int firstTransmitted = -1;
     for (int row = 4; row <= 1501; row += 5) {
         const std::string text = kymata::twomedia::describeTwoMediaFrame(
-            {EndRule::Fixed, 30, std::span<const double>(&state.pulseTable(0, row), 61),
-             std::span<const double>(&state.pulseTable(0, row - 4), 61)},
+            {EndRule::Fixed, 30, std::span<const double>(&displacement(0, row), 61),
+             std::span<const double>(&displacement(0, row - 4), 61)},
             ",");
         const auto firstSeen = [&](int& first, const std::regex& kind) {
             if (first < 0 && std::regex_search(text, kind)) {
