@@ -73,7 +73,7 @@ QChart* convergenceChart(double omega, const std::vector<double>& changes, const
     }
     const double sweeps = static_cast<double>(std::max<std::size_t>({changes.size(), gaussSeidel.size(), 1}));
     QValueAxis* x =
-        ui::charts::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("σάρωση"), 0, sweeps, QStringLiteral("%d"));
+        ui::charts::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("σάρωση"), 0, sweeps, QStringLiteral("%.0f"));
     QLogValueAxis* y =
         ui::charts::addLogAxis(*chart, Qt::AlignLeft, QStringLiteral("μεγαλύτερη μεταβολή"), smallest / 2, largest * 2);
 
@@ -101,7 +101,7 @@ QChart* sweepsPerOmegaChart(const std::vector<OmegaSweepCount>& counts, int swee
     QValueAxis* x =
         ui::charts::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("ω"), 1.0, 2.0, QStringLiteral("%.2f"));
     QValueAxis* y =
-        ui::charts::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("σαρώσεις"), 0, top, QStringLiteral("%d"));
+        ui::charts::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("σαρώσεις"), 0, top, QStringLiteral("%.0f"));
 
     QList<QPointF> converged;
     QList<QPointF> missed;

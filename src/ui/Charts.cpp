@@ -76,6 +76,8 @@ QValueAxis* addValueAxis(QChart& chart, Qt::Alignment side, const QString& title
     styleAxis(*axis, title);
     axis->setRange(min, max);
     axis->setLabelFormat(labelFormat);
+    // Ticks on round numbers (0, 500, 1000, ...), the range widened to them.
+    axis->applyNiceNumbers();
     chart.addAxis(axis, side);
     return axis;
 }

@@ -38,7 +38,8 @@ QPen referencePen();
 QChart* newChart(const QString& title);
 
 // A linear axis on the given side (Qt::AlignBottom, Qt::AlignLeft), with
-// its title, range and label format ("%.2f", "%d").
+// its title, range and label format ("%.2f"; whole numbers "%.0f", as "%d"
+// shows no labels once the chart localizes its numbers).
 QValueAxis* addValueAxis(QChart& chart, Qt::Alignment side, const QString& title, double min, double max,
                          const QString& labelFormat);
 // A logarithmic axis (base 10) on the given side, with its title and range;
