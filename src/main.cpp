@@ -1,10 +1,66 @@
+#include "shell/CommandLine.h"
+#include "shell/ExportCommand.h"
 #include "shell/Program.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// The headless platform cannot raise windows and says so whenever a screen
+// brings itself to the front; an export has no window to raise, so that
+// notice is dropped and every other message kept.
+void dropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support raise()")) {
+        return;
+    }
+    qt_message_output(type, context, message);
+}
+
+// `kymata export ...`: the screens on a headless display sized for the
+// picture, with no window shown anywhere.
+int exportWithoutWindow(char* programName, const shell::ExportRequest& request)
+{
+    const QTemporaryDir configFolder;
+    shell::chooseExportPlatform(request, QDir(configFolder.path()).filePath(QStringLiteral("display.json")));
+    qInstallMessageHandler(dropRaiseNotice);
+    // The export's own arguments are not the toolkit's: the application
+    // sees only the program's name.
+    int applicationArgc = 1;
+    char* applicationArgv[] = {programName, nullptr};
+    QApplication app(applicationArgc, applicationArgv);
+    QApplication::setApplicationName(QStringLiteral("kymata"));
+    ui::installFontSubstitutes();
+    return shell::runExport(request, stdout, stderr);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    const shell::CommandLineOutcome command = shell::readCommandLine(arguments);
+    switch (command.action) {
+    case shell::CommandLineOutcome::Action::Print:
+        std::fputs(command.text.toUtf8().constData(), stdout);
+        return command.exitStatus();
+    case shell::CommandLineOutcome::Action::Fail:
+        std::fprintf(stderr, "%s\n", command.text.toUtf8().constData());
+        return command.exitStatus();
+    case shell::CommandLineOutcome::Action::Export:
+        return exportWithoutWindow(argv[0], command.request);
+    case shell::CommandLineOutcome::Action::OpenProgram:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kymata"));
     ui::installFontSubstitutes();

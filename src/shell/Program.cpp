@@ -13,10 +13,12 @@
 
 namespace shell {
 
-Program::Program(ui::MessageBox messageBox)
-    : messageBox_(std::move(messageBox)), wave_(std::make_unique<wave::WaveScreen>(state_, *this))
+Program::Program(ui::MessageBox messageBox, ui::SavePathChooser choosePath)
+    : messageBox_(std::move(messageBox)), saveCommands_({std::move(choosePath), messageBox_}),
+      wave_(std::make_unique<wave::WaveScreen>(state_, *this))
 {
     ui::addScreenKeys(*wave_, [this] { endProgram(); });
+    saveCommands_.install(*wave_, waveSaveOffer(*wave_, state_));
 }
 
 Program::~Program() = default;
@@ -31,6 +33,7 @@ IntroScreen& Program::introScreen()
     if (!intro_) {
         intro_ = std::make_unique<IntroScreen>(*this);
         ui::addScreenKeys(*intro_, [this] { endProgram(); });
+        saveCommands_.install(*intro_, introSaveOffer(*intro_));
     }
     return *intro_;
 }
@@ -40,6 +43,7 @@ elliptic::EllipticScreen& Program::ellipticScreen()
     if (!elliptic_) {
         elliptic_ = std::make_unique<elliptic::EllipticScreen>(messageBox_);
         ui::addScreenKeys(*elliptic_, [this] { endProgram(); });
+        saveCommands_.install(*elliptic_, ellipticSaveOffer(*elliptic_));
     }
     return *elliptic_;
 }
@@ -51,6 +55,7 @@ twomedia::TwoMediaScreen& Program::twoMediaScreen()
         // values as the wave screen has left them so far.
         twoMedia_ = std::make_unique<twomedia::TwoMediaScreen>(state_, *this);
         ui::addScreenKeys(*twoMedia_, [this] { endProgram(); });
+        saveCommands_.install(*twoMedia_, twoMediaSaveOffer(*twoMedia_, state_));
     }
     return *twoMedia_;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/ProgramState.h"
-#include "ui/Navigator.h"
+#include "shell/ScreenSaving.h"
 #include "ui/MessageBox.h"
+#include "ui/Navigator.h"
 
 #include <QList>
 
@@ -31,8 +32,10 @@ class IntroScreen;
 // lives until the program ends. Screens are never closed by the program.
 class Program final : public ui::Navigator {
 public:
-    // messageBox shows the program's one message; a test may record it.
-    explicit Program(ui::MessageBox messageBox = ui::showModalMessage);
+    // messageBox shows the program's one message and a failed save; a test
+    // may record it. choosePath asks where the save commands write.
+    explicit Program(ui::MessageBox messageBox = ui::showModalMessage,
+                     ui::SavePathChooser choosePath = ui::askSavePath);
     ~Program() override;
 
     Program(const Program&) = delete;
@@ -46,6 +49,9 @@ public:
     IntroScreen& introScreen();
     elliptic::EllipticScreen& ellipticScreen();
     twomedia::TwoMediaScreen& twoMediaScreen();
+
+    // What a loaded screen offers to its save commands.
+    const ui::SaveOffer& saveOffer(const QWidget& screen) const { return saveCommands_.offerOf(screen); }
 
     // True once the program was ended.
     bool hasEnded() const { return ended_; }
@@ -62,6 +68,7 @@ private:
 
     kymata::ProgramState state_;
     ui::MessageBox messageBox_;
+    ScreenSaveCommands saveCommands_;
     std::unique_ptr<wave::WaveScreen> wave_;
     std::unique_ptr<IntroScreen> intro_;
     std::unique_ptr<elliptic::EllipticScreen> elliptic_;

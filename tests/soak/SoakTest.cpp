@@ -15,7 +15,10 @@
 #include "wave/SimpleSolution.h"
 #include "wave/WaveScreen.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -145,7 +149,8 @@ private:
     {
         program_.reset();
         program_ = std::make_unique<shell::Program>(
-            [this](QWidget* /*owner*/, const QString& text) { messages_.push_back(text); });
+            [this](QWidget* /*owner*/, const QString& text) { messages_.push_back(text); },
+            [this](QWidget*, const QString&, const QString& fileName, const QString&) { return savePath(fileName); });
         program_->start();
         remember("(program started)");
         ++tally_["(program started)"];
@@ -201,6 +206,9 @@ private:
                                 twomedia::TwoMediaScreen &twoMedia);
     void expectBarReadouts(twomedia::TwoMediaScreen &twoMedia,
                            const QScrollBar &bar);
+    void addSaveActions(std::vector<Action>& actions, QWidget& screen);
+    QString savePath(const QString& fileName);
+    void save(QWidget& screen, const char* command);
     void step();
     void checkInvariants();
 
@@ -210,6 +218,11 @@ private:
     std::deque<std::string> recent_;
     std::map<std::string, int> tally_;
     std::vector<QString> messages_;
+    // The save commands write here, every third time into a folder that is
+    // gone; savedPath_ is the file a save should have made.
+    QTemporaryDir saveFolder_;
+    int saves_ = 0;
+    QString savedPath_;
 
     // What the last action should have left in the read-outs; every other
     // read-out must be as it was before the action.
@@ -519,20 +532,60 @@ void Soak::addTicks(std::vector<Action>& actions)
     }
 }
 
+QString Soak::savePath(const QString& fileName)
+{
+    const bool intoGoneFolder = ++saves_ % 3 == 0;
+    const QString path = QDir(saveFolder_.path()).filePath((intoGoneFolder ? "gone/" : "") + fileName);
+    savedPath_ = intoGoneFolder ? QString() : path;
+    return path;
+}
+
+// A save either writes its whole file or says why not in a message; a
+// disabled command does neither, and no temporary file is ever left.
+void Soak::save(QWidget& screen, const char* command)
+{
+    auto* action = screen.findChild<QAction*>(QString::fromLatin1(command));
+    const std::size_t messagesBefore = messages_.size();
+    savedPath_.clear();
+    action->trigger();
+    const bool reported = messages_.size() == messagesBefore + 1;
+    const bool saved = !savedPath_.isEmpty() && QFileInfo(savedPath_).size() > 0;
+    if (action->isEnabled() ? reported == saved : reported || saved) {
+        fail(std::string(command) + " neither saved nor reported exactly once");
+    }
+    const QStringList left = QDir(saveFolder_.path()).entryList(QDir::Files | QDir::Hidden);
+    if (left.size() > (saved ? 1 : 0)) {
+        fail("a save left other files: " + left.join(' ').toStdString());
+    }
+    QFile::remove(savedPath_);
+}
+
+void Soak::addSaveActions(std::vector<Action>& actions, QWidget& screen)
+{
+    for (const char* command : {"saveImageAction", "saveDataAction"}) {
+        actions.push_back({screen.objectName().toStdString() + " " + command, 0.02,
+                           [this, &screen, command] { save(screen, command); }});
+    }
+}
+
 std::vector<Action> Soak::availableActions()
 {
     std::vector<Action> actions;
     if (visible(&waveScreen())) {
         addWaveActions(actions);
+        addSaveActions(actions, waveScreen());
     }
     if (shell::IntroScreen* intro = introScreen(); visible(intro)) {
         addIntroActions(actions, *intro);
+        addSaveActions(actions, *intro);
     }
     if (elliptic::EllipticScreen* elliptic = ellipticScreen(); visible(elliptic)) {
         addEllipticActions(actions, *elliptic);
+        addSaveActions(actions, *elliptic);
     }
     if (twomedia::TwoMediaScreen* twoMedia = twoMediaScreen(); visible(twoMedia)) {
         addTwoMediaActions(actions, *twoMedia);
+        addSaveActions(actions, *twoMedia);
     }
     for (QWidget *screen : {static_cast<QWidget *>(&waveScreen()),
                             static_cast<QWidget *>(introScreen()),

@@ -1,0 +1,179 @@
+#include "shell/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = shell::CommandLineOutcome::Action;
+using Screen = shell::ExportRequest::Screen;
+
+shell::CommandLineOutcome read(const QStringList& arguments)
+{
+    return shell::readCommandLine(QStringList{"kymata"} + arguments);
+}
+
+// Command lines that cannot be carried out: each gives exit status 2 and
+// exactly this one line.
+struct BadCase {
+    const char* name;
+    QStringList arguments;
+    const char* message;
+};
+
+class BadCommandLineTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLineTest, GivesOneErrorLineAndStatus2)
+{
+    const shell::CommandLineOutcome outcome = read(GetParam().arguments);
+    EXPECT_EQ(outcome.action, Action::Fail);
+    EXPECT_EQ(outcome.exitStatus(), 2);
+    EXPECT_EQ(outcome.text.toStdString(), GetParam().message);
+    EXPECT_FALSE(outcome.text.contains(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, BadCommandLineTest,
+    ::testing::Values(
+        BadCase{"NoScreen",
+                {"export"},
+                "kymata export: say what to export: wave, twomedia or elliptic (see kymata --help)"},
+        BadCase{"UnknownScreen",
+                {"export", "sound", "--csv", "a.csv"},
+                "kymata export: unknown screen 'sound'; use wave, twomedia or elliptic"},
+        BadCase{"NothingToWrite",
+                {"export", "wave", "--end", "free"},
+                "kymata export wave: nothing to write: give --csv, --png or --svg"},
+        BadCase{"EndMisspelt",
+                {"export", "wave", "--end", "loose", "--csv", "a.csv"},
+                "kymata export wave: --end must be fixed or free, not 'loose'"},
+        BadCase{"SpeedBelowRange",
+                {"export", "twomedia", "--c1", "0", "--csv", "a.csv"},
+                "kymata export twomedia: --c1 must be a whole number from 1 to 200, not '0'"},
+        BadCase{"SpeedNotANumber",
+                {"export", "twomedia", "--c2", "fast", "--csv", "a.csv"},
+                "kymata export twomedia: --c2 must be a whole number from 1 to 200, not 'fast'"},
+        BadCase{"SpeedWithDecimals",
+                {"export", "twomedia", "--c2", "2.5", "--csv", "a.csv"},
+                "kymata export twomedia: --c2 must be a whole number from 1 to 200, not '2.5'"},
+        BadCase{"PulseTooHigh",
+                {"export", "twomedia", "--height", "101", "--csv", "a.csv"},
+                "kymata export twomedia: --height must be a whole number from 10 to 100, not '101'"},
+        BadCase{"PulseTooNarrow",
+                {"export", "twomedia", "--width", "14", "--csv", "a.csv"},
+                "kymata export twomedia: --width must be a whole number from 15 to 45, not '14'"},
+        BadCase{
+            "OmegaTooLarge",
+            {"export", "elliptic", "--omega", "2", "--png", "a.png"},
+            "kymata export elliptic: --omega must be a number from 1.00 to 1.99 with at most two decimals, not '2'"},
+        BadCase{"OmegaThreeDecimals",
+                {"export", "elliptic", "--omega", "1.755", "--png", "a.png"},
+                "kymata export elliptic: --omega must be a number from 1.00 to 1.99 with at most two decimals, not "
+                "'1.755'"},
+        BadCase{"OmegaDecimalComma",
+                {"export", "elliptic", "--omega", "1,7", "--png", "a.png"},
+                "kymata export elliptic: --omega must be a number from 1.00 to 1.99 with at most two decimals, not "
+                "'1,7'"},
+        BadCase{"PictureToStandardOutput",
+                {"export", "wave", "--png", "-"},
+                "kymata export wave: --png cannot write to standard output; only --csv can"},
+        BadCase{"MissingValue", {"export", "wave", "--csv"}, "kymata export wave: Missing value after '--csv'."},
+        BadCase{"OptionOfAnotherScreen",
+                {"export", "wave", "--omega", "1.7", "--csv", "a.csv"},
+                "kymata export wave: Unknown option 'omega'."},
+        BadCase{"SpeedOnTheEllipticScreen",
+                {"export", "elliptic", "--c1", "5", "--png", "a.png"},
+                "kymata export elliptic: Unknown option 'c1'."},
+        BadCase{"StrayArgument",
+                {"export", "wave", "--csv", "a.csv", "b.csv"},
+                "kymata export wave: unexpected argument 'b.csv'"},
+        BadCase{"PictureTooSmall",
+                {"export", "wave", "--size", "10x10", "--png", "a.png"},
+                "kymata export wave: --size must be WIDTHxHEIGHT, each from 16 to 8192 pixels, not '10x10'"},
+        BadCase{"SizeWithoutHeight",
+                {"export", "elliptic", "--size", "800", "--png", "a.png"},
+                "kymata export elliptic: --size must be WIDTHxHEIGHT, each from 16 to 8192 pixels, not '800'"},
+        BadCase{"WidthNegative",
+                {"export", "elliptic", "--width", "-5", "--png", "a.png"},
+                "kymata export elliptic: --width must be a whole number from 16 to 8192, not '-5'"},
+        BadCase{"RowNotANumber",
+                {"export", "wave", "--row", "end", "--png", "a.png"},
+                "kymata export wave: --row must be a whole number from 0 to 100000, not 'end'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, ABareProgramOrToolkitArgumentsOpenTheProgram)
+{
+    for (const QStringList& arguments : {QStringList{}, QStringList{"-style", "fusion"}, QStringList{"-reverse"}}) {
+        const shell::CommandLineOutcome outcome = read(arguments);
+        EXPECT_EQ(outcome.action, Action::OpenProgram) << arguments.join(' ').toStdString();
+        EXPECT_EQ(outcome.exitStatus(), 0);
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryScreenWithAnExampleAndVersionGivesTheProjectVersion)
+{
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"export", "--help"}}) {
+        const shell::CommandLineOutcome help = read(arguments);
+        EXPECT_EQ(help.action, Action::Print);
+        EXPECT_EQ(help.exitStatus(), 0);
+        for (const char* example :
+             {"kymata export wave --end fixed --csv out.csv", "kymata export elliptic --omega 1.7 --png bands.png",
+              "kymata export twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -"}) {
+            EXPECT_TRUE(help.text.contains(QLatin1String(example))) << example;
+        }
+    }
+    const shell::CommandLineOutcome version = read({"--version"});
+    EXPECT_EQ(version.action, Action::Print);
+    EXPECT_EQ(version.text, QStringLiteral("kymata " KYMATA_EXPECTED_VERSION "\n"));
+}
+
+TEST(CommandLine, TheWaveExampleAsksForTheFixedEndInCsv)
+{
+    const shell::CommandLineOutcome outcome = read({"export", "wave", "--end", "fixed", "--csv", "out.csv"});
+    ASSERT_EQ(outcome.action, Action::Export);
+    EXPECT_EQ(outcome.exitStatus(), 0);
+    EXPECT_EQ(outcome.request.screen, Screen::Wave);
+    EXPECT_TRUE(outcome.request.fixedEnd);
+    EXPECT_EQ(outcome.request.csvPath, "out.csv");
+    EXPECT_TRUE(outcome.request.pngPath.isEmpty());
+    EXPECT_FALSE(outcome.request.row.has_value());
+}
+
+TEST(CommandLine, TheTwoMediaExampleSetsEveryBarAndWritesToStandardOutput)
+{
+    const shell::CommandLineOutcome outcome = read({"export", "twomedia", "--c1", "5", "--c2", "30", "--height", "40",
+                                                    "--width", "35", "--end", "free", "--csv", "-"});
+    ASSERT_EQ(outcome.action, Action::Export);
+    const shell::ExportRequest& request = outcome.request;
+    EXPECT_EQ(request.screen, Screen::TwoMedia);
+    EXPECT_EQ(request.speed1Setting, 5);
+    EXPECT_EQ(request.speed2Setting, 30);
+    EXPECT_EQ(request.heightSetting, 40);
+    EXPECT_EQ(request.widthSetting, 35);
+    EXPECT_FALSE(request.fixedEnd);
+    EXPECT_EQ(request.csvPath, "-");
+    EXPECT_EQ(request.pictureSize, QSize(1280, 800));
+}
+
+TEST(CommandLine, TheEllipticExampleSetsOmegaAndThePictureWidth)
+{
+    const shell::CommandLineOutcome outcome =
+        read({"export", "elliptic", "--omega", "1.7", "--png", "bands.png", "--width", "1200"});
+    ASSERT_EQ(outcome.action, Action::Export);
+    EXPECT_EQ(outcome.request.screen, Screen::Elliptic);
+    EXPECT_EQ(outcome.request.omegaHundredths, 170);
+    EXPECT_EQ(outcome.request.pngPath, "bands.png");
+    EXPECT_EQ(outcome.request.pictureSize, QSize(1200, 800));
+}
+
+TEST(CommandLine, SizeRowAndEveryOutputTogether)
+{
+    const shell::CommandLineOutcome outcome = read({"export", "wave", "--end", "free", "--row", "230", "--size",
+                                                    "640x480", "--csv", "w.csv", "--png", "w.png", "--svg", "w.svg"});
+    ASSERT_EQ(outcome.action, Action::Export);
+    EXPECT_FALSE(outcome.request.fixedEnd);
+    EXPECT_EQ(outcome.request.row, 230);
+    EXPECT_EQ(outcome.request.pictureSize, QSize(640, 480));
+    EXPECT_EQ(outcome.request.csvPath + outcome.request.pngPath + outcome.request.svgPath, "w.csvw.pngw.svg");
+}
+
+} // namespace

@@ -1,0 +1,289 @@
+#include "CsvReader.h"
+#include "FolderSnapshot.h"
+
+#include "core/FrameRows.h"
+#include "elliptic/EllipticScreen.h"
+#include "shell/CommandLine.h"
+#include "shell/Program.h"
+#include "twomedia/TwoMediaScreen.h"
+#include "wave/WaveScreen.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The built program, run as a script would run it.
+ProgramRun runKymata(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"))
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    // A login session provides the runtime folder; without one the toolkit
+    // warns about it on standard error, which is not the program's to say.
+    static const QTemporaryDir runtimeFolder;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KYMATA_BINARY), arguments);
+    if (!process.waitForFinished(60000)) {
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QString sizeText(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+void click(QWidget& screen, const char* name)
+{
+    screen.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+}
+
+void setBar(QWidget& screen, const char* name, int value)
+{
+    screen.findChild<QScrollBar*>(QString::fromLatin1(name))->setValue(value);
+}
+
+// The screens driven by hand as a user does it: options, scroll bars, the
+// button, then the timer's ticks up to a row. Their pictures and data are
+// what the command line must reproduce.
+class ExportRunTest : public ::testing::Test {
+protected:
+    wave::WaveScreen& freeEndWaveAtRow(int row)
+    {
+        wave::WaveScreen& wave = program.waveScreen();
+        click(wave, "elefthero");
+        click(wave, "Command1");
+        while (wave.runPlayback().shownRow() != row) {
+            wave.showNextFrame();
+        }
+        return wave;
+    }
+
+    twomedia::TwoMediaScreen& twoMediaAtRow(int row)
+    {
+        program.showTwoMedia();
+        twomedia::TwoMediaScreen& screen = program.twoMediaScreen();
+        setBar(screen, "cmeso1", 150);
+        setBar(screen, "cmesso2", 20);
+        setBar(screen, "platos", 70);
+        click(screen, "elefthero1");
+        click(screen, "Command2");
+        while (screen.pulsePlayback().shownRow() != row) {
+            screen.showNextPulseFrame();
+        }
+        return screen;
+    }
+
+    elliptic::EllipticScreen& ellipticAt(double omega)
+    {
+        program.showElliptic();
+        elliptic::EllipticScreen& screen = program.ellipticScreen();
+        screen.setOmega(omega);
+        click(screen, "Command1");
+        return screen;
+    }
+
+    QImage pictureOf(QWidget& screen) const { return program.saveOffer(screen).picture(); }
+    QByteArray dataOf(QWidget& screen) const { return program.saveOffer(screen).data(); }
+
+    QTemporaryDir folder;
+    shell::Program program{[](QWidget*, const QString&) {}};
+};
+
+TEST_F(ExportRunTest, TheTestDisplayIsTheExportDisplay)
+{
+    // The command line's display has 96 dots per inch; so must this one,
+    // for the same twips to give the same pixels.
+    EXPECT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96);
+}
+
+TEST_F(ExportRunTest, AWavePictureEqualsTheScreenPixelForPixel)
+{
+    const QImage screen = pictureOf(freeEndWaveAtRow(230));
+    const QString png = folder.filePath("wave.png");
+    const ProgramRun run =
+        runKymata({"export", "wave", "--end", "free", "--row", "230", "--size", sizeText(screen.size()), "--png", png});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QImage written(png);
+    ASSERT_EQ(written.size(), screen.size());
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), screen.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(ExportRunTest, ATwoMediaPictureAndItsDataEqualTheScreens)
+{
+    twomedia::TwoMediaScreen& screen = twoMediaAtRow(200);
+    const QImage picture = pictureOf(screen);
+    const QString png = folder.filePath("pulse.png");
+    const QStringList settings{"export", "twomedia", "--c1", "150", "--c2", "20", "--height", "70", "--end", "free"};
+    const ProgramRun pictureRun =
+        runKymata(settings + QStringList{"--row", "200", "--size", sizeText(picture.size()), "--png", png});
+    ASSERT_EQ(pictureRun.status, 0) << pictureRun.err.toStdString();
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+
+    // The data covers the whole run, whichever frame the picture shows.
+    while (screen.pulsePlayback().isPlaying()) {
+        screen.showNextPulseFrame();
+    }
+    const ProgramRun dataRun = runKymata(settings + QStringList{"--csv", "-"});
+    ASSERT_EQ(dataRun.status, 0) << dataRun.err.toStdString();
+    EXPECT_EQ(dataRun.out, dataOf(screen));
+    EXPECT_EQ(readCsv(dataRun.out.toStdString()).settings.at("c1"), "1.5");
+}
+
+TEST_F(ExportRunTest, AnEllipticPictureAndItsDataEqualTheScreens)
+{
+    elliptic::EllipticScreen& screen = ellipticAt(1.7);
+    const QImage picture = pictureOf(screen);
+    const QString png = folder.filePath("bands.png");
+    const QString csv = folder.filePath("bands.csv");
+    const ProgramRun run =
+        runKymata({"export", "elliptic", "--omega", "1.7", "--width", QString::number(picture.width()), "--height",
+                   QString::number(picture.height()), "--png", png, "--csv", csv});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+    QFile written(csv);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), dataOf(screen));
+}
+
+TEST_F(ExportRunTest, TheWaveDataIsEveryFrameOfTheRunWithTheEnd)
+{
+    wave::WaveScreen& wave = freeEndWaveAtRow(0);
+    while (wave.runPlayback().isPlaying()) {
+        wave.showNextFrame();
+    }
+    const ProgramRun run = runKymata({"export", "wave", "--end", "free", "--csv", "-"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, dataOf(wave));
+    const ReadCsv csv = readCsv(run.out.toStdString());
+    EXPECT_EQ(csv.settings.at("end"), "free");
+    const kymata::FrameRows frames = kymata::FrameRows::of(wave.runPlayback());
+    EXPECT_EQ(csv.lines.size(), static_cast<std::size_t>((frames.last - frames.first) / frames.step + 1));
+}
+
+TEST_F(ExportRunTest, TheCommandLineChecksTheSameRangesAsTheScrollBars)
+{
+    program.showTwoMedia();
+    struct Bar {
+        const char* name;
+        shell::SettingRange range;
+    };
+    for (const Bar& bar : {Bar{"cmeso1", shell::speedSettingRange}, Bar{"cmesso2", shell::speedSettingRange},
+                           Bar{"platos", shell::heightSettingRange}, Bar{"evros", shell::widthSettingRange}}) {
+        const auto* scrollBar = program.twoMediaScreen().findChild<QScrollBar*>(QString::fromLatin1(bar.name));
+        EXPECT_EQ(scrollBar->minimum(), bar.range.minimum) << bar.name;
+        EXPECT_EQ(scrollBar->maximum(), bar.range.maximum) << bar.name;
+    }
+}
+
+// Command lines that fail: the exit status, one line on standard error, and
+// a folder left exactly as it was.
+struct FailingRun {
+    const char* name;
+    QStringList arguments; // "%1" stands for the test's folder
+    int status;
+    const char* messageStart;
+};
+
+class FailingRunTest : public ::testing::TestWithParam<FailingRun> {};
+
+TEST_P(FailingRunTest, GivesOneLineAndLeavesTheFolderAsItWas)
+{
+    const QTemporaryDir folder;
+    QFile kept(QDir(folder.path()).filePath("kept.csv"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("kept\n");
+    kept.close();
+    const QStringList before = folderEntries(folder.path());
+    QStringList arguments;
+    for (const QString& argument : GetParam().arguments) {
+        arguments.append(argument.contains("%1") ? argument.arg(folder.path()) : argument);
+    }
+
+    const ProgramRun run = runKymata(arguments);
+
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.startsWith(GetParam().messageStart)) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_EQ(folderEntries(folder.path()), before);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("kept\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FailingRunTest,
+    ::testing::Values(
+        FailingRun{"MalformedValue",
+                   {"export", "wave", "--end", "loose", "--csv", "%1/wave.csv"},
+                   2,
+                   "kymata export wave: --end must be fixed or free"},
+        FailingRun{"RowTheRunNeverShows",
+                   {"export", "wave", "--row", "3", "--csv", "%1/wave.csv"},
+                   2,
+                   "kymata export wave: --row must be a row the run shows: 0, 2, ..., 498"},
+        FailingRun{
+            "FolderIsGone", {"export", "wave", "--csv", "%1/gone/wave.csv"}, 1, "kymata export wave: Το αρχείο «"},
+        FailingRun{"TargetIsAFolder", {"export", "elliptic", "--png", "%1"}, 1, "kymata export elliptic: Το αρχείο «"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Under a Greek locale, whose decimal separator is the comma, the CSV keeps
+// the dot: the same bytes as under the C locale.
+TEST(ExportLocale, GreekLocaleKeepsTheDotOnTheCommandLine)
+{
+    const QStringList arguments{"export", "twomedia", "--c1", "33", "--csv", "-"};
+    const ProgramRun greek = runKymata(arguments, QStringLiteral("el_GR.UTF-8"));
+    const ProgramRun plain = runKymata(arguments);
+    ASSERT_EQ(greek.status, 0) << greek.err.toStdString();
+    EXPECT_EQ(greek.out, plain.out);
+    const ReadCsv csv = readCsv(greek.out.toStdString());
+    ASSERT_FALSE(csv.lines.empty());
+    for (const auto& line : csv.lines) {
+        ASSERT_EQ(line.size(), csv.header.size());
+        for (const std::string& cell : line) {
+            ASSERT_FALSE(std::isnan(numberIn(cell))) << cell;
+        }
+    }
+}
+
+TEST_F(ExportRunTest, GreekLocaleKeepsTheDotInTheScreensData)
+{
+    wave::WaveScreen& wave = freeEndWaveAtRow(100);
+    const QByteArray plain = dataOf(wave);
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    const std::string previousC = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "el_GR.UTF-8");
+    const QString decimalPoint = QLocale().decimalPoint();
+    const QByteArray greek = dataOf(wave);
+    std::setlocale(LC_ALL, previousC.c_str());
+    QLocale::setDefault(previous);
+
+    EXPECT_EQ(decimalPoint, QStringLiteral(","));
+    EXPECT_EQ(greek, plain);
+    EXPECT_TRUE(greek.contains("0."));
+}
+
+} // namespace
