@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace ui {
 
@@ -25,7 +27,7 @@ namespace {
 // The toolkit's scroll bar runs Up and Page Up towards its minimum, as its
 // top arrow does, by inverting its keys; that inversion also makes Left
 // raise the value and Right lower it. Here Left lowers and Right raises it,
-// the way a horizontal bar's arrows point.
+// the way a horizontal bar's arrows point. A bar with the focus shows it.
 class ScrollBar final : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
@@ -40,6 +42,20 @@ protected:
             return;
         }
         QScrollBar::keyPressEvent(event);
+    }
+
+    // The style draws no focus on a scroll bar; a keyboard user needs to see
+    // which bar the arrow keys move.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (hasFocus()) {
+            QStylePainter painter(this);
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.backgroundColor = palette().color(QPalette::Window);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/KeyboardAccess.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -36,6 +37,18 @@ protected:
     }
 };
 
+// A window manager gives the focus to another window when one closes;
+// without one the keyboard would reach no window of the program at all.
+void activateAnotherWindow(const QWidget& closed)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &closed && window->isVisible() && window->windowType() == Qt::Window) {
+            window->activateWindow();
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void addScreenKeys(QWidget& screen, std::function<void()> endProgram)
@@ -48,7 +61,11 @@ void addScreenKeys(QWidget& screen, std::function<void()> endProgram)
 
     auto* close = new QShortcut(closeWindowKey(), &screen);
     close->setContext(Qt::WindowShortcut);
-    QObject::connect(close, &QShortcut::activated, &screen, &QWidget::close);
+    QObject::connect(close, &QShortcut::activated, &screen, [&screen] {
+        if (screen.close()) {
+            activateAnotherWindow(screen);
+        }
+    });
 }
 
 } // namespace ui

@@ -12,7 +12,8 @@ namespace ui {
 // - Enter and Return press the focused button, as Space does; a button takes
 //   them from the keyboard only inside dialogs otherwise;
 // - Ctrl+Q ends the program, as the ending buttons do;
-// - Ctrl+W closes the screen's window, as its close box does.
+// - Ctrl+W closes the screen's window, as its close box does, and hands the
+//   focus to another window of the program that is still shown.
 // They work while the screen's window is active; a focused control that
 // uses one of them itself keeps it.
 void addScreenKeys(QWidget& screen, std::function<void()> endProgram);

@@ -101,6 +101,20 @@ TEST_F(ScreenKeys, CtrlWClosesTheWindowAsItsCloseBoxDoes)
     EXPECT_EQ(endings, 0);
 }
 
+TEST_F(ScreenKeys, CtrlWHandsTheFocusToAnotherShownWindow)
+{
+    ui::Form second{"second", "Δεύτερο", {60, 315, 4680, 3225}};
+    auto* secondButton = ui::addButton(second, "Command1", QStringLiteral("ΛΥΣΗ"), {240, 0, 1215, 495});
+    secondButton->setFocus();
+    second.show();
+    ASSERT_TRUE(makeActive(form));
+
+    QTest::keyClick(&form, Qt::Key_W, Qt::ControlModifier);
+    ASSERT_FALSE(form.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&second)) << "the keyboard reaches the window that is left";
+    EXPECT_EQ(QApplication::focusWidget(), secondButton);
+}
+
 TEST_F(ScreenKeys, AnotherWindowsKeysDoNotReachThisOne)
 {
     ui::Form second{"second", "Δεύτερο", {60, 315, 4680, 3225}};
