@@ -557,7 +557,9 @@ void Soak::save(QWidget& screen, const char* command)
     if (left.size() > (saved ? 1 : 0)) {
         fail("a save left other files: " + left.join(' ').toStdString());
     }
-    QFile::remove(savedPath_);
+    if (saved) {
+        QFile::remove(savedPath_);
+    }
 }
 
 void Soak::addSaveActions(std::vector<Action>& actions, QWidget& screen)
