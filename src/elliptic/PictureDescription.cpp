@@ -71,7 +71,7 @@ std::string nodeRange(int first, int last)
 std::string bandWords(const std::optional<Band>& band)
 {
     return band ? "ζώνη " + std::to_string(band->number) + " (" + bandColourName(band->number) + ")"
-                : "κενό ανάμεσα στις ζώνες";
+                : "χωρίς χρώμα, σε καμία ζώνη";
 }
 
 // The nodes at a value, outside the region to leave out.
@@ -114,7 +114,8 @@ std::string ringBands(const Solution& solution, const Region& region)
     for (const auto& [number, nodes] : byCount) {
         text += text.empty() ? "" : ", ";
         text += std::to_string(nodes) + " ";
-        text += number == 0 ? "σε κενό" : "στη ζώνη " + std::to_string(number) + " (" + bandColourName(number) + ")";
+        text +=
+            number == 0 ? "χωρίς χρώμα" : "στη ζώνη " + std::to_string(number) + " (" + bandColourName(number) + ")";
     }
     return text;
 }
