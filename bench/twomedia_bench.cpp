@@ -2,7 +2,9 @@
 #include "PaintCounter.h"
 #include "core/ProgramState.h"
 #include "twomedia/Amplitudes.h"
+#include "twomedia/PulseMeasurement.h"
 #include "twomedia/PulseTables.h"
+#include "twomedia/ReflectionChartData.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "twomedia/TwoMediaTable.h"
 #include "ui/Timer.h"
@@ -43,6 +45,48 @@ void BM_TwoMediaPulses(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_TwoMediaPulses)->Unit(benchmark::kMicrosecond);
+
+// Measuring A0, A1 and B1 in a run the screen has computed, with the run
+// of one medium the reflection is measured against computed afresh (as
+// after a change of c2, width, height or end) and kept (as after a change
+// of c1 alone).
+void BM_TwoMediaMeasurement(benchmark::State& bench)
+{
+    const bool afresh = bench.range(0) != 0;
+    auto state = std::make_unique<ProgramState>();
+    const kymata::twomedia::PulseInputs inputs{0.05F, 0.30F, 35, kymata::twomedia::pulseHeight(0.3F, 40),
+                                               kymata::EndRule::Fixed};
+    kymata::twomedia::computePulseTables(inputs, {state->pulseTable, state->slopeTable, state->velocityTable});
+    auto meter = std::make_unique<kymata::twomedia::PulseMeter>();
+    for (auto _ : bench) {
+        if (afresh) {
+            bench.PauseTiming();
+            meter = std::make_unique<kymata::twomedia::PulseMeter>();
+            bench.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(meter->measure(state->pulseTable, inputs));
+    }
+}
+BENCHMARK(BM_TwoMediaMeasurement)->ArgName("afresh")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The chart's points measured again for a new setting: a pulse run and its
+// measurement for every value of c1 the chart shows (at least 25).
+void BM_ReflectionChartPoints(benchmark::State& bench)
+{
+    auto meter = std::make_unique<kymata::twomedia::PulseMeter>();
+    kymata::twomedia::PulseInputs setting{0.05F, 0.30F, 35, kymata::twomedia::pulseHeight(0.3F, 40),
+                                          kymata::EndRule::Fixed};
+    std::size_t points = 0;
+    for (auto _ : bench) {
+        // Another width each time, so that nothing of the last setting is reused.
+        setting.width = setting.width == 35 ? 34 : 35;
+        const auto measured = kymata::twomedia::measureChartPoints(setting, 30, *meter);
+        points = measured.size();
+        benchmark::DoNotOptimize(measured.data());
+    }
+    bench.counters["points"] = static_cast<double>(points);
+}
+BENCHMARK(BM_ReflectionChartPoints)->Unit(benchmark::kMillisecond);
 
 // One tick of the pulse animation on a 1920 x 1080 screen, with its 100
 // reference lines, and the repaint that follows it in the event loop, in a

@@ -103,41 +103,62 @@ MeasurementWindows measurementWindows(const PulseInputs& inputs)
     return windows;
 }
 
-const Table& PulseRun::compute(const PulseInputs& inputs)
+namespace {
+
+// The last row any of the windows reads.
+int lastRowRead(const MeasurementWindows& windows)
 {
-    computePulseTables(inputs, {displacement_, slope_, velocity_});
+    int last = 0;
+    for (const auto& window : {windows.incident, windows.reflected, windows.transmitted}) {
+        if (window) {
+            last = std::max(last, window->lastRow);
+        }
+    }
+    return last;
+}
+
+} // namespace
+
+const Table& PulseRun::compute(const PulseInputs& inputs, int lastRow)
+{
+    computePulseTables(inputs, {displacement_, slope_, velocity_}, lastRow);
     return displacement_;
 }
 
 PulseMeasurement PulseMeter::measure(const Table& displacement, const PulseInputs& inputs)
 {
+    PulseMeasurement measured;
+    measured.windows = measurementWindows(inputs);
+    measured.incident = signedPeak(displacement, nullptr, measured.windows.incident);
+    measured.transmitted = signedPeak(displacement, nullptr, measured.windows.transmitted);
+    if (!measured.windows.reflected) {
+        return measured;
+    }
+
     // The reflected pulse is what the boundary adds to the pulse's way
     // through a string of one medium: the same run with the source's medium
-    // all along the string is taken away from the measured column. Its
+    // all along the string is taken away from the measured column. Their
     // difference holds the reflected pulse alone: the incident pulse, the
     // ripple the scheme leaves behind it and the step of one source row
     // that the source leaves (it rises one row longer than it falls) are in
     // both and cancel.
     PulseInputs uniform = inputs;
     uniform.endSideSpeed = inputs.sourceSideSpeed;
+    const int lastRow = measured.windows.reflected->lastRow;
     if (!uniformInputs_ || uniformInputs_->sourceSideSpeed != uniform.sourceSideSpeed
         || uniformInputs_->width != uniform.width || uniformInputs_->height != uniform.height
-        || uniformInputs_->end != uniform.end) {
-        uniform_.compute(uniform);
+        || uniformInputs_->end != uniform.end || uniformLastRow_ < lastRow) {
+        uniform_.compute(uniform, lastRow);
         uniformInputs_ = uniform;
+        uniformLastRow_ = lastRow;
     }
-
-    PulseMeasurement measured;
-    measured.windows = measurementWindows(inputs);
-    measured.incident = signedPeak(displacement, nullptr, measured.windows.incident);
     measured.reflected = signedPeak(displacement, &uniform_.displacement(), measured.windows.reflected);
-    measured.transmitted = signedPeak(displacement, nullptr, measured.windows.transmitted);
     return measured;
 }
 
 PulseMeasurement PulseMeter::computeAndMeasure(const PulseInputs& inputs)
 {
-    return measure(run_.compute(inputs), inputs);
+    return measure(run_.compute(inputs, lastRowRead(measurementWindows(inputs))), inputs);
 }
 
 MeasuredRatios PulseMeasurement::ratios() const

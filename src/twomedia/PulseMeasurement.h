@@ -48,7 +48,8 @@ MeasurementWindows measurementWindows(const PulseInputs& inputs);
 // The tables of one pulse run computed away from the screen.
 class PulseRun {
 public:
-    const Table& compute(const PulseInputs& inputs);
+    // Computes rows 0..lastRow of the run.
+    const Table& compute(const PulseInputs& inputs, int lastRow);
     const Table& displacement() const { return displacement_; }
 
 private:
@@ -64,12 +65,14 @@ class PulseMeter {
 public:
     // Measures a pulse run that computePulseTables filled with these inputs.
     PulseMeasurement measure(const Table& displacement, const PulseInputs& inputs);
-    // Computes the run itself, then measures it.
+    // Computes the run itself, up to the last row a window needs, then
+    // measures it.
     PulseMeasurement computeAndMeasure(const PulseInputs& inputs);
 
 private:
     PulseRun uniform_;
     std::optional<PulseInputs> uniformInputs_;
+    int uniformLastRow_ = 0;
     PulseRun run_;
 };
 

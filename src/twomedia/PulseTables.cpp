@@ -27,7 +27,7 @@ void fillSourceColumn(Table& y, double a, int w, double dt)
 
 } // namespace
 
-PulseExtent computePulseTables(const PulseInputs& inputs, const PulseTables& tables)
+PulseExtent computePulseTables(const PulseInputs& inputs, const PulseTables& tables, int lastRow)
 {
     Table& y = tables.displacement;
     Table& s = tables.slope;
@@ -60,7 +60,8 @@ PulseExtent computePulseTables(const PulseInputs& inputs, const PulseTables& tab
     // column: A/50 while it rises, -A/50 while it falls, 0 at the turn.
     // A free end adds the two slopes beside bead 0; a fixed end holds it at
     // 0 and only advances the slope next to it.
-    for (int step = 0; step < lastPulseRow; ++step) {
+    assert(lastRow >= 0 && lastRow <= lastPulseRow);
+    for (int step = 0; step < lastRow; ++step) {
         const int next = step + 1;
         if (step < w) {
             v(lastBead, next) = a / sourceRateDivisor;
@@ -85,7 +86,7 @@ PulseExtent computePulseTables(const PulseInputs& inputs, const PulseTables& tab
             y(i, next) = y(i, step) + dt * v(i, next);
         }
     }
-    return {lastBead, lastPulseRow, lastSourceRow};
+    return {lastBead, lastRow, lastSourceRow};
 }
 
 } // namespace kymata::twomedia

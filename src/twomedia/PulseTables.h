@@ -41,10 +41,10 @@ struct PulseExtent {
 };
 
 // Fills the pulse tables: the source column of bead 60 over rows 0..2500,
-// then rows 1..1501 of beads 0..60 by the staggered slope-velocity scheme.
-// Row 0 of beads 0..59 is never written, so the string starts at rest as
-// long as the caller's row 0 is; nothing is written beyond row 1501 except
-// the source column.
-PulseExtent computePulseTables(const PulseInputs& inputs, const PulseTables& tables);
+// then rows 1..lastRow (1501 unless fewer are asked for) of beads 0..60 by
+// the staggered slope-velocity scheme. Row 0 of beads 0..59 is never
+// written, so the string starts at rest as long as the caller's row 0 is;
+// nothing is written beyond lastRow except the source column.
+PulseExtent computePulseTables(const PulseInputs& inputs, const PulseTables& tables, int lastRow = lastPulseRow);
 
 } // namespace kymata::twomedia

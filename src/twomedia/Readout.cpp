@@ -12,3 +12,24 @@ std::string readoutLine(double r, double a0, std::string_view decimalSeparator)
 }
 
 } // namespace kymata::twomedia
+
+namespace kymata::twomedia {
+
+std::string measuredRatioLine(std::string_view ratioName, MeasuredState state, double measured, double theory,
+                              std::string_view decimalSeparator)
+{
+    const std::string name(ratioName);
+    switch (state) {
+    case MeasuredState::Waiting:
+        return "Μέτρηση " + name + ": όταν περάσει ο παλμός";
+    case MeasuredState::Unmeasurable:
+        return "Μέτρηση " + name + ": καμία, οι παλμοί δεν χωρίζουν καθαρά";
+    case MeasuredState::Measured:
+        break;
+    }
+    const auto number = [decimalSeparator](double value) { return formatTwoDecimals(value, decimalSeparator); };
+    return "Μέτρηση " + name + " = " + number(measured) + " · θεωρία " + number(theory) + " · διαφορά "
+           + number((measured - theory) * 100) + " % του A0";
+}
+
+} // namespace kymata::twomedia

@@ -12,3 +12,21 @@ namespace kymata::twomedia {
 std::string readoutLine(double r, double a0, std::string_view decimalSeparator);
 
 } // namespace kymata::twomedia
+
+namespace kymata::twomedia {
+
+// What is known of one measured ratio at the row on screen.
+enum class MeasuredState {
+    Waiting,      // the run has not yet passed the pulse's window
+    Unmeasurable, // no clean window: the pulses do not separate
+    Measured,
+};
+
+// One line of the measurement read-out, in Greek, numbers with two decimals:
+//   "Μέτρηση A1/A0 = -0,44 · θεωρία -0,42 · διαφορά -1,53 % του A0"
+// where the difference is (measured - theory) in hundredths of A0; or what
+// is known instead of a number.
+std::string measuredRatioLine(std::string_view ratioName, MeasuredState state, double measured, double theory,
+                              std::string_view decimalSeparator);
+
+} // namespace kymata::twomedia

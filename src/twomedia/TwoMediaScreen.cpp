@@ -3,6 +3,7 @@
 #include "twomedia/Amplitudes.h"
 #include "twomedia/PulseTables.h"
 #include "twomedia/Readout.h"
+#include "twomedia/ReflectionChartWindow.h"
 #include "twomedia/TwoMediaString.h"
 #include "twomedia/TwoMediaTable.h"
 #include "ui/BeadArray.h"
@@ -11,6 +12,7 @@
 #include "ui/Navigator.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
+#include "ui/TimeBar.h"
 #include "ui/Timer.h"
 
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <cmath>
 
@@ -119,6 +122,29 @@ void TwoMediaScreen::buildControls()
 
     // Stacked in the top-left corner until the set-up lays them out.
     beads_ = &createBeads(beadCount);
+
+    buildMeasurementControls();
+
+    pulsePlayback_->onJump([this](int row) { showPulseJump(row); });
+    pulseTimeBar_ = new ui::TimeBar(*this, *pulsePlayback_, kymata::twomedia::timeStep);
+}
+
+// In the free space below the scroll bars, moving none of the controls.
+void TwoMediaScreen::buildMeasurementControls()
+{
+    measuredLabel_ =
+        ui::addLabel(*this, "measuredRatios", QStringLiteral("Μετρήσεις: μετά το ΞΕΚΙΝΑ"), {2160, 1800, 6300, 615});
+    measuredLabel_->setWordWrap(true);
+    measuredLabel_->setAccessibleName(QStringLiteral("Μετρημένοι λόγοι"));
+    chartButton_ = ui::addButton(*this, "chartButton", QStringLiteral("ΔΙΑΓΡΑΜΜΑ"), {8640, 1860, 1455, 375});
+    connect(chartButton_, &QPushButton::clicked, this, &TwoMediaScreen::openChart);
+    auto* chartKey = new QShortcut(QKeySequence(Qt::Key_F7), this);
+    connect(chartKey, &QShortcut::activated, this, &TwoMediaScreen::openChart);
+
+    for (QScrollBar* bar : {speed1Bar_, speed2Bar_, heightBar_, widthBar_}) {
+        connect(bar, &QScrollBar::valueChanged, this, &TwoMediaScreen::settingChanged);
+    }
+    connect(freeEnd_, &QRadioButton::toggled, this, &TwoMediaScreen::settingChanged);
 }
 
 void TwoMediaScreen::loadReadouts()
@@ -193,6 +219,8 @@ void TwoMediaScreen::computePulses()
     state_.dt = tm::timeStep;
     const tm::PulseInputs inputs = pulseInputs();
     tm::computePulseTables(inputs, {state_.pulseTable, state_.slopeTable, state_.velocityTable});
+    measurement_ = meter_.measure(state_.pulseTable, inputs);
+    theory_ = tm::theoryRatios(inputs.endSideSpeed, inputs.sourceSideSpeed);
     // Only the fixed end writes the read-out line.
     if (inputs.end == EndRule::Fixed) {
         showReadoutLine(tm::reflectionRatio(inputs.endSideSpeed, inputs.sourceSideSpeed),
@@ -257,6 +285,48 @@ void TwoMediaScreen::openIntroduction()
     hide();
 }
 
+void TwoMediaScreen::openChart()
+{
+    if (chart_ == nullptr) {
+        chart_ = new ReflectionChartWindow(this);
+    }
+    chart_->showSetting(pulseInputs(), speed1Bar_->value(), speed2Bar_->value());
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+}
+
+void TwoMediaScreen::settingChanged()
+{
+    if (chart_ != nullptr && chart_->isVisible()) {
+        chart_->showSetting(pulseInputs(), speed1Bar_->value(), speed2Bar_->value());
+    }
+}
+
+void TwoMediaScreen::showMeasurements(int row)
+{
+    namespace tm = kymata::twomedia;
+    if (!measurement_) {
+        return;
+    }
+    const std::string separator = ui::decimalSeparator().toStdString();
+    const tm::MeasuredRatios ratios = measurement_->ratios();
+    const auto line = [&](const char* name, const std::optional<tm::RowWindow>& window,
+                          const std::optional<double>& ratio, double theory) {
+        tm::MeasuredState known = tm::MeasuredState::Unmeasurable;
+        if (ratio) {
+            known = row >= window->lastRow ? tm::MeasuredState::Measured : tm::MeasuredState::Waiting;
+        }
+        return tm::measuredRatioLine(name, known, ratio.value_or(0.0), theory, separator);
+    };
+    const QString text = QString::fromStdString(
+        line("A1/A0", measurement_->windows.reflected, ratios.reflected, theory_.reflected) + "\n"
+        + line("B1/A0", measurement_->windows.transmitted, ratios.transmitted, theory_.transmitted));
+    if (measuredLabel_->text() != text) {
+        measuredLabel_->setText(text);
+    }
+}
+
 void TwoMediaScreen::showNextNumericalFrame()
 {
     numericalPlayback_->tick();
@@ -286,6 +356,26 @@ void TwoMediaScreen::showPulseRow(int row)
         beads_->setTop(i, y(i, row) + beads_->height(i) / 2);
     }
     drawReferenceLines();
+    showMeasurements(row);
+}
+
+void TwoMediaScreen::showPulseJump(int row)
+{
+    // A tick at row T moves a bead only when it changed by at least the
+    // threshold since row T - 1; otherwise the bead stays where an earlier
+    // tick, pace rows before, left it. Going back along the ticks through
+    // this row finds that tick; the first tick of the run places every bead.
+    const kymata::Table& y = state_.pulseTable;
+    const int pace = pulsePlayback_->playback().rowsPerTick();
+    for (int i = 0; i <= state_.nodeCount2; ++i) {
+        int placedAt = row;
+        while (placedAt >= pace && std::fabs(y(i, placedAt) - y(i, placedAt - 1)) < moveThreshold) {
+            placedAt -= pace;
+        }
+        beads_->setTop(i, y(i, placedAt) + beads_->height(i) / 2);
+    }
+    drawReferenceLines();
+    showMeasurements(row);
 }
 
 // Reference lines every 1/50 of the height, 50 above and 50 below the rest

@@ -24,18 +24,29 @@
 //   Label4       paceLabel_
 //   Label5       widthLabel_
 //   Shape1       beads_
+//
+// The pulse's time bar "timeBar" (pulseTimeBar_) lies over the bottom
+// strip; the rows it reaches are shown by showPulseJump.
+//
+// Beside them, two controls of their own: the label "measuredRatios"
+// (measuredLabel_), the measured A1/A0 and B1/A0 against the theory, and the
+// button "chartButton" (chartButton_, openChart, F7) that opens the chart
+// window of both ratios over every speed ratio.
 
 #include "core/Playback.h"
 #include "core/ProgramState.h"
+#include "twomedia/PulseMeasurement.h"
 #include "twomedia/PulseTables.h"
 #include "ui/Form.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
 namespace ui {
+class TimeBar;
 class BeadArray;
 class Navigator;
 class PlaybackDriver;
@@ -44,6 +55,8 @@ class Timer;
 } // namespace ui
 
 namespace twomedia {
+
+class ReflectionChartWindow;
 
 // A string of 61 beads in two media with their own wave speeds. "ΞΕΚΙΝΑ"
 // computes how a pulse entering at bead 60 is reflected and transmitted
@@ -71,6 +84,8 @@ public:
     void startPulse();
     void stopPulse();
     void openIntroduction();
+    // Opens the chart window, measured for the current setting.
+    void openChart();
     // One tick of each playback, as its timer runs it.
     void showNextNumericalFrame();
     void showNextPulseFrame();
@@ -86,6 +101,8 @@ public:
     const kymata::Playback& numericalPlayback() const;
     const kymata::Playback& pulsePlayback() const;
     ui::BeadArray& beads() { return *beads_; }
+    // The chart window once it has been opened.
+    ReflectionChartWindow* chart() const { return chart_; }
 
 private:
     // The values that the read-outs show for the current controls and scale.
@@ -108,7 +125,15 @@ private:
     void showReadoutLine(double r, double a0);
     void showNumericalRow(int row);
     void showPulseRow(int row);
+    // A row reached by the time bar: every bead where the pulse's ticks
+    // through that row leave it, with that row's lines and read-outs.
+    void showPulseJump(int row);
     void drawReferenceLines();
+    void buildMeasurementControls();
+    // Writes the measured ratios that the run has passed by the row shown.
+    void showMeasurements(int row);
+    // Measures the chart's points again when a setting changes.
+    void settingChanged();
 
     kymata::ProgramState& state_;
     ui::Navigator& navigator_;
@@ -127,7 +152,14 @@ private:
     QLabel* speed1Label_ = nullptr;
     ui::PlaybackDriver* numericalPlayback_ = nullptr;
     ui::PlaybackDriver* pulsePlayback_ = nullptr;
+    ui::TimeBar* pulseTimeBar_ = nullptr;
     ui::BeadArray* beads_ = nullptr;
+    QLabel* measuredLabel_ = nullptr;
+    QPushButton* chartButton_ = nullptr;
+    ReflectionChartWindow* chart_ = nullptr;
+    kymata::twomedia::PulseMeter meter_;
+    std::optional<kymata::twomedia::PulseMeasurement> measurement_;
+    kymata::twomedia::TheoryRatios theory_{};
 };
 
 } // namespace twomedia

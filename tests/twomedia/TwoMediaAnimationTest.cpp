@@ -329,4 +329,35 @@ INSTANTIATE_TEST_SUITE_P(Values, TwoMediaNonFinite,
                              return std::isnan(value.param) ? "NaN" : (value.param > 0 ? "Infinity" : "MinusInfinity");
                          });
 
+// The measured ratios wait for the run to pass the pulses they describe,
+// then stand beside the theory: A1/A0 = -0.42 and B1/A0 = 0.58 for the
+// defaults, the measured values with the same sign.
+TEST_F(TwoMediaAnimationTest, MeasuredRatiosAppearOnceTheRunHasPassedThePulses)
+{
+    screen->startPulse();
+    screen->showNextPulseFrame();
+    const QString waiting = shown("measuredRatios");
+    EXPECT_EQ(waiting.count(QStringLiteral("όταν περάσει ο παλμός")), 2) << waiting.toStdString();
+
+    while (screen->pulseTimer().isEnabled()) {
+        screen->showNextPulseFrame();
+    }
+    const QStringList lines = shown("measuredRatios").split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Μέτρηση A1/A0 = -0."))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("θεωρία -0.42 · διαφορά "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Μέτρηση B1/A0 = 0."))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("θεωρία 0.58 · διαφορά "))) << lines[1].toStdString();
+}
+
+// A pulse too long for its medium gives no number, and says so.
+TEST_F(TwoMediaAnimationTest, NoCleanWindowSaysSoInsteadOfANumber)
+{
+    bar("cmesso2").setValue(200);
+    bar("evros").setValue(45);
+    screen->startPulse();
+    screen->showNextPulseFrame();
+    EXPECT_EQ(shown("measuredRatios").count(QStringLiteral("καμία, οι παλμοί δεν χωρίζουν καθαρά")), 2);
+}
+
 } // namespace

@@ -1,0 +1,136 @@
+#include "twomedia/ReflectionChartWindow.h"
+
+#include "twomedia/Amplitudes.h"
+#include "ui/Charts.h"
+#include "ui/Controls.h"
+#include "ui/SaveCommands.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLogValueAxis>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace twomedia {
+namespace {
+
+namespace tm = kymata::twomedia;
+
+constexpr int theorySamples = 200;
+// Both ratios lie between -1 and 2 whatever the speeds.
+constexpr double lowestRatio = -1.0;
+constexpr double highestRatio = 2.0;
+
+QList<QPointF> measuredPoints(const std::vector<tm::ChartPoint>& points, bool reflected)
+{
+    QList<QPointF> plotted;
+    for (const tm::ChartPoint& point : points) {
+        const std::optional<double>& value = reflected ? point.measured.reflected : point.measured.transmitted;
+        if (value) {
+            plotted.append({point.speedRatio, *value});
+        }
+    }
+    return plotted;
+}
+
+} // namespace
+
+ReflectionChartWindow::ReflectionChartWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("reflectionChart"));
+    setWindowTitle(QStringLiteral("Ανάκλαση και διάδοση: θεωρία και μέτρηση"));
+    resize(760, 620);
+
+    QChart* chart = ui::charts::newChart(QStringLiteral("A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2"));
+    const double range = static_cast<double>(tm::fastestSpeedValue) / tm::slowestSpeedValue;
+    QLogValueAxis* x =
+        ui::charts::addLogAxis(*chart, Qt::AlignBottom, QStringLiteral("λόγος ταχυτήτων c1/c2"), 1.0 / range, range);
+    QValueAxis* y = ui::charts::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("λόγος πλατών"), lowestRatio,
+                                             highestRatio, QStringLiteral("%.1f"));
+    QList<QPointF> theoryReflected;
+    QList<QPointF> theoryTransmitted;
+    for (const tm::TheoryPoint& point : tm::theoryCurve(theorySamples)) {
+        theoryReflected.append({point.speedRatio, point.theory.reflected});
+        theoryTransmitted.append({point.speedRatio, point.theory.transmitted});
+    }
+    ui::charts::addLine(*chart, QStringLiteral("A1/A0, θεωρία"), theoryReflected, *x, *y, ui::charts::seriesPen(0));
+    ui::charts::addLine(*chart, QStringLiteral("B1/A0, θεωρία"), theoryTransmitted, *x, *y, ui::charts::seriesPen(1));
+    measuredReflected_ =
+        ui::charts::addMarkers(*chart, QStringLiteral("A1/A0, μέτρηση"), {}, *x, *y, ui::charts::seriesColour(0), 8);
+    measuredTransmitted_ =
+        ui::charts::addMarkers(*chart, QStringLiteral("B1/A0, μέτρηση"), {}, *x, *y, ui::charts::seriesColour(1), 8);
+    current_ =
+        ui::charts::addMarkers(*chart, QStringLiteral("τρέχουσα ρύθμιση"), {}, *x, *y, ui::charts::seriesColour(2), 16);
+    current_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    view_ = ui::charts::newChartView(chart, QStringLiteral("Διάγραμμα ανάκλασης και διάδοσης"), this);
+
+    auto* caption = new QLabel(
+        QStringLiteral("Οι κουκκίδες είναι μετρήσεις της προσομοίωσης, οι γραμμές η θεωρία. Η απόστασή τους είναι "
+                       "το αριθμητικό σφάλμα της προσομοίωσης: το σχήμα απλώνει τον παλμό και χαμηλώνει την κορυφή "
+                       "του, τόσο περισσότερο όσο πιο στενός είναι ο παλμός και πιο αργό το μέσο. Με μεγαλύτερο ΕΥΡΟΣ "
+                       "ΠΑΛΜΟΥ η απόσταση μικραίνει. Όπου λείπουν κουκκίδες, οι παλμοί δεν χωρίζουν καθαρά."),
+        this);
+    caption->setObjectName(QStringLiteral("chartCaption"));
+    caption->setWordWrap(true);
+
+    ui::installSaveCommands(
+        *this, ui::charts::chartSaveOffer(QStringLiteral("kymata-reflection"), *view_, [this] { return csv(); }));
+    auto* buttons = new QHBoxLayout;
+    for (const auto& [actionName, buttonName, caption] :
+         {std::tuple{"saveImageAction", "saveChartImage", QStringLiteral("Αποθήκευση εικόνας…")},
+          std::tuple{"saveDataAction", "saveChartData", QStringLiteral("Αποθήκευση σημείων…")}}) {
+        auto* action = findChild<QAction*>(QString::fromLatin1(actionName));
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(buttonName));
+        button->setToolTip(caption + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText)
+                           + QStringLiteral(")"));
+        button->setAccessibleName(caption);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addWidget(caption);
+    layout->addLayout(buttons);
+
+    pending_.setSingleShot(true);
+    pending_.setInterval(0);
+    connect(&pending_, &QTimer::timeout, this, &ReflectionChartWindow::measureNow);
+}
+
+void ReflectionChartWindow::showSetting(const tm::PulseInputs& setting, int endSideValue, int sourceSideValue)
+{
+    setting_ = setting;
+    endSideValue_ = endSideValue;
+    sourceSideValue_ = sourceSideValue;
+    pending_.start();
+}
+
+void ReflectionChartWindow::measureNow()
+{
+    pending_.stop();
+    points_ = tm::measureChartPoints(setting_, sourceSideValue_, meter_);
+    plotPoints();
+}
+
+void ReflectionChartWindow::plotPoints()
+{
+    measuredReflected_->replace(measuredPoints(points_, true));
+    measuredTransmitted_->replace(measuredPoints(points_, false));
+    const auto theory = tm::theoryRatios(tm::speedFromScroll(endSideValue_), tm::speedFromScroll(sourceSideValue_));
+    const double ratio = static_cast<double>(endSideValue_) / sourceSideValue_;
+    current_->replace({{ratio, theory.reflected}, {ratio, theory.transmitted}});
+}
+
+QByteArray ReflectionChartWindow::csv() const
+{
+    return QByteArray::fromStdString(tm::chartCsv(points_));
+}
+
+} // namespace twomedia
