@@ -82,6 +82,9 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     frameReadout_ = new QLabel(this);
     frameReadout_->setObjectName(QStringLiteral("timeBarFrame"));
     frameReadout_->setAccessibleName(QStringLiteral("Γραμμή και χρόνος"));
+    // Wide enough for any row of a run, so that a new text never lays the
+    // bar out again: a tick then repaints the read-out and the slider only.
+    frameReadout_->setFixedWidth(frameReadout_->fontMetrics().horizontalAdvance(frameText(8888)) + 8);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 1, 4, 1);
