@@ -214,6 +214,24 @@ TEST_F(OmegaLesson, SweepsPerOmegaChartFillsFromTheBackgroundJob)
     EXPECT_NEAR(lines[1]->at(0).x(), kymata::elliptic::plainSquareOmega(), 1e-12);
 }
 
+// A solve that missed the limit stays off the curve and is marked apart;
+// the minimum is taken among the converged ones.
+TEST(OmegaChartsWindowDrawing, MarksSolvesThatMissedTheLimitApart)
+{
+    OmegaChartsWindow charts(nullptr);
+    charts.showSweepsPerOmega({{1.0, 600, false}, {1.5, 500, true}, {1.8, 157, true}, {1.9, 260, true}}, 600);
+    const std::vector<QLineSeries*> lines = lineSeries(charts.sweepsPerOmegaView());
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0]->points(), (QList<QPointF>{{1.5, 500}, {1.8, 157}, {1.9, 260}}));
+    std::vector<QList<QPointF>> marked;
+    for (QAbstractSeries* series : charts.sweepsPerOmegaView().chart()->series()) {
+        if (series->type() == QAbstractSeries::SeriesTypeScatter) {
+            marked.push_back(static_cast<QScatterSeries*>(series)->points());
+        }
+    }
+    EXPECT_EQ(marked, (std::vector<QList<QPointF>>{{{1.0, 600}}, {{1.8, 157}}}));
+}
+
 // Closing the screen stops the sweep before its next solve; nothing of it
 // reaches the chart afterwards.
 TEST_F(OmegaLesson, ClosingTheScreenCancelsTheSweep)
