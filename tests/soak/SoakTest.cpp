@@ -97,7 +97,11 @@ Texts textsOf(QWidget* screen)
         return texts;
     }
     for (QLabel* label : screen->findChildren<QLabel*>()) {
-        texts[label->objectName()] = label->text();
+        // The two-media measurement follows the run's rows; its own check is
+        // in checkInvariants.
+        if (label->objectName() != QStringLiteral("measuredRatios")) {
+            texts[label->objectName()] = label->text();
+        }
     }
     for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
         texts[box->objectName()] = box->text();
@@ -688,6 +692,13 @@ void Soak::checkInvariants()
         const int pulseRow = twoMedia->pulsePlayback().nextRow();
         if (pulseRow < 0 || pulseRow > 1501 + 10) {
             fail("the pulse playback passed the pulse tables' last row: " + std::to_string(pulseRow));
+        }
+        const QString measured = twoMedia->findChild<QLabel*>(QStringLiteral("measuredRatios"))->text();
+        const QStringList lines = measured.split(QLatin1Char('\n'));
+        if (measured != QStringLiteral("Μετρήσεις: μετά το ΞΕΚΙΝΑ")
+            && (lines.size() != 2 || !lines[0].startsWith(QStringLiteral("Μέτρηση A1/A0"))
+                || !lines[1].startsWith(QStringLiteral("Μέτρηση B1/A0")))) {
+            fail("the measured ratios read \"" + measured.toStdString() + "\"");
         }
     }
 

@@ -3,6 +3,7 @@
 #include "NamedRows.h"
 #include "core/ProgramState.h"
 #include "twomedia/Amplitudes.h"
+#include "twomedia/ReflectionChartData.h"
 
 #include <gtest/gtest.h>
 
@@ -85,9 +86,10 @@ TEST(PulseMeasurement, DefaultsLieWithinAFewPerCentOfTheTheory)
     EXPECT_NEAR(*ratios.transmitted / theory.transmitted, 1.0, 0.05);
 }
 
-// The scheme's error shrinks as the pulse spans more beads: the widest
-// pulse lies closer to the theory than the narrowest, for both ratios.
-TEST(PulseMeasurement, AWiderPulseNarrowsTheGap)
+// The scheme's error shrinks as the pulse spans more beads. For the
+// defaults the widest pulse with clean windows lies closer to the theory
+// than the narrowest, for both ratios.
+TEST(PulseMeasurement, AWiderPulseNarrowsTheGapOfTheDefaults)
 {
     const auto gaps = [](int width) {
         const PulseInputs inputs = inputsOf({"", 0.05F, 0.30F, width, EndRule::Fixed});
@@ -100,6 +102,35 @@ TEST(PulseMeasurement, AWiderPulseNarrowsTheGap)
     const auto wide = gaps(40);
     EXPECT_LT(wide.first, narrow.first);
     EXPECT_LT(wide.second, narrow.second);
+}
+
+// Over the chart's points: the mean gap of A1/A0 shrinks as the pulse
+// widens, at either speed of the source's medium; the gap of B1/A0 is
+// largest for a narrow pulse in a slow medium, where it spans fewest beads.
+// This is what the chart's caption tells.
+TEST(PulseMeasurement, ChartGapsShrinkWithThePulsesLengthInBeads)
+{
+    const auto meanGaps = [](int sourceSideValue, int width) {
+        auto meter = std::make_unique<kymata::twomedia::PulseMeter>();
+        const auto points = kymata::twomedia::measureChartPoints(inputsOf({"", 0.05F, 0.30F, width, EndRule::Fixed}),
+                                                                 sourceSideValue, *meter);
+        double reflected = 0.0;
+        double transmitted = 0.0;
+        int count = 0;
+        for (const auto& point : points) {
+            if (point.measured.reflected && point.measured.transmitted) {
+                reflected += std::fabs(*point.measured.reflected - point.theory.reflected);
+                transmitted += std::fabs(*point.measured.transmitted - point.theory.transmitted);
+                ++count;
+            }
+        }
+        return std::pair{reflected / count, transmitted / count};
+    };
+    for (const int sourceSideValue : {10, 30}) {
+        EXPECT_LT(meanGaps(sourceSideValue, 35).first, meanGaps(sourceSideValue, 15).first / 2)
+            << "c2 = " << sourceSideValue;
+    }
+    EXPECT_GT(meanGaps(10, 15).second, 2 * meanGaps(10, 25).second);
 }
 
 struct Unclean {
