@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/Playback.h"
 #include "elliptic/EllipticScreen.h"
+#include "elliptic/LaplaceSolver.h"
 #include "shell/IntroScreen.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,7 +237,7 @@ private:
     Texts expectedWave_;
     QString waveStartReadout_; // Text1 as the wave run last started
     Texts expectedTwoMedia_;
-    bool expectSweepCount_ = false;
+    QString expectedSweepCount_; // what "ΛΥΣΗ" must report; empty when it was not pressed
 };
 
 // The set-up of the two-media screen writes both speed labels its own way.
@@ -379,9 +381,23 @@ void Soak::addIntroActions(std::vector<Action>& actions, shell::IntroScreen& int
 void Soak::addEllipticActions(std::vector<Action>& actions, elliptic::EllipticScreen& elliptic)
 {
     actions.push_back({"elliptic ΛΥΣΗ", 0.1, [this, &elliptic] {
+                           // 157 at the screen's own ω = 1.80; at another ω, the count of a
+                           // solve with the box's ω.
+                           const double omega = elliptic.omega();
+                           expectedSweepCount_ =
+                               omega == 1.8
+                                   ? QStringLiteral("157")
+                                   : QString::number(kymata::elliptic::solveLaplace({.omega = omega}).sweepCount);
                            findControl<QPushButton>(elliptic, "Command1").click();
-                           expectSweepCount_ = true;
                        }});
+    actions.push_back({"elliptic ω box", 0.1, [this, &elliptic] {
+                           findControl<QDoubleSpinBox>(elliptic, "omegaBox").setValue(uniform(95, 205) / 100.0);
+                           if (elliptic.omega() < 1.0 || elliptic.omega() > 1.99) {
+                               fail("the ω box left 1.00..1.99");
+                           }
+                       }});
+    actions.push_back({"elliptic Διαγράμματα", 0.05,
+                       [&elliptic] { findControl<QPushButton>(elliptic, "omegaChartsButton").click(); }});
     actions.push_back({"elliptic close box", 0.3, [&elliptic] { elliptic.close(); }});
 }
 
@@ -630,13 +646,14 @@ void Soak::step()
     twoMediaTextsBefore_ = textsOf(twoMediaScreen());
     expectedWave_.clear();
     expectedTwoMedia_.clear();
-    expectSweepCount_ = false;
+    expectedSweepCount_.clear();
     const std::size_t messagesBefore = messages_.size();
 
     chosen.run();
 
-    if (expectSweepCount_ && (messages_.size() != messagesBefore + 1 || messages_.back() != "157")) {
-        fail("\"ΛΥΣΗ\" did not report 157 sweeps once");
+    if (!expectedSweepCount_.isEmpty()
+        && (messages_.size() != messagesBefore + 1 || messages_.back() != expectedSweepCount_)) {
+        fail("\"ΛΥΣΗ\" did not report " + expectedSweepCount_.toStdString() + " sweeps once");
     }
     checkInvariants();
 }
@@ -644,6 +661,10 @@ void Soak::step()
 void Soak::checkInvariants()
 {
     if (program_->hasEnded()) {
+        if (elliptic::EllipticScreen* elliptic = ellipticScreen();
+            elliptic != nullptr && elliptic->omegaSweepJob().isRunning()) {
+            fail("the ω sweep kept running after the end");
+        }
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible()) {
                 fail("a window stayed visible after the end: " + widget->objectName().toStdString());
