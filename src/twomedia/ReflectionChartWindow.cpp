@@ -81,15 +81,15 @@ ReflectionChartWindow::ReflectionChartWindow(QWidget* parent) : QWidget(parent, 
     ui::installSaveCommands(
         *this, ui::charts::chartSaveOffer(QStringLiteral("kymata-reflection"), *view_, [this] { return csv(); }));
     auto* buttons = new QHBoxLayout;
-    for (const auto& [actionName, buttonName, caption] :
+    for (const auto& [actionName, buttonName, buttonText] :
          {std::tuple{"saveImageAction", "saveChartImage", QStringLiteral("Αποθήκευση εικόνας…")},
           std::tuple{"saveDataAction", "saveChartData", QStringLiteral("Αποθήκευση σημείων…")}}) {
         auto* action = findChild<QAction*>(QString::fromLatin1(actionName));
-        auto* button = new QPushButton(caption, this);
+        auto* button = new QPushButton(buttonText, this);
         button->setObjectName(QString::fromLatin1(buttonName));
-        button->setToolTip(caption + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText)
+        button->setToolTip(buttonText + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText)
                            + QStringLiteral(")"));
-        button->setAccessibleName(caption);
+        button->setAccessibleName(buttonText);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         buttons->addWidget(button);
     }
