@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,86 +42,66 @@ void BM_CheckRecentStepsAtFrame250(benchmark::State& bench)
 }
 BENCHMARK(BM_CheckRecentStepsAtFrame250)->Unit(benchmark::kMicrosecond);
 
-// A wave screen after "Ξεκίνα" on a 1920 x 1080 window that the platform has
-// exposed, with its timer stopped so that the benchmark drives the ticks.
-class ExposedWaveScreen {
-public:
-    ExposedWaveScreen()
-    {
-        screen.startRun();
-        screen.runTimer().setEnabled(false);
-        screen.resize(1920, 1080);
-        screen.setUserScale(0, 0.62, 280, -0.3);
-        exposed = showExposed(screen);
-        screen.repaint();
-    }
-
-    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-    BenchNavigator navigator;
-    wave::WaveScreen screen{*state, navigator};
-    bool exposed = false;
-};
-
-// One tick of the animation with the repaint of what it changed: the moved
-// beads' old and new places, the read-out and the time bar.
-void BM_WaveTickWithRepaint(benchmark::State& bench)
+// Measures one change of a wave screen after "Ξεκίνα", with the repaint of
+// what the change touched (the moved beads' old and new places, the
+// read-out and the time bar), on a 1920 x 1080 window that the platform has
+// exposed. The run's timer is stopped: the benchmark drives every change.
+void measureWithRepaint(benchmark::State& bench, const std::function<void(wave::WaveScreen&)>& change)
 {
-    ExposedWaveScreen wave;
-    if (!wave.exposed) {
+    auto state = std::make_unique<ProgramState>();
+    BenchNavigator navigator;
+    wave::WaveScreen screen(*state, navigator);
+    screen.startRun();
+    screen.runTimer().setEnabled(false);
+    screen.resize(1920, 1080);
+    screen.setUserScale(0, 0.62, 280, -0.3);
+    if (!showExposed(screen)) {
         bench.SkipWithError("the window was never exposed");
         return;
     }
-    const PaintCounter paints(wave.screen);
+    screen.repaint();
+    const PaintCounter paints(screen);
     for (auto _ : bench) {
-        if (!wave.screen.runPlayback().isPlaying()) {
-            wave.screen.runDriver().resume();
-            wave.screen.runTimer().setEnabled(false);
-        }
-        wave.screen.showNextFrame();
-        paintPendingUpdates(wave.screen);
+        change(screen);
+        paintPendingUpdates(screen);
     }
     paints.requirePainted(bench);
+}
+
+// One tick of the animation, starting the run again at its end.
+void BM_WaveTickWithRepaint(benchmark::State& bench)
+{
+    measureWithRepaint(bench, [](wave::WaveScreen& screen) {
+        if (!screen.runPlayback().isPlaying()) {
+            screen.runDriver().resume();
+            screen.runTimer().setEnabled(false);
+        }
+        screen.showNextFrame();
+    });
 }
 BENCHMARK(BM_WaveTickWithRepaint)->Unit(benchmark::kMicrosecond);
 
-// A scrub of the time bar to a row anywhere in the run (rows far apart, so
-// that every bead moves), with its read-outs and repaint.
+// A scrub of the time bar to a row anywhere in the run, 173 rows from the
+// last one so that every bead moves.
 void BM_WaveScrubWithRepaint(benchmark::State& bench)
 {
-    ExposedWaveScreen wave;
-    if (!wave.exposed) {
-        bench.SkipWithError("the window was never exposed");
-        return;
-    }
-    wave.screen.runDriver().pause();
-    const PaintCounter paints(wave.screen);
     int row = 0;
-    for (auto _ : bench) {
+    measureWithRepaint(bench, [&row](wave::WaveScreen& screen) {
         row = (row + 173) % 499;
-        wave.screen.runDriver().seek(row);
-        paintPendingUpdates(wave.screen);
-    }
-    paints.requirePainted(bench);
+        screen.runDriver().seek(row);
+    });
 }
 BENCHMARK(BM_WaveScrubWithRepaint)->Unit(benchmark::kMicrosecond);
 
-// One step forward of the time bar, with its read-outs and repaint.
+// One step forward of the time bar, back to the start after the last frame.
 void BM_WaveStepWithRepaint(benchmark::State& bench)
 {
-    ExposedWaveScreen wave;
-    if (!wave.exposed) {
-        bench.SkipWithError("the window was never exposed");
-        return;
-    }
-    const PaintCounter paints(wave.screen);
-    for (auto _ : bench) {
-        if (wave.screen.runPlayback().shownRow() == wave.screen.runPlayback().lastFrame()) {
-            wave.screen.runDriver().goToStart();
+    measureWithRepaint(bench, [](wave::WaveScreen& screen) {
+        if (screen.runPlayback().shownRow() == screen.runPlayback().lastFrame()) {
+            screen.runDriver().goToStart();
         }
-        wave.screen.runDriver().step(1);
-        paintPendingUpdates(wave.screen);
-    }
-    paints.requirePainted(bench);
+        screen.runDriver().step(1);
+    });
 }
 BENCHMARK(BM_WaveStepWithRepaint)->Unit(benchmark::kMicrosecond);
 

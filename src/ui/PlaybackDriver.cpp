@@ -17,6 +17,7 @@ void PlaybackDriver::start(int firstRow, int lastRow, int intervalMs, kymata::Pl
     playback_.start({firstRow, lastRow, intervalMs, stop});
     timer_->setEnabled(true);
     timer_->setInterval(intervalMs);
+    announcedPlaying_ = true;
     emit runLoaded();
     emit playingChanged(true);
 }
@@ -26,6 +27,7 @@ void PlaybackDriver::load(int firstRow, int lastRow, int intervalMs, kymata::Pla
     playback_.load({firstRow, lastRow, intervalMs, stop});
     timer_->setEnabled(false);
     timer_->setInterval(intervalMs);
+    announcedPlaying_ = false;
     emit runLoaded();
     emit playingChanged(false);
 }
@@ -64,9 +66,9 @@ void PlaybackDriver::togglePlaying()
 
 void PlaybackDriver::setPlaying(bool playing)
 {
-    const bool was = timer_->isEnabled();
     timer_->setEnabled(playing);
-    if (was != playing) {
+    if (announcedPlaying_ != playing) {
+        announcedPlaying_ = playing;
         emit playingChanged(playing);
     }
 }

@@ -99,6 +99,7 @@ private:
     Timer* timer_;
     ShowRow showRow_;
     ShowRow showJump_;
+    bool announcedPlaying_ = false; // as last told by playingChanged
 };
 
 } // namespace ui

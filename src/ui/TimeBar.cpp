@@ -20,6 +20,9 @@
 namespace ui {
 namespace {
 
+// How often the slider and read-out follow a playing run.
+constexpr int refreshPeriodMs = 100;
+
 bool isArrow(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
@@ -86,24 +89,34 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     // bar out again: a tick then repaints the read-out and the slider only.
     frameReadout_->setFixedWidth(frameReadout_->fontMetrics().horizontalAdvance(frameText(8888)) + 8);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 1, 4, 1);
-    row->setSpacing(4);
+    auto* controls = new QHBoxLayout(this);
+    controls->setContentsMargins(4, 1, 4, 1);
+    controls->setSpacing(4);
     for (QWidget* control : std::initializer_list<QWidget*>{startButton_, backButton_, playButton_, forwardButton_}) {
-        row->addWidget(control);
+        controls->addWidget(control);
     }
-    row->addWidget(scrubber_, 1);
-    row->addWidget(speedList_);
-    row->addWidget(frameReadout_);
+    controls->addWidget(scrubber_, 1);
+    controls->addWidget(speedList_);
+    controls->addWidget(frameReadout_);
 
     connect(startButton_, &QToolButton::clicked, this, &TimeBar::goToStart);
     connect(backButton_, &QToolButton::clicked, this, &TimeBar::stepBack);
     connect(playButton_, &QToolButton::clicked, this, &TimeBar::togglePlaying);
     connect(forwardButton_, &QToolButton::clicked, this, &TimeBar::stepForward);
-    connect(scrubber_, &QSlider::valueChanged, &driver_, &PlaybackDriver::seek);
+    connect(scrubber_, &QSlider::valueChanged, this, [this](int row) {
+        driver_.seek(row);
+        showShownRow();
+    });
     connect(speedList_, &QComboBox::currentIndexChanged, &driver_, &PlaybackDriver::chooseSpeed);
 
-    connect(&driver_, &PlaybackDriver::rowShown, this, &TimeBar::showRow);
+    connect(&driver_, &PlaybackDriver::rowShown, this, &TimeBar::followTicks);
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(refreshPeriodMs);
+    connect(&refresh_, &QTimer::timeout, this, [this] {
+        if (refreshDue_) {
+            showShownRow();
+        }
+    });
     connect(&driver_, &PlaybackDriver::playingChanged, this, &TimeBar::showPlaying);
     connect(&driver_, &PlaybackDriver::runLoaded, this, &TimeBar::enableForRun);
     connect(&driver_, &PlaybackDriver::speedChanged, this, [this](int index) {
@@ -190,17 +203,35 @@ QString TimeBar::frameText(int row) const
     return QStringLiteral("Γραμμή %1, χρόνος %2").arg(row).arg(formatTwoDecimals(row * timeStep_));
 }
 
-void TimeBar::showRow(int row)
+void TimeBar::followTicks()
 {
+    if (driver_.playback().isPlaying() && refresh_.isActive()) {
+        refreshDue_ = true;
+    } else {
+        showShownRow();
+    }
+}
+
+void TimeBar::showShownRow()
+{
+    const kymata::Playback& playback = driver_.playback();
+    const int row = playback.shownRow().value_or(playback.run().firstRow);
     {
         const QSignalBlocker quiet(scrubber_);
         scrubber_->setValue(row);
     }
     frameReadout_->setText(frameText(row));
+    refreshDue_ = false;
+    if (playback.isPlaying()) {
+        refresh_.start();
+    }
 }
 
 void TimeBar::showPlaying(bool playing)
 {
+    if (!playing) {
+        showShownRow();
+    }
     playButton_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     playButton_->setAccessibleName(playing ? QStringLiteral("Παύση") : QStringLiteral("Αναπαραγωγή"));
 }
@@ -218,7 +249,7 @@ void TimeBar::enableForRun()
         scrubber_->setRange(playback.run().firstRow, playback.lastFrame());
         scrubber_->setPageStep(10 * playback.rowsPerTick());
     }
-    showRow(playback.shownRow().value_or(playback.run().firstRow));
+    showShownRow();
 }
 
 void TimeBar::togglePlaying()
@@ -229,16 +260,19 @@ void TimeBar::togglePlaying()
 void TimeBar::stepForward()
 {
     driver_.step(1);
+    showShownRow();
 }
 
 void TimeBar::stepBack()
 {
     driver_.step(-1);
+    showShownRow();
 }
 
 void TimeBar::goToStart()
 {
     driver_.goToStart();
+    showShownRow();
 }
 
 void TimeBar::faster()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -23,6 +24,12 @@ class PlaybackDriver;
 // form, so the form's client area, and with it its user coordinate system,
 // stays as it is. It is disabled until the driver has a run.
 //
+// While the run plays, the slider and the read-out follow the ticks at most
+// ten times a second (the ticks come up to 125 times a second, and redrawing
+// the bar at each of them would cost more than the beads); whenever the run
+// is paused, and right after any control or key of the bar, they show the
+// row on screen exactly.
+//
 // Keys, whenever the form is active: Space plays or pauses, Right and Left
 // step, Home goes to the start, + and - change the speed. A focused control
 // that needs one of these keys keeps it: a scroll bar or slider its arrows
@@ -44,7 +51,10 @@ private:
     void addShortcut(QKeySequence key, void (TimeBar::*action)());
     void watchKeysOf(QWidget& widget);
     void placeAlongBottom();
-    void showRow(int row);
+    // The slider and read-out of the row on screen, now or, while the run
+    // plays, at the next refresh.
+    void showShownRow();
+    void followTicks();
     void showPlaying(bool playing);
     void enableForRun();
 
@@ -66,6 +76,8 @@ private:
     QComboBox* speedList_ = nullptr;
     QLabel* frameReadout_ = nullptr;
     std::vector<QShortcut*> shortcuts_;
+    QTimer refresh_;
+    bool refreshDue_ = false;
 };
 
 } // namespace ui

@@ -695,16 +695,20 @@ void Soak::checkInvariants()
     }
 
     // Ticks keep to even rows; the time bar may show any row of the run,
-    // and its read-out names the row on screen and its time row x dt.
+    // and its read-out names the row on screen and its time row x dt, at
+    // once when the run is paused, within a tenth of a second while it
+    // plays (which the wave tests check with a clock).
     const kymata::Playback& waveRun = waveScreen().runPlayback();
     if (waveRun.nextRow() < 0 || waveRun.nextRow() > 501
         || (waveRun.shownRow() && (*waveRun.shownRow() < 0 || *waveRun.shownRow() > 499))) {
         fail("the wave run left the table's animated rows: next " + std::to_string(waveRun.nextRow()));
     }
     const int waveRowShown = waveRun.shownRow().value_or(0);
-    expectedWave_["timeBarFrame"] = QStringLiteral("Γραμμή %1, χρόνος %2")
-                                        .arg(waveRowShown)
-                                        .arg(twoDecimals(waveRowShown * kymata::wave::timeStep));
+    expectedWave_["timeBarFrame"] =
+        waveRun.isPlaying() ? findControl<QLabel>(waveScreen(), "timeBarFrame").text()
+                            : QStringLiteral("Γραμμή %1, χρόνος %2")
+                                  .arg(waveRowShown)
+                                  .arg(twoDecimals(waveRowShown * kymata::wave::timeStep));
     if (const twomedia::TwoMediaScreen* twoMedia = twoMediaScreen()) {
         const int numericalRow = twoMedia->numericalPlayback().nextRow();
         if (numericalRow < 0 || numericalRow > 1000) {
@@ -721,6 +725,17 @@ void Soak::checkInvariants()
                 || !lines[1].startsWith(QStringLiteral("Μέτρηση B1/A0")))) {
             fail("the measured ratios read \"" + measured.toStdString() + "\"");
         }
+    }
+
+    // The pulse's time bar, the same way.
+    if (twomedia::TwoMediaScreen* twoMedia = twoMediaScreen()) {
+        const kymata::Playback& pulseRun = twoMedia->pulsePlayback();
+        const int pulseRowShown = pulseRun.shownRow().value_or(0);
+        expectedTwoMedia_["timeBarFrame"] =
+            pulseRun.isPlaying() ? findControl<QLabel>(*twoMedia, "timeBarFrame").text()
+                                 : QStringLiteral("Γραμμή %1, χρόνος %2")
+                                       .arg(pulseRowShown)
+                                       .arg(twoDecimals(pulseRowShown * kymata::wave::timeStep));
     }
 
     const auto compare = [this](const Texts& before, const Texts& expected, const Texts& now, const char* screen) {

@@ -46,8 +46,12 @@ protected:
         for (int i = 0; i < screen->beads().count(); ++i) {
             now.beadTops.push_back(screen->beads().at(i).topTwips);
         }
+        // The screen's read-outs; the bar's own read-out follows a playing
+        // run only ten times a second and has tests of its own.
         for (const QLabel* label : screen->findChildren<QLabel*>()) {
-            now.texts.push_back(label->objectName() + "=" + label->text());
+            if (label->objectName() != QLatin1String("timeBarFrame")) {
+                now.texts.push_back(label->objectName() + "=" + label->text());
+            }
         }
         for (const QLineEdit* box : screen->findChildren<QLineEdit*>()) {
             now.texts.push_back(box->objectName() + "=" + box->text());

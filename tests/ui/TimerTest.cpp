@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimerState,
                                            TimerCase{"EnabledWithInterval", true, 2, true},
                                            TimerCase{"DisabledWithInterval", false, 2, false},
                                            TimerCase{"DisabledWithoutInterval", false, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Timer, StartsEnabledAndRunsItsHandlerOnEachTick)
 {

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +156,31 @@ TEST_F(WaveTimeControls, ReadOutAndBeadsFollowAScrubToAnyRowBetweenTicksToo)
         EXPECT_EQ(control<QLabel>("timeBarFrame").text(),
                   QStringLiteral("Γραμμή %1, χρόνος %2").arg(row).arg(row * 0.6, 0, 'f', 2));
     }
+}
+
+// The slider and read-out follow a playing run at most ten times a second,
+// and show the row on screen exactly once the run pauses.
+TEST_F(WaveTimeControls, TheBarFollowsAPlayingRunWithinATenthOfASecond)
+{
+    const QLabel& readout = control<QLabel>("timeBarFrame");
+    screen.runTimer().setEnabled(false); // only the test ticks
+    for (int tick = 0; tick < 6; ++tick) {
+        screen.showNextFrame();
+    }
+    EXPECT_EQ(readout.text(), QStringLiteral("Γραμμή 0, χρόνος 0.00")) << "the first tick is shown at once";
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 150) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    const int shown = *playback().shownRow();
+    ASSERT_EQ(shown, 10);
+    EXPECT_EQ(readout.text(), QStringLiteral("Γραμμή %1, χρόνος %2").arg(shown).arg(shown * 0.6, 0, 'f', 2));
+    EXPECT_EQ(control<QSlider>("timeBarScrub").value(), shown);
+
+    screen.showNextFrame();
+    control<QToolButton>("timeBarPlay").click();
+    EXPECT_EQ(control<QSlider>("timeBarScrub").value(), shown + 2) << "a pause shows the row at once";
 }
 
 TEST_F(WaveTimeControls, TheStartShowsTheFirstRowWithTheReadOutTheRunStartedWith)
