@@ -4,6 +4,7 @@
 #include "elliptic/EllipticScreen.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
+#include "ui/PlaybackDriver.h"
 #include "ui/SafeSave.h"
 #include "wave/WaveScreen.h"
 
@@ -83,6 +84,11 @@ QWidget* prepareScreen(Program& program, const ExportRequest& request, QString& 
         click(screen, "Command1");
         const bool played = playTo(
             screen.runPlayback(), request.row, [&screen] { screen.showNextFrame(); }, problem);
+        // A frame inside the run is held as the time bar's pause holds it,
+        // so that the bar reads that very row.
+        if (played && request.row) {
+            screen.runDriver().pause();
+        }
         return played ? &screen : nullptr;
     }
     case ExportRequest::Screen::TwoMedia: {
@@ -96,6 +102,10 @@ QWidget* prepareScreen(Program& program, const ExportRequest& request, QString& 
         click(screen, "Command2");
         const bool played = playTo(
             screen.pulsePlayback(), request.row, [&screen] { screen.showNextPulseFrame(); }, problem);
+        // A frame inside the run is held as "ΣΤΟΠ" holds it.
+        if (played && request.row) {
+            click(screen, "Command3");
+        }
         return played ? &screen : nullptr;
     }
     case ExportRequest::Screen::Elliptic: {

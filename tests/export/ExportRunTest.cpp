@@ -6,6 +6,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
+#include "ui/PlaybackDriver.h"
 #include "wave/WaveScreen.h"
 
 #include <QAbstractButton>
@@ -64,8 +65,8 @@ void setBar(QWidget& screen, const char* name, int value)
 }
 
 // The screens driven by hand as a user does it: options, scroll bars, the
-// button, then the timer's ticks up to a row. Their pictures and data are
-// what the command line must reproduce.
+// button, then the timer's ticks up to a row, held there by a pause. Their
+// pictures and data are what the command line must reproduce.
 class ExportRunTest : public ::testing::Test {
 protected:
     wave::WaveScreen& freeEndWaveAtRow(int row)
@@ -76,6 +77,7 @@ protected:
         while (wave.runPlayback().shownRow() != row) {
             wave.showNextFrame();
         }
+        wave.runDriver().pause();
         return wave;
     }
 
@@ -91,6 +93,7 @@ protected:
         while (screen.pulsePlayback().shownRow() != row) {
             screen.showNextPulseFrame();
         }
+        click(screen, "Command3");
         return screen;
     }
 
