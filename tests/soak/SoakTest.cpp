@@ -199,8 +199,9 @@ private:
     void expectSetUpSpeedLabels();
     void expectWaveReadout(int frameBefore);
     void expectWaveReadoutOfShownRow();
-    void addWaveTimeBarActions(std::vector<Action>& actions);
-    void pressOnWave(int key, const QString& text);
+    void addTimeBarActions(std::vector<Action>& actions, QWidget& screen, const kymata::Playback& run,
+                           const std::string& prefix, const std::function<void()>& afterJump);
+    void pressOn(QWidget& screen, int key, const QString& text);
     std::vector<Action> availableActions();
     void addWaveActions(std::vector<Action>& actions);
     void addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro);
@@ -274,47 +275,48 @@ void Soak::expectWaveReadoutOfShownRow()
     }
 }
 
-// A key pressed on the active wave screen with no control focused, as the
+// A key pressed on an active screen with no control focused, as the
 // system delivers it: shortcuts first.
-void Soak::pressOnWave(int key, const QString& text)
+void Soak::pressOn(QWidget& screen, int key, const QString& text)
 {
-    wave::WaveScreen& wave = waveScreen();
-    QApplication::setActiveWindow(&wave);
-    wave.setFocus();
+    QApplication::setActiveWindow(&screen);
+    screen.setFocus();
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&wave, &down);
+    QApplication::sendEvent(&screen, &down);
 }
 
-void Soak::addWaveTimeBarActions(std::vector<Action>& actions)
+// The time bar of a run and its keys. `afterJump` sets what the read-outs
+// should read once the bar has shown another row.
+void Soak::addTimeBarActions(std::vector<Action>& actions, QWidget& screen, const kymata::Playback& run,
+                             const std::string& prefix, const std::function<void()>& afterJump)
 {
-    wave::WaveScreen& wave = waveScreen();
-    if (!wave.runPlayback().hasRun()) {
+    if (!run.hasRun()) {
         return;
     }
-    const auto button = [this, &wave](const char* name, bool jumps) {
-        return [this, &wave, name, jumps] {
-            findControl<QToolButton>(wave, name).click();
+    const auto button = [&screen, afterJump](const char* name, bool jumps) {
+        return [&screen, afterJump, name, jumps] {
+            findControl<QToolButton>(screen, name).click();
             if (jumps) {
-                expectWaveReadoutOfShownRow();
+                afterJump();
             }
         };
     };
-    actions.push_back({"wave bar play or pause", 2, button("timeBarPlay", false)});
-    actions.push_back({"wave bar step forward", 2, button("timeBarForward", true)});
-    actions.push_back({"wave bar step back", 2, button("timeBarBack", true)});
-    actions.push_back({"wave bar start", 0.5, button("timeBarStart", true)});
-    const int row = uniform(-3, 503);
-    actions.push_back({"wave bar scrub = " + std::to_string(row), 1.5, [this, &wave, row] {
-                           QSlider& scrubber = findControl<QSlider>(wave, "timeBarScrub");
+    actions.push_back({prefix + " bar play or pause", 2, button("timeBarPlay", false)});
+    actions.push_back({prefix + " bar step forward", 2, button("timeBarForward", true)});
+    actions.push_back({prefix + " bar step back", 2, button("timeBarBack", true)});
+    actions.push_back({prefix + " bar start", 0.5, button("timeBarStart", true)});
+    const int row = uniform(run.run().firstRow - 3, run.run().lastRow + 4);
+    actions.push_back({prefix + " bar scrub = " + std::to_string(row), 1.5, [&screen, afterJump, row] {
+                           QSlider& scrubber = findControl<QSlider>(screen, "timeBarScrub");
                            const int before = scrubber.value();
                            scrubber.setValue(row);
                            if (scrubber.value() != before) {
-                               expectWaveReadoutOfShownRow();
+                               afterJump();
                            }
                        }});
     const int speed = uniform(0, 4);
-    actions.push_back({"wave bar speed = " + std::to_string(speed), 0.5,
-                       [&wave, speed] { findControl<QComboBox>(wave, "timeBarSpeed").setCurrentIndex(speed); }});
+    actions.push_back({prefix + " bar speed = " + std::to_string(speed), 0.5,
+                       [&screen, speed] { findControl<QComboBox>(screen, "timeBarSpeed").setCurrentIndex(speed); }});
 
     struct Key {
         const char* name;
@@ -325,10 +327,10 @@ void Soak::addWaveTimeBarActions(std::vector<Action>& actions)
     for (const Key& key : {Key{"Space", Qt::Key_Space, " ", false}, Key{"Right", Qt::Key_Right, "", true},
                            Key{"Left", Qt::Key_Left, "", true}, Key{"Home", Qt::Key_Home, "", true},
                            Key{"+", Qt::Key_Plus, "+", false}, Key{"-", Qt::Key_Minus, "-", false}}) {
-        actions.push_back({std::string("wave key ") + key.name, 1, [this, key] {
-                               pressOnWave(key.key, QString::fromLatin1(key.text));
+        actions.push_back({prefix + " key " + key.name, 1, [this, &screen, afterJump, key] {
+                               pressOn(screen, key.key, QString::fromLatin1(key.text));
                                if (key.jumps) {
-                                   expectWaveReadoutOfShownRow();
+                                   afterJump();
                                }
                            }});
     }
@@ -356,7 +358,7 @@ void Soak::addWaveActions(std::vector<Action>& actions)
     actions.push_back({"wave ΕΛΕΥΘΕΡΟ ΑΚΡΟ", 2, [&wave] { findControl<QRadioButton>(wave, "elefthero").click(); }});
     actions.push_back({"wave τερματιοσμός", 0.05, [&wave] { findControl<QPushButton>(wave, "Command3").click(); }});
     actions.push_back({"wave close box", 0.2, [&wave] { wave.close(); }});
-    addWaveTimeBarActions(actions);
+    addTimeBarActions(actions, wave, wave.runPlayback(), "wave", [this] { expectWaveReadoutOfShownRow(); });
 }
 
 void Soak::addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro)
@@ -423,6 +425,9 @@ void Soak::addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaSc
                            expectSetUpSpeedLabels();
                        }});
     actions.push_back({"two-media close box", 0.2, [&twoMedia] { twoMedia.close(); }});
+    // A row the pulse's bar shows leaves every compared read-out as it was:
+    // the pulse's ticks write none of them.
+    addTimeBarActions(actions, twoMedia, twoMedia.pulsePlayback(), "two-media", [] {});
 
     for (const char* barName : {"cmeso1", "cmesso2", "platos", "evros", "rythmisidt"}) {
         QScrollBar& bar = findControl<QScrollBar>(twoMedia, barName);
