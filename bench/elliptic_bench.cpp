@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PaintCounter.h"
 #include "elliptic/EllipticScreen.h"
 #include "elliptic/LaplaceSolver.h"

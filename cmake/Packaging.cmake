@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The kymata authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` puts in place, and the Debian package that CPack
 # builds from it (`cpack -G DEB` in the build folder).
 

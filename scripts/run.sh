@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The kymata authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds kymata (installing what is missing) and starts it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The kymata authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what kymata needs from Debian's packages, then configures and
 # builds it with CMake into build/ (Release). Sourced by run.sh and test.sh.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The kymata authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds kymata with its tests (installing what is missing) and runs the
 # whole suite headless twice: in the release build, then in a debug build
 # with AddressSanitizer and UndefinedBehaviorSanitizer, where table indices

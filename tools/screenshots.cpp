@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders each screen of kymata headless, in a state that shows what it
 // teaches, and writes one PNG per screen into the folder given on the
 // command line (docs/screenshots when none is given). The screens are driven

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the elliptic screen offers the keyboard and screen readers: the
 // description of "ΛΥΣΗ", and the band picture in words, told anew after each
 // solve.

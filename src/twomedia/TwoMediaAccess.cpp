@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the two-media screen offers the keyboard and screen readers: the
 // names, descriptions, labels and Tab order of its controls, and its picture
 // in words.

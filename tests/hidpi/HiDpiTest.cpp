@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wave screen on a screen of 2560 x 1600 device pixels at a scale factor
 // of 2: it lays itself out in logical pixels as at a factor of 1, and paints
 // every device pixel, so beads and controls are twice as large and text is

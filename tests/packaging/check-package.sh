@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The kymata authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what kymata gives a teacher's machine.
 #   check-package.sh install BUILD SOURCE APPSTREAM_ID
 #     installs the build into a scratch root as `cmake --install` does;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded soak test: random user actions on every screen, in any order,
 // with the program's invariants checked after each one. A failure prints
 // the seed and the last actions; set KYMATA_SOAK_SEED (and optionally

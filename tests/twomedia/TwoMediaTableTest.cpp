@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "twomedia/TwoMediaTable.h"
 
 #include "FirstPeak.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time bar on the two-media pulse: a row it reaches looks as the
 // untouched run looks at that row, beads, lines and read-outs alike.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time bar on the wave screen: what its controls and keys do to the run,
 // the beads and the read-out, checked against a run that nobody touched.
 
