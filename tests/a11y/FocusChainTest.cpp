@@ -162,9 +162,6 @@ TEST_P(FocusChain, TabReachesEveryControlAndEachHasAGreekName)
 
 TEST_P(FocusChain, F6ReachesTheDescriptionOfThePictureAndComesBack)
 {
-    if (!GetParam().hasPicture) {
-        GTEST_SKIP() << "the introduction is text only";
-    }
     auto program = newProgram();
     QWidget& screen = openScreen(*program);
     focusFirstControl(screen);
@@ -172,6 +169,11 @@ TEST_P(FocusChain, F6ReachesTheDescriptionOfThePictureAndComesBack)
     ASSERT_NE(before, nullptr);
 
     ASSERT_TRUE(pressOnFocus(Qt::Key_F6));
+    if (!GetParam().hasPicture) {
+        // The introduction is text only: F6 leaves the focus where it was.
+        EXPECT_EQ(QApplication::focusWidget(), before);
+        return;
+    }
     QWidget* description = QApplication::focusWidget();
     ASSERT_NE(description, before);
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(description);
