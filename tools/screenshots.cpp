@@ -12,7 +12,7 @@
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/Fonts.h"
-#include "ui/Timer.h"
+#include "ui/PlaybackDriver.h"
 #include "wave/WaveScreen.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ bool shootWave(shell::Program& program, const QDir& folder)
     while (wave.runPlayback().nextRow() <= freeEndReflectionRow) {
         wave.showNextFrame();
     }
-    wave.runTimer().setEnabled(false);
+    wave.runDriver().pause();
     return save(wave, folder, "wave-free-end");
 }
 
