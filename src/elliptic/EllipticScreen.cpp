@@ -8,6 +8,7 @@
 #include "elliptic/OmegaSweep.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/KeyboardAccess.h"
 
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
@@ -181,6 +182,7 @@ void EllipticScreen::openCharts()
     if (charts_ == nullptr) {
         charts_ = new OmegaChartsWindow(this, saveServices_);
         connect(charts_, &OmegaChartsWindow::closed, this, &EllipticScreen::cancelOmegaSweep);
+        ui::addOpenedWindowKeys(*charts_, *this);
     }
     showConvergence();
     charts_->show();

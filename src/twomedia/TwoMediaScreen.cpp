@@ -12,6 +12,7 @@
 #include "ui/BeadArray.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/KeyboardAccess.h"
 #include "ui/Navigator.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
@@ -292,6 +293,7 @@ void TwoMediaScreen::openChart()
 {
     if (chart_ == nullptr) {
         chart_ = new ReflectionChartWindow(this);
+        ui::addOpenedWindowKeys(*chart_, *this);
     }
     chart_->showSetting(pulseInputs(), speed1Bar_->value(), speed2Bar_->value());
     chart_->show();

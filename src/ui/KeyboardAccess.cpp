@@ -44,12 +44,30 @@ protected:
 // without one the keyboard would reach no window of the program at all.
 void activateAnotherWindow(const QWidget& closed)
 {
+    // A window that a screen opened hands the focus back to that screen.
+    QWidget* opener = closed.parentWidget() != nullptr ? closed.parentWidget()->window() : nullptr;
+    if (opener != nullptr && opener->isVisible()) {
+        opener->activateWindow();
+        return;
+    }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != &closed && window->isVisible() && window->windowType() == Qt::Window) {
             window->activateWindow();
             return;
         }
     }
+}
+
+// Ctrl+W closes the window as its close box does.
+void addCloseKey(QWidget& window)
+{
+    auto* close = new QShortcut(closeWindowKey(), &window);
+    close->setContext(Qt::WindowShortcut);
+    QObject::connect(close, &QShortcut::activated, &window, [&window] {
+        if (window.close()) {
+            activateAnotherWindow(window);
+        }
+    });
 }
 
 } // namespace
@@ -62,13 +80,20 @@ void addScreenKeys(QWidget& screen, std::function<void()> endProgram)
     end->setContext(Qt::WindowShortcut);
     QObject::connect(end, &QShortcut::activated, &screen, std::move(endProgram));
 
-    auto* close = new QShortcut(closeWindowKey(), &screen);
-    close->setContext(Qt::WindowShortcut);
-    QObject::connect(close, &QShortcut::activated, &screen, [&screen] {
-        if (screen.close()) {
-            activateAnotherWindow(screen);
+    addCloseKey(screen);
+}
+
+void addOpenedWindowKeys(QWidget& window, QWidget& screen)
+{
+    addCloseKey(window);
+    // The screen's Ctrl+Q runs whatever ending the screen was given.
+    for (QShortcut* screenKey : screen.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
+        if (screenKey->key() == endProgramKey()) {
+            auto* end = new QShortcut(endProgramKey(), &window);
+            end->setContext(Qt::WindowShortcut);
+            QObject::connect(end, &QShortcut::activated, screenKey, &QShortcut::activated);
         }
-    });
+    }
 }
 
 } // namespace ui

@@ -21,6 +21,11 @@ namespace ui {
 // uses one of them itself keeps it.
 void addScreenKeys(QWidget& screen, std::function<void()> endProgram);
 
+// Gives a window that a screen opened (a chart window) the screen's window
+// keys: Ctrl+W closes it, and Ctrl+Q ends the program as it does on the
+// screen. Call it once the screen has its keys.
+void addOpenedWindowKeys(QWidget& window, QWidget& screen);
+
 inline QKeySequence endProgramKey()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_Q);

@@ -127,4 +127,26 @@ TEST_F(ScreenKeys, AnotherWindowsKeysDoNotReachThisOne)
     EXPECT_EQ(endings, 0);
 }
 
+// A chart window that a screen opens takes the screen's Ctrl+Q and has a
+// Ctrl+W of its own, which closes it and leaves the screen open.
+TEST_F(ScreenKeys, AWindowTheScreenOpenedEndsTheProgramAndClosesLikeTheScreen)
+{
+    ui::Form other{"other", "Άλλη οθόνη", {60, 315, 4680, 3225}};
+    other.show();
+    QWidget chart(&form, Qt::Window);
+    auto* chartButton = new QPushButton(QStringLiteral("Αποθήκευση εικόνας…"), &chart);
+    ui::addOpenedWindowKeys(chart, form);
+    ASSERT_TRUE(makeActive(chart));
+    chartButton->setFocus();
+
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Q, Qt::ControlModifier));
+    EXPECT_EQ(endings, 1);
+
+    ASSERT_TRUE(pressOnFocus(Qt::Key_W, Qt::ControlModifier));
+    EXPECT_FALSE(chart.isVisible());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form)) << "the keyboard goes back to the screen that opened the chart";
+    EXPECT_EQ(endings, 1);
+}
+
 } // namespace
