@@ -41,10 +41,27 @@ QString failureMessage(const QString& path, QFileDevice::FileError error)
     return QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα.").arg(path, reason);
 }
 
+// A target that exists but is not a regular file (a device such as
+// /dev/stdout, a pipe, a socket) is written straight into: a temporary file
+// renamed over it would replace the device itself, and such a target has
+// no earlier contents for a failed write to spoil.
+std::optional<QString> writeSpecialFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        return failureMessage(path, file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QString> writeFileSafely(const QString& path, const QByteArray& bytes)
 {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        return writeSpecialFile(path, bytes);
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return failureMessage(path, file.error());

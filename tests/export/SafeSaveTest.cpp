@@ -11,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +39,30 @@ TEST_F(SafeSaveTest, WritesTheBytesAndLeavesNoTemporaryFile)
     EXPECT_EQ(ui::writeFileSafely(pathOf("data.csv"), bytes), std::nullopt);
     EXPECT_EQ(readAll(pathOf("data.csv")), bytes);
     EXPECT_EQ(folderEntries(folder.path()), QStringList{"data.csv"});
+}
+
+// A target such as /dev/stdout or a pipe is written into, never replaced by
+// a file renamed over it.
+TEST_F(SafeSaveTest, WritesIntoAPipeWithoutReplacingIt)
+{
+    const QString pipe = pathOf("pipe");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    // Held open for reading and writing, the pipe has a reader, so opening
+    // it for writing does not wait.
+    const int reader = open(pipe.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    const QByteArray bytes("row,t\n0,0\n");
+    EXPECT_EQ(ui::writeFileSafely(pipe, bytes), std::nullopt);
+
+    std::array<char, 64> received{};
+    const ssize_t count = read(reader, received.data(), received.size());
+    close(reader);
+    EXPECT_EQ(QByteArray(received.data(), static_cast<qsizetype>(std::max<ssize_t>(count, 0))), bytes);
+    struct stat status {};
+    ASSERT_EQ(stat(pipe.toLocal8Bit().constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";
+    EXPECT_EQ(folderEntries(folder.path()), QStringList{"pipe"});
 }
 
 TEST_F(SafeSaveTest, ReplacesAnExistingFileWhole)
