@@ -70,7 +70,7 @@ public:
 private:
     void buildControls();
     // Names, descriptions and Tab order of the controls for the keyboard
-    // and screen readers, and the picture's description (WaveScreenAccess.cpp).
+    // and screen readers, and the picture's description (WaveAccess.cpp).
     void describeForAccess();
     ui::PictureState pictureState() const;
     // Moves the beads to a row of the table, after the check of the rows

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/FrameRows.h"
+#include "ui/SaveCommands.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+
+// What one setting of a lesson may hold.
+struct WholeRange {
+    int minimum = 0;
+    int maximum = 0;
+};
+struct DecimalRange {
+    double minimum = 0.0;
+    double maximum = 0.0;
+    int decimals = 2; // the finest step a user can give, as decimals
+};
+struct Choice {
+    QStringList names; // "fixed", "free"
+};
+
+// One setting of a lesson as the command line, lesson files and help know it.
+// Its name is both the command-line option (without "--") and the key in a
+// lesson file; the range is the one the screen's own control offers, read
+// from the numerics that give it its meaning.
+struct SettingSpec {
+    QString name;
+    QString valueName; // shown in --help: "N", "fixed|free", "W"
+    QString summary;   // the --help line
+    std::variant<WholeRange, DecimalRange, Choice> domain;
+};
+
+// A setting's value: int for a WholeRange, double for a DecimalRange and
+// QString for a Choice.
+using SettingValue = std::variant<int, double, QString>;
+// Settings by name; a setting left out keeps the screen's own.
+using Settings = std::map<QString, SettingValue>;
+
+// The frames a run shows and the pace the time bar plays them at.
+struct RunFrames {
+    kymata::FrameRows rows;
+    int periodMs = 0; // between two frames at the chosen speed
+};
+
+// One screen of the program as the shell, the save commands, the command
+// line and lesson files see it. Each screen folder implements it beside its
+// screen; nothing outside the folder looks inside the screen.
+class Lesson {
+public:
+    virtual ~Lesson() = default;
+
+    // The screen's name on the command line and in lesson files: "intro",
+    // "wave", "twomedia", "elliptic", "lab".
+    virtual QString id() const = 0;
+
+    // The screen's window.
+    virtual QWidget& window() = 0;
+
+    // Brings the screen to the front as its button on another screen does.
+    virtual void open() = 0;
+
+    // The picture, the drawing and the data of the last run, with the
+    // settings of the computation that made the data, whichever button or
+    // path made it.
+    virtual SaveOffer saveOffer() = 0;
+
+    // The settings the screen offers, the current values of them, and the
+    // controls set to the values given (each already within its spec).
+    // Setting them starts nothing.
+    virtual std::vector<SettingSpec> settingSpecs() const = 0;
+    virtual Settings settings() const = 0;
+    virtual void applySettings(const Settings& settings) = 0;
+
+    // Starts the run (or the solve) as the screen's start button does.
+    virtual void startRun() = 0;
+
+    // The frames of the run on screen; none before a run and on screens
+    // without an animation.
+    virtual std::optional<RunFrames> runFrames() const = 0;
+
+    // Shows the run's frame at `row` (one of runFrames()) and holds it there
+    // as a user's pause holds it.
+    virtual void holdFrame(int row) = 0;
+
+    // Plays the run to its end at once, as its timer would.
+    virtual void playToEnd() = 0;
+};
+
+} // namespace ui
