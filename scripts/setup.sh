@@ -13,6 +13,9 @@ KYMATA_PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-charts-dev libgl-dev
   # Qt Charts' CMake package needs the OpenGL module's, which Debian ships apart.
   libqt6opengl6-dev
+  # The translations: lupdate and lrelease, and their CMake package
+  # (qt_add_translations).
+  qt6-l10n-tools qt6-tools-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev
   # The packaging tests: CPack's dependency scan, and the checks of the

@@ -5,6 +5,8 @@
 #include "shell/ExportCommand.h"
 #include "shell/Program.h"
 #include "ui/Fonts.h"
+#include "ui/Language.h"
+#include "ui/UserSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +29,9 @@ void dropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QS
 
 // `kymata export ...`: the screens on a headless display sized for the
 // picture, with no window shown anywhere.
-int exportWithoutWindow(char* programName, const shell::ExportRequest& request)
+// The export speaks Greek unless --lang chose another language: the same
+// command line gives the same files whatever was chosen in the menu.
+int exportWithoutWindow(char* programName, const shell::ExportRequest& request, const QString& language)
 {
     const QTemporaryDir configFolder;
     shell::chooseExportPlatform(request, QDir(configFolder.path()).filePath(QStringLiteral("display.json")));
@@ -39,6 +43,9 @@ int exportWithoutWindow(char* programName, const shell::ExportRequest& request)
     QApplication app(applicationArgc, applicationArgv);
     QApplication::setApplicationName(QStringLiteral("kymata"));
     ui::installFontSubstitutes();
+    if (!language.isEmpty()) {
+        ui::chooseLanguage(language);
+    }
     return shell::runExport(request, stdout, stderr);
 }
 
@@ -59,7 +66,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", command.text.toUtf8().constData());
         return command.exitStatus();
     case shell::CommandLineOutcome::Action::Export:
-        return exportWithoutWindow(argv[0], command.request);
+        return exportWithoutWindow(argv[0], command.request, command.language);
     case shell::CommandLineOutcome::Action::OpenProgram:
         break;
     }
@@ -67,6 +74,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kymata"));
     ui::installFontSubstitutes();
+    // --lang chooses for this run; otherwise the language chosen last in the
+    // menu, Greek until one is.
+    ui::chooseLanguage(command.language.isEmpty() ? ui::LanguageMemory(*ui::openUserSettings()).language()
+                                                  : command.language);
 
     shell::Program program;
     program.start();

@@ -3,6 +3,8 @@
 
 #include "shell/CommandLine.h"
 
+#include "ui/Language.h"
+
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QRegularExpression>
@@ -235,7 +237,7 @@ void readOutputs(const QCommandLineParser& parser, Checker& check, ExportRequest
 
 CommandLineOutcome failure(const QString& where, const QString& text)
 {
-    return {CommandLineOutcome::Action::Fail, where + QStringLiteral(": ") + text, {}};
+    return {CommandLineOutcome::Action::Fail, where + QStringLiteral(": ") + text, {}, {}};
 }
 
 CommandLineOutcome readExport(const QStringList& arguments)
@@ -246,7 +248,7 @@ CommandLineOutcome readExport(const QStringList& arguments)
     }
     const QString name = arguments.at(2);
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-        return {CommandLineOutcome::Action::Print, helpText, {}};
+        return {CommandLineOutcome::Action::Print, helpText, {}, {}};
     }
     const auto screen = screenNamed(name);
     if (!screen) {
@@ -272,27 +274,65 @@ CommandLineOutcome readExport(const QStringList& arguments)
     if (check.failed()) {
         return failure(where, check.error());
     }
-    return {CommandLineOutcome::Action::Export, {}, request};
+    return {CommandLineOutcome::Action::Export, {}, request, {}};
 }
 
-} // namespace
+// Takes a leading `--lang CODE` or `--lang=CODE` off the arguments into
+// `language`; an unknown language is a failure.
+std::optional<CommandLineOutcome> takeLanguage(QStringList& arguments, QString& language)
+{
+    if (arguments.size() < 2 || !arguments.at(1).startsWith(QLatin1String("--lang"))) {
+        return std::nullopt;
+    }
+    const QString option = arguments.at(1);
+    if (option.startsWith(QLatin1String("--lang="))) {
+        language = option.mid(7);
+        arguments.removeAt(1);
+    } else if (option == QLatin1String("--lang") && arguments.size() > 2) {
+        language = arguments.at(2);
+        arguments.remove(1, 2);
+    } else if (option != QLatin1String("--lang")) {
+        return std::nullopt;
+    }
+    const QStringList known = ui::availableLanguages();
+    if (!known.contains(language)) {
+        return failure(
+            QStringLiteral("kymata"),
+            QStringLiteral("--lang must be one of %1, not '%2'").arg(known.join(QStringLiteral(", ")), language));
+    }
+    return std::nullopt;
+}
 
-CommandLineOutcome readCommandLine(const QStringList& arguments)
+CommandLineOutcome readArguments(const QStringList& arguments)
 {
     if (arguments.size() < 2) {
         return {};
     }
     const QString& first = arguments.at(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        return {CommandLineOutcome::Action::Print, helpText, {}};
+        return {CommandLineOutcome::Action::Print, helpText, {}, {}};
     }
     if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
-        return {CommandLineOutcome::Action::Print, QStringLiteral("kymata " KYMATA_VERSION "\n"), {}};
+        return {CommandLineOutcome::Action::Print, QStringLiteral("kymata " KYMATA_VERSION "\n"), {}, {}};
     }
     if (first == QLatin1String("export")) {
         return readExport(arguments);
     }
     return {};
+}
+
+} // namespace
+
+CommandLineOutcome readCommandLine(const QStringList& arguments)
+{
+    QStringList rest = arguments;
+    QString language;
+    if (auto failed = takeLanguage(rest, language)) {
+        return *failed;
+    }
+    CommandLineOutcome outcome = readArguments(rest);
+    outcome.language = language;
+    return outcome;
 }
 
 } // namespace shell

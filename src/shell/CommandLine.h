@@ -21,12 +21,15 @@ struct CommandLineOutcome {
     // The help or version text for Print; the one error line for Fail.
     QString text;
     ExportRequest request;
+    // The language asked for with --lang; empty when none was.
+    QString language;
 
     // 0, or 2 for a command line that cannot be carried out.
     int exitStatus() const { return action == Action::Fail ? 2 : 0; }
 };
 
-// Reads the arguments, the program's name first. Nothing is written and no
+// Reads the arguments, the program's name first. `--lang CODE` (or
+// `--lang=CODE`) may come first of all, before any of the others. Nothing is written and no
 // application is needed: every value is checked here.
 CommandLineOutcome readCommandLine(const QStringList& arguments);
 

@@ -7,6 +7,7 @@
 #include "shell/IntroScreen.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/KeyboardAccess.h"
+#include "ui/ProgramCommands.h"
 #include "ui/Timer.h"
 #include "wave/WaveScreen.h"
 
@@ -22,6 +23,7 @@ Program::Program(ui::MessageBox messageBox, ui::SavePathChooser choosePath)
 {
     ui::addScreenKeys(*wave_, [this] { endProgram(); });
     saveCommands_.install(*wave_, waveSaveOffer(*wave_, state_));
+    ui::addProgramCommands(*wave_, QStringLiteral("wave"));
 }
 
 Program::~Program() = default;
@@ -37,6 +39,7 @@ IntroScreen& Program::introScreen()
         intro_ = std::make_unique<IntroScreen>(*this);
         ui::addScreenKeys(*intro_, [this] { endProgram(); });
         saveCommands_.install(*intro_, introSaveOffer(*intro_));
+        ui::addProgramCommands(*intro_, QStringLiteral("intro"));
     }
     return *intro_;
 }
@@ -47,6 +50,7 @@ elliptic::EllipticScreen& Program::ellipticScreen()
         elliptic_ = std::make_unique<elliptic::EllipticScreen>(messageBox_);
         ui::addScreenKeys(*elliptic_, [this] { endProgram(); });
         saveCommands_.install(*elliptic_, ellipticSaveOffer(*elliptic_));
+        ui::addProgramCommands(*elliptic_, QStringLiteral("elliptic"));
     }
     return *elliptic_;
 }
@@ -59,6 +63,7 @@ twomedia::TwoMediaScreen& Program::twoMediaScreen()
         twoMedia_ = std::make_unique<twomedia::TwoMediaScreen>(state_, *this);
         ui::addScreenKeys(*twoMedia_, [this] { endProgram(); });
         saveCommands_.install(*twoMedia_, twoMediaSaveOffer(*twoMedia_, state_));
+        ui::addProgramCommands(*twoMedia_, QStringLiteral("twomedia"));
     }
     return *twoMedia_;
 }

@@ -3,6 +3,8 @@
 
 #include "ui/SaveDialog.h"
 
+#include "ui/UserSettings.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,11 +36,8 @@ void SaveFolderMemory::remember(const QString& chosenFile)
 
 QString askSavePath(QWidget* owner, const QString& caption, const QString& fileName, const QString& filters)
 {
-    // The user's own configuration (~/.config/kymata/kymata.conf on Linux),
-    // never a file beside the program.
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("kymata"),
-                       QStringLiteral("kymata"));
-    SaveFolderMemory memory(settings);
+    const auto settings = openUserSettings();
+    SaveFolderMemory memory(*settings);
     const QString chosen =
         QFileDialog::getSaveFileName(owner, caption, QDir(memory.folder()).filePath(fileName), filters);
     if (!chosen.isEmpty()) {
