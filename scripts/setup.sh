@@ -18,9 +18,9 @@ KYMATA_PACKAGES=(
   qt6-l10n-tools qt6-tools-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev
-  # The packaging tests: CPack's dependency scan, and the checks of the
-  # desktop entry, icon and metainfo.
-  dpkg-dev file desktop-file-utils appstream
+  # The packaging tests: CPack's dependency scan, the checks of the desktop
+  # entry, icon and metainfo, of the manual page, and of the Debian package.
+  dpkg-dev file desktop-file-utils appstream man-db lintian
   # The CSV locale test runs under LC_ALL=el_GR.UTF-8.
   locales
   # The licence lint of the source tree.

@@ -179,4 +179,36 @@ TEST(CommandLine, SizeRowAndEveryOutputTogether)
     EXPECT_EQ(outcome.request.csvPath + outcome.request.pngPath + outcome.request.svgPath, "w.csvw.pngw.svg");
 }
 
+TEST(CommandLine, LangBeforeEverythingChoosesTheLanguageOfTheRun)
+{
+    struct LangCase {
+        QStringList arguments;
+        Action action;
+    };
+    for (const LangCase& given : {LangCase{{"--lang", "en"}, Action::OpenProgram},
+                                  LangCase{{"--lang=en"}, Action::OpenProgram},
+                                  LangCase{{"--lang", "el", "--help"}, Action::Print},
+                                  LangCase{{"--lang", "en", "export", "wave", "--csv", "-"}, Action::Export}}) {
+        const shell::CommandLineOutcome outcome = read(given.arguments);
+        EXPECT_EQ(outcome.action, given.action) << given.arguments.join(' ').toStdString();
+        EXPECT_EQ(outcome.language, given.arguments.at(0) == "--lang" ? given.arguments.at(1) : "en");
+    }
+    EXPECT_EQ(read({"export", "wave", "--csv", "-"}).language, QString());
+    EXPECT_EQ(read({}).language, QString());
+}
+
+TEST(CommandLine, ALanguageWithoutACatalogueIsOneErrorLineAndStatus2)
+{
+    for (const QStringList& arguments : {QStringList{"--lang", "xx"}, QStringList{"--lang"}, QStringList{"--lang="},
+                                         QStringList{"--lang", "de", "export", "wave", "--csv", "-"}}) {
+        const shell::CommandLineOutcome outcome = read(arguments);
+        EXPECT_EQ(outcome.action, Action::Fail) << arguments.join(' ').toStdString();
+        EXPECT_EQ(outcome.exitStatus(), 2);
+        EXPECT_TRUE(outcome.text.startsWith("kymata: --lang must be one of el, en, not '"))
+            << outcome.text.toStdString();
+    }
+    // Only before everything: after `export` it is an unknown option there.
+    EXPECT_EQ(read({"export", "wave", "--lang", "en", "--csv", "-"}).action, Action::Fail);
+}
+
 } // namespace

@@ -8,7 +8,9 @@
 #     builds the Debian package with CPack and unpacks it with dpkg-deb.
 # Either way the program, desktop entry, icon and metainfo must stand where
 # the desktop looks for them, and pass desktop-file-validate and
-# appstreamcli validate; the copyright file must stand where Debian keeps it.
+# appstreamcli validate; the copyright file, the changelog, the manual page
+# and the catalogues of the translations must stand where Debian keeps them.
+# The Debian package must give lintian no error and no warning.
 set -euo pipefail
 
 mode="$1"
@@ -43,6 +45,8 @@ case "${mode}" in
     for needed in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
       grep -qxF "${needed}" <<<"${depended_on}" || fail "Depends lacks ${needed}"
     done
+    lintian --fail-on error,warning --tag-display-limit 0 "${deb}" 2> >(grep -v 'root privileges' >&2) \
+      || fail "lintian finds errors or warnings in the package"
     dpkg-deb -x "${deb}" "${root}"
     ;;
   *)
@@ -87,4 +91,19 @@ copyright="${root}/usr/share/doc/kymata/copyright"
 [[ -f "${copyright}" ]] || fail "no usr/share/doc/kymata/copyright"
 grep -qx 'License: GPL-3.0-or-later' "${copyright}" || fail "the copyright file does not give the licence"
 
-echo "kymata ${mode}: program, desktop entry, icon, metainfo and copyright file in place and valid"
+changelog="${root}/usr/share/doc/kymata/changelog.gz"
+[[ -f "${changelog}" ]] || fail "no usr/share/doc/kymata/changelog.gz"
+zcat "${changelog}" | head -1 | grep -q "^kymata (" || fail "the changelog does not start with an entry of kymata"
+
+manual="${root}/usr/share/man/man1/kymata.1.gz"
+[[ -f "${manual}" ]] || fail "no usr/share/man/man1/kymata.1.gz"
+[[ -z "$(man --warnings -E UTF-8 -l -Tutf8 -Z "${manual}" 2>&1 >/dev/null)" ]] || fail "man warns about kymata.1"
+
+# Every catalogue of translations/ is installed, made into a .qm.
+for catalogue in "${source}"/translations/kymata_*.ts; do
+  qm="$(basename "${catalogue}" .ts).qm"
+  [[ -s "${root}/usr/share/kymata/translations/${qm}" ]] || fail "no usr/share/kymata/translations/${qm}"
+done
+
+echo "kymata ${mode}: program, desktop entry, icon, metainfo, copyright, changelog, manual page and translations" \
+  "in place and valid"
