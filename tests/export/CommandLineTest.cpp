@@ -185,10 +185,10 @@ TEST(CommandLine, LangBeforeEverythingChoosesTheLanguageOfTheRun)
         QStringList arguments;
         Action action;
     };
-    for (const LangCase& given : {LangCase{{"--lang", "en"}, Action::OpenProgram},
-                                  LangCase{{"--lang=en"}, Action::OpenProgram},
-                                  LangCase{{"--lang", "el", "--help"}, Action::Print},
-                                  LangCase{{"--lang", "en", "export", "wave", "--csv", "-"}, Action::Export}}) {
+    for (const LangCase& given :
+         {LangCase{{"--lang", "en"}, Action::OpenProgram}, LangCase{{"--lang=en"}, Action::OpenProgram},
+          LangCase{{"--lang", "el", "--help"}, Action::Print},
+          LangCase{{"--lang", "en", "export", "wave", "--csv", "-"}, Action::Export}}) {
         const shell::CommandLineOutcome outcome = read(given.arguments);
         EXPECT_EQ(outcome.action, given.action) << given.arguments.join(' ').toStdString();
         EXPECT_EQ(outcome.language, given.arguments.at(0) == "--lang" ? given.arguments.at(1) : "en");

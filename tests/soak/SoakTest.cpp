@@ -15,6 +15,7 @@
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/BeadArray.h"
+#include "ui/HelpWindow.h"
 #include "ui/Timer.h"
 #include "wave/SimpleSolution.h"
 #include "wave/WaveScreen.h"
@@ -500,8 +501,8 @@ void Soak::addScrollBarKeyActions(std::vector<Action> &actions,
 
 // Keys as the keyboard gives them to the active screen: Tab and F6 move
 // only the focus, and F6 twice gives it back; Return chooses the focused
-// option; Ctrl+W closes the screen as its close box does; Ctrl+Q ends the
-// program as the ending buttons do.
+// option; F1 shows the screen's guide; Ctrl+W closes the screen as its close
+// box does; Ctrl+Q ends the program as the ending buttons do.
 void Soak::addKeyActions(std::vector<Action> &actions, QWidget &screen) {
   const std::string name = screen.objectName().toStdString();
   const auto press = [&screen](Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -534,6 +535,16 @@ void Soak::addKeyActions(std::vector<Action> &actions, QWidget &screen) {
            }
          }});
   }
+  actions.push_back({name + " key F1", 0.2, [this, &screen, press] {
+                       press(Qt::Key_F1, Qt::NoModifier);
+                       auto *help = screen.findChild<ui::HelpWindow *>();
+                       if (help == nullptr || !help->isVisible()) {
+                         fail("F1 did not show the guide of " +
+                              screen.objectName().toStdString());
+                         return;
+                       }
+                       help->close();
+                     }});
   actions.push_back({name + " key Ctrl+W", 0.2,
                      [press] { press(Qt::Key_W, Qt::ControlModifier); }});
   actions.push_back({name + " key Ctrl+Q", 0.05,
