@@ -11,6 +11,7 @@
 #include "elliptic/PictureDescription.h"
 #include "ui/Controls.h"
 #include "ui/DescribedPicture.h"
+#include "ui/Language.h"
 #include "ui/NumberFormat.h"
 
 namespace elliptic {
@@ -25,14 +26,14 @@ void EllipticScreen::describeForAccess()
                  nullptr,
                  QStringLiteral("Λύση και ζώνες ίσου δυναμικού. F6: περιγραφή της εικόνας.")}});
 
-    pictureText_ = QString::fromStdString(kymata::elliptic::describeUnsolvedPicture());
+    pictureText_ = QString::fromStdString(kymata::elliptic::describeUnsolvedPicture(ui::spokenWords()));
     picture_ = new ui::DescribedPicture(*this, [this] { return ui::PictureState{pictureText_, {}, {}, false}; });
 }
 
 void EllipticScreen::describeSolution(const kymata::elliptic::LaplaceSolution& solution)
 {
-    pictureText_ =
-        QString::fromStdString(kymata::elliptic::describeBandPicture(solution, ui::decimalSeparator().toStdString()));
+    pictureText_ = QString::fromStdString(
+        kymata::elliptic::describeBandPicture(solution, ui::decimalSeparator().toStdString(), ui::spokenWords()));
     picture_->refresh();
 }
 

@@ -49,32 +49,39 @@ struct Region {
     bool holds(int a, int b) const { return a >= firstA && a <= lastA && b >= firstB && b <= lastB; }
 };
 
-std::string placeOf(const Region& region)
+std::string placeOf(const Region& region, const Translate& words)
 {
     const double a = region.sumA / region.count;
     const double b = region.sumB / region.count;
     std::string place;
     if (b <= lowerThirdEnd) {
-        place = "κάτω";
+        place = words(KYMATA_TR("kymata::elliptic::PictureDescription", "κάτω"));
     } else if (b >= upperThirdStart) {
-        place = "πάνω";
+        place = words(KYMATA_TR("kymata::elliptic::PictureDescription", "πάνω"));
     }
-    const char* across = a <= lowerThirdEnd ? "αριστερά" : (a >= upperThirdStart ? "δεξιά" : "");
-    if (*across != '\0') {
-        place += place.empty() ? across : std::string(" ") + across;
+    const std::string across =
+        a <= lowerThirdEnd
+            ? words(KYMATA_TR("kymata::elliptic::PictureDescription", "αριστερά"))
+            : (a >= upperThirdStart ? words(KYMATA_TR("kymata::elliptic::PictureDescription", "δεξιά")) : "");
+    if (!across.empty()) {
+        place += place.empty() ? "" : " ";
+        place += across;
     }
-    return place.empty() ? "στο κέντρο" : place;
+    return place.empty() ? words(KYMATA_TR("kymata::elliptic::PictureDescription", "στο κέντρο")) : place;
 }
 
-std::string nodeRange(int first, int last)
+std::string nodeRange(int first, int last, const Translate& words)
 {
-    return first == last ? std::to_string(first) : std::to_string(first) + " έως " + std::to_string(last);
+    return first == last ? std::to_string(first)
+                         : fillIn(words(KYMATA_TR("kymata::elliptic::PictureDescription", "%1 έως %2")),
+                                  {std::to_string(first), std::to_string(last)});
 }
 
-std::string bandWords(const std::optional<Band>& band)
+std::string bandWords(const std::optional<Band>& band, const Translate& words)
 {
-    return band ? "ζώνη " + std::to_string(band->number) + " (" + bandColourName(band->number) + ")"
-                : "χωρίς χρώμα, σε καμία ζώνη";
+    return band ? fillIn(words(KYMATA_TR("kymata::elliptic::PictureDescription", "ζώνη %1 (%2)")),
+                         {std::to_string(band->number), bandColourName(band->number, words)})
+                : words(KYMATA_TR("kymata::elliptic::PictureDescription", "χωρίς χρώμα, σε καμία ζώνη"));
 }
 
 // The nodes at a value, outside the region to leave out.
@@ -92,7 +99,7 @@ Region nodesAt(const Solution& solution, double value, const std::optional<Regio
 }
 
 // The bands of the ring of nodes just outside the region, most nodes first.
-std::string ringBands(const Solution& solution, const Region& region)
+std::string ringBands(const Solution& solution, const Region& region, const Translate& words)
 {
     std::map<int, int> nodesPerBand; // band number (0: no band) to node count
     const auto count = [&](int a, int b) {
@@ -116,40 +123,67 @@ std::string ringBands(const Solution& solution, const Region& region)
     std::string text;
     for (const auto& [number, nodes] : byCount) {
         text += text.empty() ? "" : ", ";
-        text += std::to_string(nodes) + " ";
-        text +=
-            number == 0 ? "χωρίς χρώμα" : "στη ζώνη " + std::to_string(number) + " (" + bandColourName(number) + ")";
+        text += number == 0 ? fillIn(words(KYMATA_TR("kymata::elliptic::PictureDescription", "%1 χωρίς χρώμα")),
+                                     {std::to_string(nodes)})
+                            : fillIn(words(KYMATA_TR("kymata::elliptic::PictureDescription", "%1 στη ζώνη %2 (%3)")),
+                                     {std::to_string(nodes), std::to_string(number), bandColourName(number, words)});
     }
     return text;
 }
 
 // The bands met walking along column a from row b in steps of `step` to the
 // picture's edge, each named once.
-std::string bandsAlong(const Solution& solution, int a, int b, int step)
+std::string bandsAlong(const Solution& solution, int a, int b, int step, const Translate& words)
 {
     std::string text;
+    bool several = false;
     std::optional<int> last;
     for (; b >= Solution::firstNode && b <= Solution::lastNode; b += step) {
         const auto band = bandOf(solution.at(a, b));
         if (band && band->number != last) {
+            several = !text.empty();
             text += text.empty() ? "" : ", ";
             text += std::to_string(band->number);
             last = band->number;
         }
     }
-    return text.empty() ? "καμία ζώνη" : (text.find(',') == std::string::npos ? "ζώνη " : "ζώνες ") + text;
+    if (text.empty()) {
+        return words(KYMATA_TR("kymata::elliptic::PictureDescription", "καμία ζώνη"));
+    }
+    return fillIn(several ? words(KYMATA_TR("kymata::elliptic::PictureDescription", "ζώνες %1"))
+                          : words(KYMATA_TR("kymata::elliptic::PictureDescription", "ζώνη %1")),
+                  {text});
 }
 
 } // namespace
 
-std::string bandColourName(int bandNumber)
+std::string bandColourName(int bandNumber, const Translate& words)
 {
-    static const char* const names[] = {"κόκκινη", "μαύρη",       "πράσινη", "μπλε", "ματζέντα",
-                                        "κυανή",   "σκούρα γκρι", "βυσσινί", "μαύρη"};
-    return bandNumber >= 1 && bandNumber <= 9 ? names[bandNumber - 1] : "";
+    switch (bandNumber) {
+    case 1:
+        return words(KYMATA_TR("kymata::elliptic::PictureDescription", "κόκκινη"));
+    case 2:
+    case 9:
+        return words(KYMATA_TR("kymata::elliptic::PictureDescription", "μαύρη"));
+    case 3:
+        return words(KYMATA_TR("kymata::elliptic::PictureDescription", "πράσινη"));
+    case 4:
+        return words(KYMATA_TR("kymata::elliptic::PictureDescription", "μπλε"));
+    case 5:
+        return words(KYMATA_TR("kymata::elliptic::PictureDescription", "ματζέντα"));
+    case 6:
+        return words(KYMATA_TR("kymata::elliptic::PictureDescription", "κυανή"));
+    case 7:
+        return words(KYMATA_TR("kymata::elliptic::PictureDescription", "σκούρα γκρι"));
+    case 8:
+        return words(KYMATA_TR("kymata::elliptic::PictureDescription", "βυσσινί"));
+    default:
+        return "";
+    }
 }
 
-std::string describeBandPicture(const LaplaceSolution& solution, std::string_view decimalSeparator)
+std::string describeBandPicture(const LaplaceSolution& solution, std::string_view decimalSeparator,
+                                const Translate& words)
 {
     const auto [lowest, highest] = std::minmax_element(solution.values.begin(), solution.values.end());
     const Region top = nodesAt(solution, *highest, std::nullopt);
@@ -158,23 +192,35 @@ std::string describeBandPicture(const LaplaceSolution& solution, std::string_vie
     const Region bottom = nodesAt(solution, *lowest, top);
 
     const int middleA = (top.firstA + top.lastA) / 2;
-    std::string text = "Ζώνες ίσου δυναμικού, λύση μετά από " + std::to_string(solution.sweepCount)
-                       + " επαναλήψεις. Το υψηλότερο δυναμικό, " + formatTwoDecimals(*highest, decimalSeparator) + ", "
-                       + placeOf(top) + ", στους κόμβους a " + nodeRange(top.firstA, top.lastA) + " και b "
-                       + nodeRange(top.firstB, top.lastB) + ": " + bandWords(bandOf(*highest)) + ".";
+    std::string text = words(
+        KYMATA_TR_N("kymata::elliptic::PictureDescription", "Ζώνες ίσου δυναμικού, λύση μετά από %n επαναλήψεις."),
+        solution.sweepCount);
+    addSentence(text, fillIn(words(KYMATA_TR("kymata::elliptic::PictureDescription",
+                                             "Το υψηλότερο δυναμικό, %1, %2, στους κόμβους a %3 και b %4: %5.")),
+                             {formatTwoDecimals(*highest, decimalSeparator), placeOf(top, words),
+                              nodeRange(top.firstA, top.lastA, words), nodeRange(top.firstB, top.lastB, words),
+                              bandWords(bandOf(*highest), words)}));
     if (bottom.count > 0) {
-        text += " Το χαμηλότερο δυναμικό, " + formatTwoDecimals(*lowest, decimalSeparator) + ", " + placeOf(bottom)
-                + ", σε " + std::to_string(bottom.count) + " κόμβους: " + bandWords(bandOf(*lowest)) + ".";
+        addSentence(text, fillIn(words(KYMATA_TR_N("kymata::elliptic::PictureDescription",
+                                                   "Το χαμηλότερο δυναμικό, %1, %2, σε %n κόμβους: %3."),
+                                       bottom.count),
+                                 {formatTwoDecimals(*lowest, decimalSeparator), placeOf(bottom, words),
+                                  bandWords(bandOf(*lowest), words)}));
     }
-    text += " Οι κόμβοι δίπλα στην περιοχή του υψηλότερου: " + ringBands(solution, top) + ".";
-    text += " Από εκεί προς τα πάνω: " + bandsAlong(solution, middleA, top.lastB + 1, 1)
-            + "· προς τα κάτω: " + bandsAlong(solution, middleA, top.firstB - 1, -1) + ".";
+    addSentence(text, fillIn(words(KYMATA_TR("kymata::elliptic::PictureDescription",
+                                             "Οι κόμβοι δίπλα στην περιοχή του υψηλότερου: %1.")),
+                             {ringBands(solution, top, words)}));
+    addSentence(text, fillIn(words(KYMATA_TR("kymata::elliptic::PictureDescription",
+                                             "Από εκεί προς τα πάνω: %1· προς τα κάτω: %2.")),
+                             {bandsAlong(solution, middleA, top.lastB + 1, 1, words),
+                              bandsAlong(solution, middleA, top.firstB - 1, -1, words)}));
     return text;
 }
 
-std::string describeUnsolvedPicture()
+std::string describeUnsolvedPicture(const Translate& words)
 {
-    return "Δεν έχει λυθεί ακόμα: το ΛΥΣΗ λύνει την εξίσωση και σχεδιάζει τις ζώνες ίσου δυναμικού.";
+    return words(KYMATA_TR("kymata::elliptic::PictureDescription",
+                           "Δεν έχει λυθεί ακόμα: το ΛΥΣΗ λύνει την εξίσωση και σχεδιάζει τις ζώνες ίσου δυναμικού."));
 }
 
 } // namespace kymata::elliptic

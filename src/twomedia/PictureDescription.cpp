@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "core/StringPulses.h"
+#include "core/Words.h"
 
 #include <cmath>
 #include <vector>
@@ -12,59 +13,70 @@
 namespace kymata::twomedia {
 namespace {
 
-// A pulse whose beads reach bead 0 or 1 is meeting the end.
 constexpr int endReach = 1;
 
-std::string mediumOf(int bead, const TwoMediaFrame& frame)
+std::string mediumOf(int bead, const TwoMediaFrame& frame, const Translate& words)
 {
-    return bead < frame.firstBeadOfSecondMedium ? "στο πρώτο μέσο (κόκκινο)" : "στο δεύτερο μέσο (μαύρο)";
+    return bead < frame.firstBeadOfSecondMedium
+               ? words(KYMATA_TR("kymata::twomedia::PictureDescription", "στο πρώτο μέσο (κόκκινο)"))
+               : words(KYMATA_TR("kymata::twomedia::PictureDescription", "στο δεύτερο μέσο (μαύρο)"));
 }
 
-// What a pulse is, by where it is and which way it travels: the pulse comes
-// in from bead 60 through the second medium, and the boundary and the end
-// send parts of it back.
-std::string kindOf(const Pulse& pulse, const TwoMediaFrame& frame)
+std::string kindOf(const Pulse& pulse, const TwoMediaFrame& frame, const Translate& words)
 {
     const bool inFirstMedium = pulse.peakBead < frame.firstBeadOfSecondMedium;
     if (pulse.firstBead <= endReach) {
-        return "Διαδιδόμενος παλμός, που ανακλάται τώρα στο άκρο,";
+        return words(
+            KYMATA_TR("kymata::twomedia::PictureDescription", "Διαδιδόμενος παλμός, που ανακλάται τώρα στο άκρο,"));
     }
     if (pulse.firstBead < frame.firstBeadOfSecondMedium && pulse.lastBead >= frame.firstBeadOfSecondMedium) {
-        return "Παλμός πάνω στο όριο των δύο μέσων,";
+        return words(KYMATA_TR("kymata::twomedia::PictureDescription", "Παλμός πάνω στο όριο των δύο μέσων,"));
     }
     switch (pulse.travel) {
     case Travel::TowardsLowerBeads:
-        return inFirstMedium ? "Διαδιδόμενος παλμός, προς τα αριστερά, προς το άκρο,"
-                             : "Προσπίπτων παλμός, προς τα αριστερά, προς το όριο,";
+        return inFirstMedium ? words(KYMATA_TR("kymata::twomedia::PictureDescription",
+                                               "Διαδιδόμενος παλμός, προς τα αριστερά, προς το άκρο,"))
+                             : words(KYMATA_TR("kymata::twomedia::PictureDescription",
+                                               "Προσπίπτων παλμός, προς τα αριστερά, προς το όριο,"));
     case Travel::TowardsHigherBeads:
-        return inFirstMedium ? "Διαδιδόμενος παλμός, ανακλασμένος στο άκρο, προς τα δεξιά,"
-                             : "Ανακλώμενος παλμός, προς τα δεξιά, μακριά από το όριο,";
+        return inFirstMedium ? words(KYMATA_TR("kymata::twomedia::PictureDescription",
+                                               "Διαδιδόμενος παλμός, ανακλασμένος στο άκρο, προς τα δεξιά,"))
+                             : words(KYMATA_TR("kymata::twomedia::PictureDescription",
+                                               "Ανακλώμενος παλμός, προς τα δεξιά, μακριά από το όριο,"));
     case Travel::Still:
         break;
     }
-    return "Παλμός που μένει στη θέση του,";
+    return words(KYMATA_TR("kymata::twomedia::PictureDescription", "Παλμός που μένει στη θέση του,"));
 }
 
 } // namespace
 
-std::string describeTwoMediaFrame(const TwoMediaFrame& frame, std::string_view decimalSeparator)
+std::string describeTwoMediaFrame(const TwoMediaFrame& frame, std::string_view decimalSeparator, const Translate& words)
 {
     const int lastBead = static_cast<int>(frame.now.size()) - 1;
-    const std::string boundary = std::to_string(frame.firstBeadOfSecondMedium);
-    std::string text = "Πρώτο μέσο: χάντρες 0 έως " + std::to_string(frame.firstBeadOfSecondMedium - 1)
-                       + ", κόκκινες. Δεύτερο μέσο: χάντρες " + boundary + " έως " + std::to_string(lastBead)
-                       + ", μαύρες, η χάντρα " + boundary + " με πράσινο περίγραμμα. "
-                       + (frame.end == EndRule::Fixed ? "Σταθερό" : "Ελεύθερο") + " άκρο στη χάντρα 0.";
+    std::string text =
+        fillIn(words(KYMATA_TR("kymata::twomedia::PictureDescription",
+                               "Πρώτο μέσο: χάντρες 0 έως %1, κόκκινες. Δεύτερο μέσο: χάντρες %2 έως %3, μαύρες, η "
+                               "χάντρα %2 με πράσινο περίγραμμα.")),
+               {std::to_string(frame.firstBeadOfSecondMedium - 1), std::to_string(frame.firstBeadOfSecondMedium),
+                std::to_string(lastBead)});
+    addSentence(text, frame.end == EndRule::Fixed
+                          ? words(KYMATA_TR("kymata::twomedia::PictureDescription", "Σταθερό άκρο στη χάντρα 0."))
+                          : words(KYMATA_TR("kymata::twomedia::PictureDescription", "Ελεύθερο άκρο στη χάντρα 0.")));
 
     const std::vector<Pulse> pulses = findPulses(frame.now, frame.before);
     if (pulses.empty()) {
-        return text + " Η χορδή ηρεμεί: κανένας παλμός.";
+        addSentence(text, words(KYMATA_TR("kymata::twomedia::PictureDescription", "Η χορδή ηρεμεί: κανένας παλμός.")));
+        return text;
     }
     for (const Pulse& pulse : pulses) {
-        text += " " + kindOf(pulse, frame) + " στη χάντρα " + std::to_string(pulse.peakBead) + " "
-                + mediumOf(pulse.peakBead, frame) + ", ύψος "
-                + formatTwoDecimals(std::fabs(pulse.height), decimalSeparator)
-                + (pulse.height > 0 ? " προς τα πάνω." : " προς τα κάτω.");
+        addSentence(text, fillIn(pulse.height > 0 ? words(KYMATA_TR("kymata::twomedia::PictureDescription",
+                                                                    "%1 στη χάντρα %2 %3, ύψος %4 προς τα πάνω."))
+                                                  : words(KYMATA_TR("kymata::twomedia::PictureDescription",
+                                                                    "%1 στη χάντρα %2 %3, ύψος %4 προς τα κάτω.")),
+                                 {kindOf(pulse, frame, words), std::to_string(pulse.peakBead),
+                                  mediumOf(pulse.peakBead, frame, words),
+                                  formatTwoDecimals(std::fabs(pulse.height), decimalSeparator)}));
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/EndRule.h"
+#include "core/Words.h"
 
 #include <span>
 #include <string>
@@ -19,13 +20,14 @@ struct TwoMediaFrame {
     std::span<const double> before; // the same beads a few rows earlier
 };
 
-// The picture in Greek words, for a reader who cannot see it. The two media
-// are named by words as well as by their colours: the first medium, beads
-// 0 up to the boundary, red; the second, black, its first bead ringed in
-// green. Each pulse is told as incident (in the second medium, travelling
+// The picture in Greek words (or what `words` makes of them), for a reader
+// who cannot see it. The two media are named by words as well as by their
+// colours: the first medium, beads 0 up to the boundary, red; the second,
+// black, its first bead ringed in green. Each pulse is told as incident (in the second medium, travelling
 // towards the boundary), reflected (in the second medium, travelling back
 // towards bead 60) or transmitted (in the first medium), with its bead,
 // height, side and medium.
-std::string describeTwoMediaFrame(const TwoMediaFrame& frame, std::string_view decimalSeparator);
+std::string describeTwoMediaFrame(const TwoMediaFrame& frame, std::string_view decimalSeparator,
+                                  const Translate& words = {});
 
 } // namespace kymata::twomedia

@@ -19,20 +19,20 @@ std::string readoutLine(double r, double a0, std::string_view decimalSeparator)
 namespace kymata::twomedia {
 
 std::string measuredRatioLine(std::string_view ratioName, MeasuredState state, double measured, double theory,
-                              std::string_view decimalSeparator)
+                              std::string_view decimalSeparator, const Translate& words)
 {
-    const std::string name(ratioName);
     switch (state) {
     case MeasuredState::Waiting:
-        return "Μέτρηση " + name + ": όταν περάσει ο παλμός";
+        return fillIn(words(KYMATA_TR("kymata::twomedia::Readout", "Μέτρηση %1: όταν περάσει ο παλμός")), {ratioName});
     case MeasuredState::Unmeasurable:
-        return "Μέτρηση " + name + ": καμία, οι παλμοί δεν χωρίζουν καθαρά";
+        return fillIn(words(KYMATA_TR("kymata::twomedia::Readout", "Μέτρηση %1: καμία, οι παλμοί δεν χωρίζουν καθαρά")),
+                      {ratioName});
     case MeasuredState::Measured:
         break;
     }
     const auto number = [decimalSeparator](double value) { return formatTwoDecimals(value, decimalSeparator); };
-    return "Μέτρηση " + name + " = " + number(measured) + " · θεωρία " + number(theory) + " · διαφορά "
-           + number((measured - theory) * 100) + " % του A0";
+    return fillIn(words(KYMATA_TR("kymata::twomedia::Readout", "Μέτρηση %1 = %2 · θεωρία %3 · διαφορά %4 % του A0")),
+                  {ratioName, number(measured), number(theory), number((measured - theory) * 100)});
 }
 
 } // namespace kymata::twomedia

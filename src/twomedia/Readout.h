@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/Words.h"
+
 #include <string>
 #include <string_view>
 
@@ -28,8 +30,9 @@ enum class MeasuredState {
 // One line of the measurement read-out, in Greek, numbers with two decimals:
 //   "Μέτρηση A1/A0 = -0,44 · θεωρία -0,42 · διαφορά -1,53 % του A0"
 // where the difference is (measured - theory) in hundredths of A0; or what
-// is known instead of a number.
+// is known instead of a number. The words are what `words` makes of
+// the Greek ones.
 std::string measuredRatioLine(std::string_view ratioName, MeasuredState state, double measured, double theory,
-                              std::string_view decimalSeparator);
+                              std::string_view decimalSeparator, const Translate& words = {});
 
 } // namespace kymata::twomedia

@@ -11,6 +11,7 @@
 #include "twomedia/TwoMediaString.h"
 #include "ui/Controls.h"
 #include "ui/DescribedPicture.h"
+#include "ui/Language.h"
 #include "ui/NumberFormat.h"
 
 #include <QLineEdit>
@@ -80,10 +81,10 @@ ui::PictureState TwoMediaScreen::pictureState() const
         fixedEnd_->isChecked() ? kymata::EndRule::Fixed : kymata::EndRule::Free, kymata::twomedia::interfaceBead,
         std::span<const double>(&state_.pulseTable(0, row), beads),
         std::span<const double>(&state_.pulseTable(0, std::max(row - rowsBack, 0)), beads)};
-    return {
-        QString::fromStdString(kymata::twomedia::describeTwoMediaFrame(frame, ui::decimalSeparator().toStdString())),
-        QStringLiteral("Ένδειξη πλατών"), readoutLine_->text(),
-        pulsePlayback().isPlaying() || numericalPlayback().isPlaying()};
+    return {QString::fromStdString(kymata::twomedia::describeTwoMediaFrame(frame, ui::decimalSeparator().toStdString(),
+                                                                           ui::spokenWords())),
+            QStringLiteral("Ένδειξη πλατών"), readoutLine_->text(),
+            pulsePlayback().isPlaying() || numericalPlayback().isPlaying()};
 }
 
 } // namespace twomedia

@@ -13,6 +13,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
+#include "ui/Language.h"
 #include "ui/Navigator.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
@@ -322,7 +323,7 @@ void TwoMediaScreen::showMeasurements(int row)
         if (ratio) {
             known = row >= window->lastRow ? tm::MeasuredState::Measured : tm::MeasuredState::Waiting;
         }
-        return tm::measuredRatioLine(name, known, ratio.value_or(0.0), theory, separator);
+        return tm::measuredRatioLine(name, known, ratio.value_or(0.0), theory, separator, ui::spokenWords());
     };
     const QString text = QString::fromStdString(
         line("A1/A0", measurement_->windows.reflected, ratios.reflected, theory_.reflected) + "\n"

@@ -141,6 +141,13 @@ void LanguageMemory::remember(const QString& code)
     settings_.setValue(languageKey, code);
 }
 
+kymata::Translate spokenWords()
+{
+    return kymata::Translate([](const char* context, const char* text, int count) {
+        return QCoreApplication::translate(context, text, nullptr, count).toStdString();
+    });
+}
+
 void followLanguage(QWidget& widget, std::function<void()> retranslate)
 {
     new LanguageFollower(widget, std::move(retranslate));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/Words.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +51,10 @@ public:
 private:
     QSettings& settings_;
 };
+
+// The words of the Qt-free code in the language the application speaks,
+// from the same catalogue as the screens' own.
+kymata::Translate spokenWords();
 
 // Calls `retranslate` now and whenever the widget gets
 // QEvent::LanguageChange, for texts that the widget does not word itself

@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "core/StringPulses.h"
+#include "core/Words.h"
 
 #include <cmath>
 
@@ -19,9 +20,10 @@ constexpr int drivePeakRow = 50;
 // A pulse whose beads reach bead 0 or 1 is meeting the end.
 constexpr int endReach = 1;
 
-std::string side(double height)
+std::string side(double height, const Translate& words)
 {
-    return height > 0 ? "προς τα πάνω" : "προς τα κάτω";
+    return height > 0 ? words(KYMATA_TR("kymata::wave::PictureDescription", "προς τα πάνω"))
+                      : words(KYMATA_TR("kymata::wave::PictureDescription", "προς τα κάτω"));
 }
 
 // How many times the peak has met an end of the string by this row: it
@@ -36,52 +38,60 @@ int endsMet(const WaveFrame& frame, int lastBead)
     return travelled < 0 ? 0 : static_cast<int>(std::floor(travelled / lastBead));
 }
 
-std::string motion(const Pulse& pulse, const WaveFrame& frame, int lastBead)
+std::string motion(const Pulse& pulse, const WaveFrame& frame, int lastBead, const Translate& words)
 {
     if (pulse.firstBead <= endReach) {
-        return "ανακλάται τώρα στο άκρο";
+        return words(KYMATA_TR("kymata::wave::PictureDescription", "ανακλάται τώρα στο άκρο"));
     }
+    const std::string last = std::to_string(lastBead);
     if (pulse.lastBead == lastBead && frame.row <= driveFinalRow) {
-        return "μπαίνει στη χορδή από τη χάντρα " + std::to_string(lastBead);
+        return fillIn(words(KYMATA_TR("kymata::wave::PictureDescription", "μπαίνει στη χορδή από τη χάντρα %1")),
+                      {last});
     }
     std::string way;
     switch (pulse.travel) {
     case Travel::TowardsLowerBeads:
-        way = "κινείται προς τα αριστερά, προς το άκρο";
+        way = words(KYMATA_TR("kymata::wave::PictureDescription", "κινείται προς τα αριστερά, προς το άκρο"));
         break;
     case Travel::TowardsHigherBeads:
-        way = "κινείται προς τα δεξιά, μακριά από το άκρο";
+        way = words(KYMATA_TR("kymata::wave::PictureDescription", "κινείται προς τα δεξιά, μακριά από το άκρο"));
         break;
     case Travel::Still:
-        way = "μένει στη θέση του";
+        way = words(KYMATA_TR("kymata::wave::PictureDescription", "μένει στη θέση του"));
         break;
     }
     switch (endsMet(frame, lastBead)) {
     case 0:
-        return way + ", δεν έχει ανακλαστεί ακόμα";
+        return fillIn(words(KYMATA_TR("kymata::wave::PictureDescription", "%1, δεν έχει ανακλαστεί ακόμα")), {way});
     case 1:
-        return way + ", έχει ανακλαστεί στο άκρο";
+        return fillIn(words(KYMATA_TR("kymata::wave::PictureDescription", "%1, έχει ανακλαστεί στο άκρο")), {way});
     default:
-        return way + ", έχει ανακλαστεί στο άκρο και ξανά στη χάντρα " + std::to_string(lastBead);
+        return fillIn(
+            words(KYMATA_TR("kymata::wave::PictureDescription", "%1, έχει ανακλαστεί στο άκρο και ξανά στη χάντρα %2")),
+            {way, last});
     }
 }
 
 } // namespace
 
-std::string describeWaveFrame(const WaveFrame& frame, std::string_view decimalSeparator)
+std::string describeWaveFrame(const WaveFrame& frame, std::string_view decimalSeparator, const Translate& words)
 {
-    std::string text = frame.end == EndRule::Fixed ? "Σταθερό άκρο" : "Ελεύθερο άκρο";
-    text += " στη χάντρα 0, αριστερά.";
+    std::string text =
+        frame.end == EndRule::Fixed
+            ? words(KYMATA_TR("kymata::wave::PictureDescription", "Σταθερό άκρο στη χάντρα 0, αριστερά."))
+            : words(KYMATA_TR("kymata::wave::PictureDescription", "Ελεύθερο άκρο στη χάντρα 0, αριστερά."));
 
     const int lastBead = static_cast<int>(frame.now.size()) - 1;
     const std::vector<Pulse> pulses = findPulses(frame.now, frame.before);
     if (pulses.empty()) {
-        return text + " Η χορδή ηρεμεί: κανένας παλμός.";
+        addSentence(text, words(KYMATA_TR("kymata::wave::PictureDescription", "Η χορδή ηρεμεί: κανένας παλμός.")));
+        return text;
     }
     for (const Pulse& pulse : pulses) {
-        text += " Παλμός στη χάντρα " + std::to_string(pulse.peakBead) + ", ύψος "
-                + formatTwoDecimals(std::fabs(pulse.height), decimalSeparator) + " " + side(pulse.height) + ", "
-                + motion(pulse, frame, lastBead) + ".";
+        addSentence(
+            text, fillIn(words(KYMATA_TR("kymata::wave::PictureDescription", "Παλμός στη χάντρα %1, ύψος %2 %3, %4.")),
+                         {std::to_string(pulse.peakBead), formatTwoDecimals(std::fabs(pulse.height), decimalSeparator),
+                          side(pulse.height, words), motion(pulse, frame, lastBead, words)}));
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/EndRule.h"
+#include "core/Words.h"
 
 #include <span>
 #include <string>
@@ -20,9 +21,10 @@ struct WaveFrame {
     std::span<const double> before; // the same beads a few rows earlier
 };
 
-// The picture in Greek words, for a reader who cannot see it: which end
-// bead 0 is, where each pulse is (bead number), its height and side, which
-// way it travels, and whether it has been reflected.
-std::string describeWaveFrame(const WaveFrame& frame, std::string_view decimalSeparator);
+// The picture in words, for a reader who cannot see it: which end bead 0 is,
+// where each pulse is (bead number), its height and side, which way it
+// travels, and whether it has been reflected. The words are Greek, or what
+// `words` makes of them.
+std::string describeWaveFrame(const WaveFrame& frame, std::string_view decimalSeparator, const Translate& words = {});
 
 } // namespace kymata::wave

@@ -9,6 +9,7 @@
 #include "core/Playback.h"
 #include "ui/Controls.h"
 #include "ui/DescribedPicture.h"
+#include "ui/Language.h"
 #include "ui/NumberFormat.h"
 #include "wave/PictureDescription.h"
 
@@ -57,7 +58,8 @@ ui::PictureState WaveScreen::pictureState() const
         fixedEnd_->isChecked() ? kymata::EndRule::Fixed : kymata::EndRule::Free, row, state_.lambda,
         std::span<const double>(&state_.waveTable(0, row), beads),
         std::span<const double>(&state_.waveTable(0, std::max(row - rowsBack, 0)), beads)};
-    return {QString::fromStdString(kymata::wave::describeWaveFrame(frame, ui::decimalSeparator().toStdString())),
+    return {QString::fromStdString(
+                kymata::wave::describeWaveFrame(frame, ui::decimalSeparator().toStdString(), ui::spokenWords())),
             QStringLiteral("Ένδειξη"), readout_->text(), runPlayback().isPlaying()};
 }
 

@@ -7,11 +7,12 @@
 # (a text of the code without a translation, or one changed since it was
 # translated) and no vanished one (a translation of a text the code no longer
 # has).
-#   check-catalogues.sh LUPDATE SOURCE
+#   check-catalogues.sh LUPDATE SOURCE LUPDATE_OPTIONS...
 set -euo pipefail
 
 lupdate="$1"
 source="$2"
+shift 2
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "${scratch}"' EXIT
@@ -23,7 +24,7 @@ catalogues=("${source}"/translations/kymata_*.ts)
 for catalogue in "${catalogues[@]}"; do
   name="$(basename "${catalogue}")"
   cp "${catalogue}" "${scratch}/${name}"
-  "${lupdate}" -silent -source-language el -locations none "${source}/src" -ts "${scratch}/${name}"
+  "${lupdate}" -silent "$@" "${source}/src" -ts "${scratch}/${name}"
   # Each <message> on one line, so that a faulty one can be named by its source.
   faults="$(tr '\n' ' ' <"${scratch}/${name}" | sed 's#</message>#</message>\n#g' \
     | grep -E 'type="(unfinished|vanished|obsolete)"' \
