@@ -306,4 +306,31 @@ Qt %2</translation>
         <translation>Guide to the screen (F1)</translation>
     </message>
 </context>
+<context>
+    <name>ui::SafeSave</name>
+    <message>
+        <source>Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή.</source>
+        <translation>The folder does not exist or cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Η εγγραφή απέτυχε· ίσως ο δίσκος είναι γεμάτος.</source>
+        <translation>Writing failed; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν μπόρεσε να πάρει τη θέση του παλιού.</source>
+        <translation>The file could not take the place of the old one.</translation>
+    </message>
+    <message>
+        <source>Η εγγραφή απέτυχε.</source>
+        <translation>Writing failed.</translation>
+    </message>
+    <message>
+        <source>Με αυτό το όνομα υπάρχει ήδη φάκελος.</source>
+        <translation>A folder with this name already exists.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα.</source>
+        <translation>The file “%1” was not saved. %2 Nothing was written.</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include "ui/SafeSave.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
@@ -21,14 +22,14 @@ QString failureReason(QFileDevice::FileError error)
     switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        return QStringLiteral("Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή.");
+        return QCoreApplication::translate("ui::SafeSave", "Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή.");
     case QFileDevice::WriteError:
     case QFileDevice::ResizeError:
-        return QStringLiteral("Η εγγραφή απέτυχε· ίσως ο δίσκος είναι γεμάτος.");
+        return QCoreApplication::translate("ui::SafeSave", "Η εγγραφή απέτυχε· ίσως ο δίσκος είναι γεμάτος.");
     case QFileDevice::RenameError:
-        return QStringLiteral("Το αρχείο δεν μπόρεσε να πάρει τη θέση του παλιού.");
+        return QCoreApplication::translate("ui::SafeSave", "Το αρχείο δεν μπόρεσε να πάρει τη θέση του παλιού.");
     default:
-        return QStringLiteral("Η εγγραφή απέτυχε.");
+        return QCoreApplication::translate("ui::SafeSave", "Η εγγραφή απέτυχε.");
     }
 }
 
@@ -36,9 +37,11 @@ QString failureMessage(const QString& path, QFileDevice::FileError error)
 {
     // A folder in the target's place fails as a write error, which would
     // wrongly blame the disk.
-    const QString reason =
-        QFileInfo(path).isDir() ? QStringLiteral("Με αυτό το όνομα υπάρχει ήδη φάκελος.") : failureReason(error);
-    return QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα.").arg(path, reason);
+    const QString reason = QFileInfo(path).isDir()
+                               ? QCoreApplication::translate("ui::SafeSave", "Με αυτό το όνομα υπάρχει ήδη φάκελος.")
+                               : failureReason(error);
+    return QCoreApplication::translate("ui::SafeSave", "Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα.")
+        .arg(path, reason);
 }
 
 // A target that exists but is not a regular file (a device such as
