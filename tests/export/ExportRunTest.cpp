@@ -3,6 +3,7 @@
 
 #include "CsvReader.h"
 #include "FolderSnapshot.h"
+#include "Locales.h"
 
 #include "core/FrameRows.h"
 #include "elliptic/EllipticScreen.h"
@@ -21,8 +22,7 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <locale>
+#include <vector>
 
 namespace {
 
@@ -32,13 +32,16 @@ struct ProgramRun {
     QByteArray err;
 };
 
-// The built program, run as a script would run it.
-ProgramRun runKymata(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"))
+// The built program, run as a script would run it: on the desktop of this
+// test, whose screens it is compared with, or under the given locale.
+ProgramRun runKymata(const QStringList& arguments, const QString& locale = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    environment.insert(QStringLiteral("LANG"), locale);
+    if (!locale.isEmpty()) {
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("LANG"), locale);
+    }
     // A login session provides the runtime folder; without one the toolkit
     // warns about it on standard error, which is not the program's to say.
     static const QTemporaryDir runtimeFolder;
@@ -254,13 +257,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRun{"TargetIsAFolder", {"export", "elliptic", "--png", "%1"}, 1, "kymata export elliptic: Το αρχείο «"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Under a Greek locale, whose decimal separator is the comma, the CSV keeps
-// the dot: the same bytes as under the C locale.
-TEST(ExportLocale, GreekLocaleKeepsTheDotOnTheCommandLine)
+// Under a Greek locale, whose decimal separator is the comma, the command
+// line still reads ω with a point, and the CSV keeps the dot: the same bytes
+// as under the C locale.
+class ExportLocale : public ::testing::TestWithParam<std::vector<const char*>> {};
+
+TEST_P(ExportLocale, GreekLocaleKeepsTheDotOnTheCommandLine)
 {
-    const QStringList arguments{"export", "twomedia", "--c1", "33", "--csv", "-"};
-    const ProgramRun greek = runKymata(arguments, QStringLiteral("el_GR.UTF-8"));
-    const ProgramRun plain = runKymata(arguments);
+    QStringList arguments;
+    for (const char* argument : GetParam()) {
+        arguments.append(QString::fromUtf8(argument));
+    }
+    const ProgramRun greek = runKymata(arguments, QString::fromLatin1(greekLocaleName));
+    const ProgramRun plain = runKymata(arguments, QStringLiteral("C.UTF-8"));
     ASSERT_EQ(greek.status, 0) << greek.err.toStdString();
     EXPECT_EQ(greek.out, plain.out);
     const ReadCsv csv = readCsv(greek.out.toStdString());
@@ -268,24 +277,32 @@ TEST(ExportLocale, GreekLocaleKeepsTheDotOnTheCommandLine)
     for (const auto& line : csv.lines) {
         ASSERT_EQ(line.size(), csv.header.size());
         for (const std::string& cell : line) {
-            ASSERT_FALSE(std::isnan(numberIn(cell))) << cell;
+            if (!cell.empty()) {
+                ASSERT_FALSE(std::isnan(numberIn(cell))) << cell;
+            }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExportLocale,
+                         ::testing::Values(std::vector<const char*>{"export", "twomedia", "--c1", "33", "--csv", "-"},
+                                           std::vector<const char*>{"export", "elliptic", "--omega", "1.75", "--csv",
+                                                                    "-"}),
+                         [](const auto& info) { return std::string(info.param.at(1)); });
 
 TEST_F(ExportRunTest, GreekLocaleKeepsTheDotInTheScreensData)
 {
     wave::WaveScreen& wave = freeEndWaveAtRow(100);
     const QByteArray plain = dataOf(wave);
 
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-    const std::string previousC = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "el_GR.UTF-8");
-    const QString decimalPoint = QLocale().decimalPoint();
-    const QByteArray greek = dataOf(wave);
-    std::setlocale(LC_ALL, previousC.c_str());
-    QLocale::setDefault(previous);
+    QString decimalPoint;
+    QByteArray greek;
+    {
+        const GreekDesktop desktop;
+        ASSERT_TRUE(desktop.installed()) << greekLocaleName << " is not installed; scripts/setup.sh makes it";
+        decimalPoint = QLocale().decimalPoint();
+        greek = dataOf(wave);
+    }
 
     EXPECT_EQ(decimalPoint, QStringLiteral(","));
     EXPECT_EQ(greek, plain);

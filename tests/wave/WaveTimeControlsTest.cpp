@@ -5,6 +5,7 @@
 // the beads and the read-out, checked against a run that nobody touched.
 
 #include "FindControl.h"
+#include "Locales.h"
 #include "RecordingNavigator.h"
 #include "core/Playback.h"
 #include "ui/BeadArray.h"
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -51,7 +51,6 @@ class WaveTimeControls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale::c());
         screen.show();
         control<QPushButton>("Command1").click();
     }
@@ -86,7 +85,10 @@ protected:
         return frames;
     }
 
-    QString readoutAt(int row) { return QStringLiteral("u1(0)=%1sta=-1").arg(state->waveTable(1, row), 0, 'f', 2); }
+    QString readoutAt(int row)
+    {
+        return localized(QStringLiteral("u1(0)=%1sta=-1").arg(state->waveTable(1, row), 0, 'f', 2));
+    }
 
     double beadHeight(int i) { return screen.beads()->top(i) - screen.beads()->height(i) / 2; }
 
@@ -157,7 +159,7 @@ TEST_F(WaveTimeControls, ReadOutAndBeadsFollowAScrubToAnyRowBetweenTicksToo)
             EXPECT_EQ(frame(), untouched.at(static_cast<std::size_t>(row / 2))) << "row " << row;
         }
         EXPECT_EQ(control<QLabel>("timeBarFrame").text(),
-                  QStringLiteral("Γραμμή %1, χρόνος %2").arg(row).arg(row * 0.6, 0, 'f', 2));
+                  localized(QStringLiteral("Γραμμή %1, χρόνος %2").arg(row).arg(row * 0.6, 0, 'f', 2)));
     }
 }
 
@@ -170,7 +172,7 @@ TEST_F(WaveTimeControls, TheBarFollowsAPlayingRunWithinATenthOfASecond)
     for (int tick = 0; tick < 6; ++tick) {
         screen.showNextFrame();
     }
-    EXPECT_EQ(readout.text(), QStringLiteral("Γραμμή 0, χρόνος 0.00")) << "the first tick is shown at once";
+    EXPECT_EQ(readout.text(), localized(QStringLiteral("Γραμμή 0, χρόνος 0.00"))) << "the first tick is shown at once";
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 150) {
@@ -178,7 +180,7 @@ TEST_F(WaveTimeControls, TheBarFollowsAPlayingRunWithinATenthOfASecond)
     }
     const int shown = *playback().shownRow();
     ASSERT_EQ(shown, 10);
-    EXPECT_EQ(readout.text(), QStringLiteral("Γραμμή %1, χρόνος %2").arg(shown).arg(shown * 0.6, 0, 'f', 2));
+    EXPECT_EQ(readout.text(), localized(QStringLiteral("Γραμμή %1, χρόνος %2").arg(shown).arg(shown * 0.6, 0, 'f', 2)));
     EXPECT_EQ(control<QSlider>("timeBarScrub").value(), shown);
 
     screen.showNextFrame();
