@@ -18,10 +18,12 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -112,12 +114,72 @@ protected:
         return screen;
     }
 
+    // The rows that the time bar's slider reaches, over every position, and
+    // those its step buttons reach from the start, in order.
+    static std::vector<int> sliderRows(QWidget& screen, const kymata::Playback& playback)
+    {
+        auto& slider = *screen.findChild<QSlider*>(QStringLiteral("timeBarScrub"));
+        slider.setValue(slider.maximum());
+        std::vector<int> rows;
+        for (int position = slider.minimum(); position <= slider.maximum(); ++position) {
+            slider.setValue(position);
+            if (rows.empty() || rows.back() != playback.shownRow().value()) {
+                rows.push_back(playback.shownRow().value());
+            }
+        }
+        return rows;
+    }
+    static std::vector<int> stepRows(QWidget& screen, const kymata::Playback& playback)
+    {
+        click(screen, "timeBarStart");
+        std::vector<int> rows{*playback.shownRow()};
+        for (click(screen, "timeBarForward"); *playback.shownRow() != rows.back(); click(screen, "timeBarForward")) {
+            rows.push_back(*playback.shownRow());
+        }
+        return rows;
+    }
+    // The row column of a screen's saved data.
+    std::vector<int> savedRows(QWidget& screen) const
+    {
+        std::vector<int> rows;
+        for (const auto& line : readCsv(dataOf(screen).toStdString()).lines) {
+            rows.push_back(std::stoi(line.at(0)));
+        }
+        return rows;
+    }
+
     QImage pictureOf(QWidget& screen) const { return program.saveOffer(screen).picture(); }
     QByteArray dataOf(QWidget& screen) const { return program.saveOffer(screen).data(); }
 
     QTemporaryDir folder;
     shell::Program program{[](QWidget*, const QString&) {}};
 };
+
+// The slider, the step buttons and the saved data speak of the same frames:
+// every second row of the wave run, every fourth of a pulse run at a pace
+// of 4.
+TEST_F(ExportRunTest, SliderStepButtonsAndSavedDataHaveTheSameFrames)
+{
+    wave::WaveScreen& wave = freeEndWaveAtRow(100);
+    std::vector<int> everySecond;
+    for (int row = 0; row <= 498; row += 2) {
+        everySecond.push_back(row);
+    }
+    EXPECT_EQ(savedRows(wave), everySecond);
+    EXPECT_EQ(sliderRows(wave, wave.runPlayback()), everySecond);
+    EXPECT_EQ(stepRows(wave, wave.runPlayback()), everySecond);
+
+    program.showTwoMedia();
+    twomedia::TwoMediaScreen& twoMedia = program.twoMediaScreen();
+    setBar(twoMedia, "rythmisidt", 4);
+    click(twoMedia, "Command2");
+    click(twoMedia, "Command3");
+    const std::vector<int> saved = savedRows(twoMedia);
+    ASSERT_EQ(saved.size(), 376U) << "rows 0, 4, ..., 1500";
+    EXPECT_EQ(saved.back(), 1500);
+    EXPECT_EQ(sliderRows(twoMedia, twoMedia.pulsePlayback()), saved);
+    EXPECT_EQ(stepRows(twoMedia, twoMedia.pulsePlayback()), saved);
+}
 
 TEST_F(ExportRunTest, TheTestDisplayIsTheExportDisplay)
 {

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,9 +86,11 @@ protected:
         return frames;
     }
 
+    // The read-out of a row: a value that rounds to zero has no sign.
     QString readoutAt(int row)
     {
-        return localized(QStringLiteral("u1(0)=%1sta=-1").arg(state->waveTable(1, row), 0, 'f', 2));
+        const double value = state->waveTable(1, row);
+        return localized(QStringLiteral("u1(0)=%1sta=-1").arg(std::abs(value) < 0.005 ? 0.0 : value, 0, 'f', 2));
     }
 
     double beadHeight(int i) { return screen.beads()->top(i) - screen.beads()->height(i) / 2; }
@@ -143,23 +146,26 @@ TEST_F(WaveTimeControls, PausingSteppingForwardAndResumingShowsTheUninterruptedR
     }
 }
 
-TEST_F(WaveTimeControls, ReadOutAndBeadsFollowAScrubToAnyRowBetweenTicksToo)
+// The run shows every second row, so a scrub lands on the nearer of the two
+// frames around a row (of two as near, the later one), and the slider, the
+// read-outs and the beads show that frame as the untouched run shows it.
+TEST_F(WaveTimeControls, AScrubLandsOnTheNearestFrameOfTheRun)
 {
     const std::vector<Frame> untouched = uninterruptedRun();
     control<QPushButton>("Command1").click();
     QSlider& scrubber = control<QSlider>("timeBarScrub");
-    for (const int row : {250, 251, 3, 498, 17, 2}) {
+    for (const auto& [row, frameRow] :
+         std::vector<std::pair<int, int>>{{250, 250}, {251, 252}, {3, 4}, {498, 498}, {403, 404}, {2, 2}, {1, 2}}) {
         scrubber.setValue(row);
-        EXPECT_EQ(playback().shownRow(), row);
-        EXPECT_EQ(control<QLineEdit>("Text1").text(), readoutAt(row)) << "row " << row;
+        EXPECT_EQ(playback().shownRow(), frameRow) << "row " << row;
+        EXPECT_EQ(scrubber.value(), frameRow) << "row " << row;
+        EXPECT_EQ(control<QLineEdit>("Text1").text(), readoutAt(frameRow)) << "row " << row;
         for (const int i : {0, 27, 53, 54}) {
-            EXPECT_NEAR(beadHeight(i), state->waveTable(i, row), 1e-12) << "bead " << i << ", row " << row;
+            EXPECT_NEAR(beadHeight(i), state->waveTable(i, frameRow), 1e-12) << "bead " << i << ", row " << row;
         }
-        if (row % 2 == 0) {
-            EXPECT_EQ(frame(), untouched.at(static_cast<std::size_t>(row / 2))) << "row " << row;
-        }
+        EXPECT_EQ(frame(), untouched.at(static_cast<std::size_t>(frameRow / 2))) << "row " << row;
         EXPECT_EQ(control<QLabel>("timeBarFrame").text(),
-                  localized(QStringLiteral("Γραμμή %1, χρόνος %2").arg(row).arg(row * 0.6, 0, 'f', 2)));
+                  localized(QStringLiteral("Γραμμή %1, χρόνος %2").arg(frameRow).arg(frameRow * 0.6, 0, 'f', 2)));
     }
 }
 
@@ -335,18 +341,18 @@ TEST_F(WaveTimeControls, AFocusedControlKeepsItsOwnKeys)
     press(Qt::Key_Right);
     EXPECT_EQ(playback().shownRow(), 20) << "a button leaves the arrows to the bar";
 
-    // The scrubber keeps its arrows: one row at a time.
+    // The scrubber keeps its arrows: one frame at a time, as the bar's step.
     control<QSlider>("timeBarScrub").setFocus();
     press(Qt::Key_Right);
-    EXPECT_EQ(playback().shownRow(), 21);
+    EXPECT_EQ(playback().shownRow(), 22);
 
     // An option button keeps its arrows too, and the text box its keys.
     control<QRadioButton>("stathero").setFocus();
     press(Qt::Key_Left);
-    EXPECT_EQ(playback().shownRow(), 21);
+    EXPECT_EQ(playback().shownRow(), 22);
     control<QLineEdit>("Text1").setFocus();
     press(Qt::Key_Home);
-    EXPECT_EQ(playback().shownRow(), 21);
+    EXPECT_EQ(playback().shownRow(), 22);
 }
 
 TEST_F(WaveTimeControls, ControlsAreReachableByTabWithGreekNamesAndTipsNamingTheirKeys)
