@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/Language.h"
+#include "ui/Wording.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -87,6 +89,32 @@ TEST_F(LanguageTest, EveryWidgetFollowingTheLanguageWordsItselfAnewOnEachChange)
     QCoreApplication::processEvents();
     EXPECT_EQ(firstTexts, (QStringList{"Βοήθεια", "Help", "Βοήθεια"}));
     EXPECT_EQ(secondTexts, firstTexts);
+}
+
+TEST_F(LanguageTest, AWordedWidgetSpeaksEachLanguageAsItIsChosen)
+{
+    QPushButton button;
+    ui::word(button, "text", KYMATA_TR("ui::ProgramCommands", "Βοήθεια"));
+    ui::word(button, "toolTip", KYMATA_TR("ui::ProgramCommands", "Οδηγός της οθόνης (F1)"));
+    ui::word(button, "accessibleName", KYMATA_TR("ui::HelpWindow", "Οδηγός της οθόνης"));
+    EXPECT_EQ(button.text(), "Βοήθεια");
+
+    ui::chooseLanguage("en");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button.text(), "Help");
+    EXPECT_EQ(button.toolTip(), "Guide to the screen (F1)");
+    EXPECT_EQ(button.accessibleName(), "Guide to the screen");
+
+    // A new text of a property replaces the old one, in the language spoken.
+    ui::word(button, "text", KYMATA_TR("ui::AboutBox", "Σχετικά με το kymata"));
+    EXPECT_EQ(button.text(), "About kymata");
+
+    ui::chooseLanguage("el");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button.text(), "Σχετικά με το kymata");
+    EXPECT_EQ(button.toolTip(), "Οδηγός της οθόνης (F1)");
+    EXPECT_EQ(button.accessibleName(), "Οδηγός της οθόνης");
+    EXPECT_EQ(button.children().size(), 1);
 }
 
 TEST(LanguageMemoryTest, RemembersTheChoiceAndFallsBackToGreek)
