@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="el">
 <context>
+    <name>elliptic::OmegaChartsWindow</name>
+    <message numerus="yes">
+        <source>%n σαρώσεις</source>
+        <translation>
+            <numerusform>%n sweep</numerusform>
+            <numerusform>%n sweeps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Σύγκλιση: η μεγαλύτερη μεταβολή κάθε σάρωσης</source>
+        <translation>Convergence: the largest change of each sweep</translation>
+    </message>
+    <message>
+        <source>σάρωση</source>
+        <translation>sweep</translation>
+    </message>
+    <message>
+        <source>μεγαλύτερη μεταβολή</source>
+        <translation>largest change</translation>
+    </message>
+    <message>
+        <source>Gauss–Seidel (ω = %1)</source>
+        <translation>Gauss–Seidel (ω = %1)</translation>
+    </message>
+    <message>
+        <source>τελευταία λύση (ω = %1, %2)</source>
+        <translation>last solve (ω = %1, %2)</translation>
+    </message>
+    <message>
+        <source>ανοχή 10⁻⁸</source>
+        <translation>tolerance 10⁻⁸</translation>
+    </message>
+    <message>
+        <source>Σαρώσεις μέχρι την ανοχή, για κάθε ω</source>
+        <translation>Sweeps to reach the tolerance, for each ω</translation>
+    </message>
+    <message>
+        <source>ω</source>
+        <translation>ω</translation>
+    </message>
+    <message>
+        <source>σαρώσεις</source>
+        <translation>sweeps</translation>
+    </message>
+    <message>
+        <source>χωρίς σύγκλιση σε %1</source>
+        <translation>not converged in %1</translation>
+    </message>
+    <message>
+        <source>ελάχιστο: ω = %1, %2</source>
+        <translation>minimum: ω = %1, %2</translation>
+    </message>
+    <message>
+        <source>τετράγωνο χωρίς εμπόδιο: 2/(1 + sin(π/60)) = %1</source>
+        <translation>plain square: 2/(1 + sin(π/60)) = %1</translation>
+    </message>
+    <message>
+        <source>Υπερχαλάρωση: σύγκλιση και βέλτιστο ω</source>
+        <translation>Over-relaxation: convergence and the best ω</translation>
+    </message>
+    <message>
+        <source>Διαγράμματα</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Διάγραμμα σύγκλισης</source>
+        <translation>Convergence chart</translation>
+    </message>
+    <message>
+        <source>Διάγραμμα σαρώσεων ανά ω</source>
+        <translation>Chart of sweeps per ω</translation>
+    </message>
+    <message>
+        <source>Πρόοδος υπολογισμού των σαρώσεων ανά ω</source>
+        <translation>Progress of computing the sweeps per ω</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση του διαγράμματος ως εικόνα PNG ή σχέδιο SVG (Ctrl+S)</source>
+        <translation>Save the chart as a PNG picture or an SVG drawing (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση διαγράμματος</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση των δεδομένων του διαγράμματος ως CSV (Ctrl+Shift+S)</source>
+        <translation>Save the chart&apos;s data as CSV (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση δεδομένων διαγράμματος</source>
+        <translation>Save chart data</translation>
+    </message>
+    <message>
+        <source>Σύγκλιση</source>
+        <translation>Convergence</translation>
+    </message>
+    <message>
+        <source>Σαρώσεις ανά ω</source>
+        <translation>Sweeps per ω</translation>
+    </message>
+    <message>
+        <source>υπολογισμός…</source>
+        <translation>computing…</translation>
+    </message>
+</context>
+<context>
     <name>kymata::elliptic::PictureDescription</name>
     <message>
         <source>κάτω</source>
@@ -256,6 +362,61 @@
     </message>
 </context>
 <context>
+    <name>twomedia::ReflectionChartWindow</name>
+    <message>
+        <source>Ανάκλαση και διάδοση: θεωρία και μέτρηση</source>
+        <translation>Reflection and transmission: theory and measurement</translation>
+    </message>
+    <message>
+        <source>Διάγραμμα ανάκλασης και διάδοσης</source>
+        <translation>Chart of reflection and transmission</translation>
+    </message>
+    <message>
+        <source>Οι κουκκίδες είναι μετρήσεις της προσομοίωσης, οι γραμμές η θεωρία. Η απόστασή τους είναι αριθμητικό σφάλμα: το σχήμα απλώνει τον παλμό και στρογγυλεύει την κορυφή του, τόσο περισσότερο όσο λιγότερες χάντρες πιάνει ο παλμός (στενός παλμός σε αργό μέσο). Με μεγαλύτερο ΕΥΡΟΣ ΠΑΛΜΟΥ το σφάλμα του A1/A0 μικραίνει· του B1/A0 μένει γύρω στα 2 εκατοστά του A0, εκτός αν ο παλμός είναι πολύ στενός. Όπου λείπουν κουκκίδες, οι παλμοί δεν χωρίζουν καθαρά.</source>
+        <translation>The dots are measurements of the simulation, the lines the theory. The gap between them is numerical error: the scheme spreads the pulse and rounds its peak, the more so the fewer beads the pulse spans (a narrow pulse in a slow medium). With a larger PULSE WIDTH the error of A1/A0 shrinks; that of B1/A0 stays near 2 hundredths of A0, unless the pulse is very narrow. Where dots are missing, the pulses do not separate cleanly.</translation>
+    </message>
+    <message>
+        <source>A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2</source>
+        <translation>A1/A0 and B1/A0 against the speed ratio c1/c2</translation>
+    </message>
+    <message>
+        <source>λόγος ταχυτήτων c1/c2</source>
+        <translation>speed ratio c1/c2</translation>
+    </message>
+    <message>
+        <source>λόγος πλατών</source>
+        <translation>amplitude ratio</translation>
+    </message>
+    <message>
+        <source>A1/A0, θεωρία</source>
+        <translation>A1/A0, theory</translation>
+    </message>
+    <message>
+        <source>B1/A0, θεωρία</source>
+        <translation>B1/A0, theory</translation>
+    </message>
+    <message>
+        <source>A1/A0, μέτρηση</source>
+        <translation>A1/A0, measured</translation>
+    </message>
+    <message>
+        <source>B1/A0, μέτρηση</source>
+        <translation>B1/A0, measured</translation>
+    </message>
+    <message>
+        <source>τρέχουσα ρύθμιση</source>
+        <translation>current setting</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση εικόνας…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση σημείων…</source>
+        <translation>Save points…</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutBox</name>
     <message>
         <source>Σχετικά με το kymata</source>
@@ -331,6 +492,108 @@ Qt %2</translation>
     <message>
         <source>Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα.</source>
         <translation>The file “%1” was not saved. %2 Nothing was written.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SaveCommands</name>
+    <message>
+        <source>Εικόνα PNG (*.png);;Σχέδιο SVG (*.svg)</source>
+        <translation>PNG picture (*.png);;SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Εικόνα PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Δεν υπάρχουν ακόμη δεδομένα για αποθήκευση.</source>
+        <translation>There is no data to save yet.</translation>
+    </message>
+    <message>
+        <source>Δεδομένα CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση εικόνας (Ctrl+S)</source>
+        <translation>Save picture (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση δεδομένων (Ctrl+Shift+S)</source>
+        <translation>Save data (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση εικόνας…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση δεδομένων…</source>
+        <translation>Save data…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimeBar</name>
+    <message>
+        <source>Έλεγχος χρόνου</source>
+        <translation>Time control</translation>
+    </message>
+    <message>
+        <source>Στην αρχή</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>Στην αρχή της κίνησης (Home)</source>
+        <translation>To the start of the run (Home)</translation>
+    </message>
+    <message>
+        <source>Ένα βήμα πίσω</source>
+        <translation>One step back</translation>
+    </message>
+    <message>
+        <source>Ένα βήμα πίσω (Αριστερό βέλος)</source>
+        <translation>One step back (Left arrow)</translation>
+    </message>
+    <message>
+        <source>Αναπαραγωγή</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Αναπαραγωγή ή παύση (Διάστημα)</source>
+        <translation>Play or pause (Space)</translation>
+    </message>
+    <message>
+        <source>Ένα βήμα μπροστά</source>
+        <translation>One step forward</translation>
+    </message>
+    <message>
+        <source>Ένα βήμα μπροστά (Δεξί βέλος)</source>
+        <translation>One step forward (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Θέση στην κίνηση</source>
+        <translation>Position in the run</translation>
+    </message>
+    <message>
+        <source>Σύρετε για να δείξετε οποιαδήποτε γραμμή της κίνησης (βέλη: ένα βήμα)</source>
+        <translation>Drag to show any row of the run (arrows: one step)</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα κίνησης (+ πιο γρήγορα, − πιο αργά)</source>
+        <translation>Speed of the run (+ faster, − slower)</translation>
+    </message>
+    <message>
+        <source>Γραμμή και χρόνος</source>
+        <translation>Row and time</translation>
+    </message>
+    <message>
+        <source>Γραμμή %1, χρόνος %2</source>
+        <translation>Row %1, time %2</translation>
+    </message>
+    <message>
+        <source>Παύση</source>
+        <translation>Pause</translation>
     </message>
 </context>
 </TS>

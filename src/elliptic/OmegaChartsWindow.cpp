@@ -6,11 +6,14 @@
 #include "elliptic/ChartCsv.h"
 #include "elliptic/LaplaceSolver.h"
 #include "ui/Charts.h"
+#include "ui/Language.h"
 #include "ui/NumberFormat.h"
+#include "ui/Wording.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLogValueAxis>
@@ -33,7 +36,7 @@ constexpr double tolerance = kymata::elliptic::SorSettings::screenTolerance;
 
 QString sweepsText(int count)
 {
-    return QStringLiteral("%1 σαρώσεις").arg(count);
+    return QCoreApplication::translate("elliptic::OmegaChartsWindow", "%n σαρώσεις", nullptr, count);
 }
 
 // The largest change of each sweep as points (sweep, change); a change of
@@ -60,7 +63,8 @@ void replaceChart(QChartView& view, QChart* chart)
 
 QChart* convergenceChart(double omega, const std::vector<double>& changes, const std::vector<double>& gaussSeidel)
 {
-    QChart* chart = ui::charts::newChart(QStringLiteral("Σύγκλιση: η μεγαλύτερη μεταβολή κάθε σάρωσης"));
+    QChart* chart = ui::charts::newChart(
+        QCoreApplication::translate("elliptic::OmegaChartsWindow", "Σύγκλιση: η μεγαλύτερη μεταβολή κάθε σάρωσης"));
     const QList<QPointF> last = historyPoints(changes);
     const QList<QPointF> reference = historyPoints(gaussSeidel);
 
@@ -75,57 +79,69 @@ QChart* convergenceChart(double omega, const std::vector<double>& changes, const
         }
     }
     const double sweeps = static_cast<double>(std::max<std::size_t>({changes.size(), gaussSeidel.size(), 1}));
-    QValueAxis* x =
-        ui::charts::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("σάρωση"), 0, sweeps, QStringLiteral("%.0f"));
-    QLogValueAxis* y =
-        ui::charts::addLogAxis(*chart, Qt::AlignLeft, QStringLiteral("μεγαλύτερη μεταβολή"), smallest / 2, largest * 2);
+    QValueAxis* x = ui::charts::addValueAxis(*chart, Qt::AlignBottom,
+                                             QCoreApplication::translate("elliptic::OmegaChartsWindow", "σάρωση"), 0,
+                                             sweeps, QStringLiteral("%.0f"));
+    QLogValueAxis* y = ui::charts::addLogAxis(
+        *chart, Qt::AlignLeft, QCoreApplication::translate("elliptic::OmegaChartsWindow", "μεγαλύτερη μεταβολή"),
+        smallest / 2, largest * 2);
 
-    ui::charts::addLine(*chart, QStringLiteral("Gauss–Seidel (ω = %1)").arg(ui::formatTwoDecimals(1.0)), reference, *x,
-                        *y, ui::charts::seriesPen(1));
+    ui::charts::addLine(*chart,
+                        QCoreApplication::translate("elliptic::OmegaChartsWindow", "Gauss–Seidel (ω = %1)")
+                            .arg(ui::formatTwoDecimals(1.0)),
+                        reference, *x, *y, ui::charts::seriesPen(1));
     if (!last.isEmpty()) {
         ui::charts::addLine(*chart,
-                            QStringLiteral("τελευταία λύση (ω = %1, %2)")
+                            QCoreApplication::translate("elliptic::OmegaChartsWindow", "τελευταία λύση (ω = %1, %2)")
                                 .arg(ui::formatTwoDecimals(omega), sweepsText(static_cast<int>(changes.size()))),
                             last, *x, *y, ui::charts::seriesPen(0));
     }
-    ui::charts::addLine(*chart, QStringLiteral("ανοχή 10⁻⁸"), {{0, tolerance}, {sweeps, tolerance}}, *x, *y,
-                        ui::charts::referencePen());
+    ui::charts::addLine(*chart, QCoreApplication::translate("elliptic::OmegaChartsWindow", "ανοχή 10⁻⁸"),
+                        {{0, tolerance}, {sweeps, tolerance}}, *x, *y, ui::charts::referencePen());
     return chart;
 }
 
 QChart* sweepsPerOmegaChart(const std::vector<OmegaSweepCount>& counts, int sweepLimit)
 {
-    QChart* chart = ui::charts::newChart(QStringLiteral("Σαρώσεις μέχρι την ανοχή, για κάθε ω"));
+    QChart* chart = ui::charts::newChart(
+        QCoreApplication::translate("elliptic::OmegaChartsWindow", "Σαρώσεις μέχρι την ανοχή, για κάθε ω"));
     int most = 1;
     for (const OmegaSweepCount& count : counts) {
         most = std::max(most, count.sweepCount);
     }
     const double top = most * 1.1;
-    QValueAxis* x =
-        ui::charts::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("ω"), 1.0, 2.0, QStringLiteral("%.2f"));
-    QValueAxis* y =
-        ui::charts::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("σαρώσεις"), 0, top, QStringLiteral("%.0f"));
+    QValueAxis* x = ui::charts::addValueAxis(*chart, Qt::AlignBottom,
+                                             QCoreApplication::translate("elliptic::OmegaChartsWindow", "ω"), 1.0, 2.0,
+                                             QStringLiteral("%.2f"));
+    QValueAxis* y = ui::charts::addValueAxis(*chart, Qt::AlignLeft,
+                                             QCoreApplication::translate("elliptic::OmegaChartsWindow", "σαρώσεις"), 0,
+                                             top, QStringLiteral("%.0f"));
 
     QList<QPointF> converged;
     QList<QPointF> missed;
     for (const OmegaSweepCount& count : counts) {
         (count.converged ? converged : missed).append({count.omega, static_cast<double>(count.sweepCount)});
     }
-    ui::charts::addLine(*chart, QStringLiteral("σαρώσεις"), converged, *x, *y, ui::charts::seriesPen(0));
+    ui::charts::addLine(*chart, QCoreApplication::translate("elliptic::OmegaChartsWindow", "σαρώσεις"), converged, *x,
+                        *y, ui::charts::seriesPen(0));
     if (!missed.isEmpty()) {
-        ui::charts::addMarkers(*chart, QStringLiteral("χωρίς σύγκλιση σε %1").arg(sweepsText(sweepLimit)), missed, *x,
-                               *y, ui::charts::seriesColour(3), 8);
+        ui::charts::addMarkers(*chart,
+                               QCoreApplication::translate("elliptic::OmegaChartsWindow", "χωρίς σύγκλιση σε %1")
+                                   .arg(sweepsText(sweepLimit)),
+                               missed, *x, *y, ui::charts::seriesColour(3), 8);
     }
     if (const auto best = kymata::elliptic::fewestSweeps(counts)) {
         ui::charts::addMarkers(*chart,
-                               QStringLiteral("ελάχιστο: ω = %1, %2")
+                               QCoreApplication::translate("elliptic::OmegaChartsWindow", "ελάχιστο: ω = %1, %2")
                                    .arg(ui::formatTwoDecimals(best->omega), sweepsText(best->sweepCount)),
                                {{best->omega, static_cast<double>(best->sweepCount)}}, *x, *y,
                                ui::charts::seriesColour(2), 12);
     }
     const double plain = kymata::elliptic::plainSquareOmega();
     ui::charts::addLine(
-        *chart, QStringLiteral("τετράγωνο χωρίς εμπόδιο: 2/(1 + sin(π/60)) = %1").arg(ui::formatTwoDecimals(plain)),
+        *chart,
+        QCoreApplication::translate("elliptic::OmegaChartsWindow", "τετράγωνο χωρίς εμπόδιο: 2/(1 + sin(π/60)) = %1")
+            .arg(ui::formatTwoDecimals(plain)),
         {{plain, 0}, {plain, top}}, *x, *y, ui::charts::referencePen());
     return chart;
 }
@@ -139,40 +155,49 @@ QByteArray bytesOf(const std::string& text)
 
 OmegaChartsWindow::OmegaChartsWindow(QWidget* parent, ui::SaveServices saveServices)
     : QWidget(parent, Qt::Window), saveServices_(std::move(saveServices)), tabs_(new QTabWidget(this)),
-      convergence_(ui::charts::newChartView(ui::charts::newChart({}), QStringLiteral("Διάγραμμα σύγκλισης"), tabs_)),
-      sweepsPerOmega_(
-          ui::charts::newChartView(ui::charts::newChart({}), QStringLiteral("Διάγραμμα σαρώσεων ανά ω"), tabs_)),
+      convergence_(ui::charts::newChartView(ui::charts::newChart({}), QString(), tabs_)),
+      sweepsPerOmega_(ui::charts::newChartView(ui::charts::newChart({}), QString(), tabs_)),
       progress_(new QProgressBar(this)), status_(new QLabel(this))
 {
     setObjectName(QStringLiteral("omegaCharts"));
-    setWindowTitle(QStringLiteral("Υπερχαλάρωση: σύγκλιση και βέλτιστο ω"));
+    ui::word(*this, "windowTitle", KYMATA_TR("elliptic::OmegaChartsWindow", "Υπερχαλάρωση: σύγκλιση και βέλτιστο ω"));
     resize(900, 600);
 
     tabs_->setObjectName(QStringLiteral("chartTabs"));
-    tabs_->setAccessibleName(QStringLiteral("Διαγράμματα"));
+    ui::word(*tabs_, "accessibleName", KYMATA_TR("elliptic::OmegaChartsWindow", "Διαγράμματα"));
     convergence_->setObjectName(QStringLiteral("convergenceChart"));
+    ui::word(*convergence_, "accessibleName", KYMATA_TR("elliptic::OmegaChartsWindow", "Διάγραμμα σύγκλισης"));
     sweepsPerOmega_->setObjectName(QStringLiteral("sweepsPerOmegaChart"));
-    tabs_->addTab(convergence_, QStringLiteral("Σύγκλιση"));
-    tabs_->addTab(sweepsPerOmega_, QStringLiteral("Σαρώσεις ανά ω"));
+    ui::word(*sweepsPerOmega_, "accessibleName", KYMATA_TR("elliptic::OmegaChartsWindow", "Διάγραμμα σαρώσεων ανά ω"));
+    tabs_->addTab(convergence_, QString());
+    tabs_->addTab(sweepsPerOmega_, QString());
 
     progress_->setObjectName(QStringLiteral("omegaSweepProgress"));
-    progress_->setAccessibleName(QStringLiteral("Πρόοδος υπολογισμού των σαρώσεων ανά ω"));
+    ui::word(*progress_, "accessibleName",
+             KYMATA_TR("elliptic::OmegaChartsWindow", "Πρόοδος υπολογισμού των σαρώσεων ανά ω"));
     progress_->setRange(0, 1);
     progress_->setValue(0);
     status_->setObjectName(QStringLiteral("omegaSweepStatus"));
 
-    auto* saveImage = new QPushButton(ui::saveImageCaption, this);
+    auto* saveImage = new QPushButton(this);
+    ui::word(*saveImage, "text", ui::saveCommandsContext, ui::saveImageCaption);
     saveImage->setObjectName(QStringLiteral("saveChartImage"));
     saveImage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveImage->setToolTip(QStringLiteral("Αποθήκευση του διαγράμματος ως εικόνα PNG ή σχέδιο SVG (Ctrl+S)"));
-    saveImage->setAccessibleName(QStringLiteral("Αποθήκευση διαγράμματος"));
+    ui::word(
+        *saveImage, "toolTip",
+        KYMATA_TR("elliptic::OmegaChartsWindow", "Αποθήκευση του διαγράμματος ως εικόνα PNG ή σχέδιο SVG (Ctrl+S)"));
+    ui::word(*saveImage, "accessibleName", KYMATA_TR("elliptic::OmegaChartsWindow", "Αποθήκευση διαγράμματος"));
     connect(saveImage, &QPushButton::clicked, this, &OmegaChartsWindow::saveCurrentImage);
 
-    auto* saveData = new QPushButton(ui::saveDataCaption, this);
+    auto* saveData = new QPushButton(this);
+    ui::word(*saveData, "text", ui::saveCommandsContext, ui::saveDataCaption);
     saveData->setObjectName(QStringLiteral("saveChartData"));
     saveData->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    saveData->setToolTip(QStringLiteral("Αποθήκευση των δεδομένων του διαγράμματος ως CSV (Ctrl+Shift+S)"));
-    saveData->setAccessibleName(QStringLiteral("Αποθήκευση δεδομένων διαγράμματος"));
+    ui::word(
+        *saveData, "toolTip",
+        KYMATA_TR("elliptic::OmegaChartsWindow", "Αποθήκευση των δεδομένων του διαγράμματος ως CSV (Ctrl+Shift+S)"));
+    ui::word(*saveData, "accessibleName",
+             KYMATA_TR("elliptic::OmegaChartsWindow", "Αποθήκευση δεδομένων διαγράμματος"));
     connect(saveData, &QPushButton::clicked, this, &OmegaChartsWindow::saveCurrentData);
 
     auto* bottom = new QHBoxLayout;
@@ -183,6 +208,21 @@ OmegaChartsWindow::OmegaChartsWindow(QWidget* parent, ui::SaveServices saveServi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addLayout(bottom);
+
+    // A change of language words the tabs, the charts and the status anew.
+    ui::followLanguage(*this, [this] {
+        tabs_->setTabText(0, tr("Σύγκλιση"));
+        tabs_->setTabText(1, tr("Σαρώσεις ανά ω"));
+        if (!lastChanges_.empty()) {
+            replaceChart(*convergence_, convergenceChart(lastOmega_, lastChanges_, gaussSeidelChanges_));
+        }
+        if (!counts_.empty()) {
+            replaceChart(*sweepsPerOmega_, sweepsPerOmegaChart(counts_, sweepLimit_));
+        }
+        if (!status_->text().isEmpty()) {
+            status_->setText(tr("υπολογισμός…"));
+        }
+    });
 }
 
 void OmegaChartsWindow::showLastSolve(double omega, const std::vector<double>& largestChanges,
@@ -206,7 +246,9 @@ void OmegaChartsWindow::showProgress(int solvesDone, int solvesTotal)
 {
     progress_->setRange(0, solvesTotal);
     progress_->setValue(solvesDone);
-    status_->setText(solvesDone < solvesTotal ? QStringLiteral("υπολογισμός…") : QString());
+    status_->setText(solvesDone < solvesTotal
+                         ? QCoreApplication::translate("elliptic::OmegaChartsWindow", "υπολογισμός…")
+                         : QString());
 }
 
 ui::SaveOffer OmegaChartsWindow::currentOffer()

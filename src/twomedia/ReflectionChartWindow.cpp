@@ -6,12 +6,15 @@
 #include "twomedia/Amplitudes.h"
 #include "ui/Charts.h"
 #include "ui/Controls.h"
+#include "ui/Language.h"
 #include "ui/SaveCommands.h"
+#include "ui/Wording.h"
 
 #include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -45,58 +48,76 @@ QList<QPointF> measuredPoints(const std::vector<tm::ChartPoint>& points, bool re
 ReflectionChartWindow::ReflectionChartWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("reflectionChart"));
-    setWindowTitle(QStringLiteral("Ανάκλαση και διάδοση: θεωρία και μέτρηση"));
+    ui::word(*this, "windowTitle",
+             KYMATA_TR("twomedia::ReflectionChartWindow", "Ανάκλαση και διάδοση: θεωρία και μέτρηση"));
     resize(760, 620);
 
-    QChart* chart = ui::charts::newChart(QStringLiteral("A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2"));
+    QChart* chart = ui::charts::newChart({});
     const double range = static_cast<double>(tm::fastestSpeedValue) / tm::slowestSpeedValue;
-    QLogValueAxis* x =
-        ui::charts::addLogAxis(*chart, Qt::AlignBottom, QStringLiteral("λόγος ταχυτήτων c1/c2"), 1.0 / range, range);
-    QValueAxis* y = ui::charts::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("λόγος πλατών"), lowestRatio,
-                                             highestRatio, QStringLiteral("%.1f"));
+    QLogValueAxis* x = ui::charts::addLogAxis(*chart, Qt::AlignBottom, {}, 1.0 / range, range);
+    QValueAxis* y =
+        ui::charts::addValueAxis(*chart, Qt::AlignLeft, {}, lowestRatio, highestRatio, QStringLiteral("%.1f"));
     QList<QPointF> theoryReflected;
     QList<QPointF> theoryTransmitted;
     for (const tm::TheoryPoint& point : tm::theoryCurve(theorySamples)) {
         theoryReflected.append({point.speedRatio, point.theory.reflected});
         theoryTransmitted.append({point.speedRatio, point.theory.transmitted});
     }
-    ui::charts::addLine(*chart, QStringLiteral("A1/A0, θεωρία"), theoryReflected, *x, *y, ui::charts::seriesPen(0));
-    ui::charts::addLine(*chart, QStringLiteral("B1/A0, θεωρία"), theoryTransmitted, *x, *y, ui::charts::seriesPen(1));
-    measuredReflected_ =
-        ui::charts::addMarkers(*chart, QStringLiteral("A1/A0, μέτρηση"), {}, *x, *y, ui::charts::seriesColour(0), 8);
-    measuredTransmitted_ =
-        ui::charts::addMarkers(*chart, QStringLiteral("B1/A0, μέτρηση"), {}, *x, *y, ui::charts::seriesColour(1), 8);
-    current_ =
-        ui::charts::addMarkers(*chart, QStringLiteral("τρέχουσα ρύθμιση"), {}, *x, *y, ui::charts::seriesColour(2), 16);
+    QLineSeries* reflected = ui::charts::addLine(*chart, {}, theoryReflected, *x, *y, ui::charts::seriesPen(0));
+    QLineSeries* transmitted = ui::charts::addLine(*chart, {}, theoryTransmitted, *x, *y, ui::charts::seriesPen(1));
+    measuredReflected_ = ui::charts::addMarkers(*chart, {}, {}, *x, *y, ui::charts::seriesColour(0), 8);
+    measuredTransmitted_ = ui::charts::addMarkers(*chart, {}, {}, *x, *y, ui::charts::seriesColour(1), 8);
+    current_ = ui::charts::addMarkers(*chart, {}, {}, *x, *y, ui::charts::seriesColour(2), 16);
     current_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    view_ = ui::charts::newChartView(chart, QStringLiteral("Διάγραμμα ανάκλασης και διάδοσης"), this);
+    view_ = ui::charts::newChartView(chart, {}, this);
+    ui::word(*view_, "accessibleName",
+             KYMATA_TR("twomedia::ReflectionChartWindow", "Διάγραμμα ανάκλασης και διάδοσης"));
 
-    auto* caption = new QLabel(
-        QStringLiteral("Οι κουκκίδες είναι μετρήσεις της προσομοίωσης, οι γραμμές η θεωρία. Η απόστασή τους είναι "
+    auto* caption = new QLabel(this);
+    ui::word(*caption, "text",
+             KYMATA_TR("twomedia::ReflectionChartWindow",
+                       "Οι κουκκίδες είναι μετρήσεις της προσομοίωσης, οι γραμμές η θεωρία. Η απόστασή τους είναι "
                        "αριθμητικό σφάλμα: το σχήμα απλώνει τον παλμό και στρογγυλεύει την κορυφή του, τόσο "
                        "περισσότερο όσο λιγότερες χάντρες πιάνει ο παλμός (στενός παλμός σε αργό μέσο). Με μεγαλύτερο "
                        "ΕΥΡΟΣ ΠΑΛΜΟΥ το σφάλμα του A1/A0 μικραίνει· του B1/A0 μένει γύρω στα 2 εκατοστά του A0, "
-                       "εκτός αν ο παλμός είναι πολύ στενός. Όπου λείπουν κουκκίδες, οι παλμοί δεν χωρίζουν καθαρά."),
-        this);
+                       "εκτός αν ο παλμός είναι πολύ στενός. Όπου λείπουν κουκκίδες, οι παλμοί δεν χωρίζουν καθαρά."));
     caption->setObjectName(QStringLiteral("chartCaption"));
     caption->setWordWrap(true);
 
     ui::installSaveCommands(
         *this, ui::charts::chartSaveOffer(QStringLiteral("kymata-reflection"), *view_, [this] { return csv(); }));
     auto* buttons = new QHBoxLayout;
-    for (const auto& [actionName, buttonName, buttonText] :
-         {std::tuple{"saveImageAction", "saveChartImage", QStringLiteral("Αποθήκευση εικόνας…")},
-          std::tuple{"saveDataAction", "saveChartData", QStringLiteral("Αποθήκευση σημείων…")}}) {
+    QList<std::pair<QPushButton*, QAction*>> saveButtons;
+    for (const auto& [actionName, buttonName] :
+         {std::pair{"saveImageAction", "saveChartImage"}, std::pair{"saveDataAction", "saveChartData"}}) {
         auto* action = findChild<QAction*>(QString::fromLatin1(actionName));
-        auto* button = new QPushButton(buttonText, this);
+        auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(buttonName));
-        button->setToolTip(buttonText + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText)
-                           + QStringLiteral(")"));
-        button->setAccessibleName(buttonText);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         buttons->addWidget(button);
+        saveButtons.append({button, action});
     }
     buttons->addStretch();
+
+    // The chart's texts and the buttons' captions, in the language spoken.
+    ui::followLanguage(*this, [=, this] {
+        chart->setTitle(tr("A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2"));
+        x->setTitleText(tr("λόγος ταχυτήτων c1/c2"));
+        y->setTitleText(tr("λόγος πλατών"));
+        reflected->setName(tr("A1/A0, θεωρία"));
+        transmitted->setName(tr("B1/A0, θεωρία"));
+        measuredReflected_->setName(tr("A1/A0, μέτρηση"));
+        measuredTransmitted_->setName(tr("B1/A0, μέτρηση"));
+        current_->setName(tr("τρέχουσα ρύθμιση"));
+        const QString texts[] = {tr("Αποθήκευση εικόνας…"), tr("Αποθήκευση σημείων…")};
+        for (qsizetype i = 0; i < saveButtons.size(); ++i) {
+            const auto& [button, action] = saveButtons.at(i);
+            button->setText(texts[i]);
+            button->setToolTip(texts[i] + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText)
+                               + QStringLiteral(")"));
+            button->setAccessibleName(texts[i]);
+        }
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);

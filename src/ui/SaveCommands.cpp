@@ -3,9 +3,11 @@
 
 #include "ui/SaveCommands.h"
 
+#include "ui/Language.h"
 #include "ui/SafeSave.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QWidget>
 
@@ -25,14 +27,17 @@ void writeOrReport(QWidget* owner, const QString& path, const QByteArray& bytes,
     }
 }
 
-QAction* addCommand(QWidget& window, const QString& name, const QString& caption, const QKeySequence& keys,
-                    const QString& toolTip)
+QString translated(const char* text)
 {
-    auto* action = new QAction(caption, &window);
+    return QCoreApplication::translate(saveCommandsContext, text);
+}
+
+QAction* addCommand(QWidget& window, const QString& name, const QKeySequence& keys)
+{
+    auto* action = new QAction(&window);
     action->setObjectName(name);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(toolTip);
     window.addAction(action);
     return action;
 }
@@ -42,8 +47,10 @@ QAction* addCommand(QWidget& window, const QString& name, const QString& caption
 void saveImage(QWidget* owner, const SaveOffer& offer, const SaveServices& services)
 {
     const QString filters =
-        offer.drawing ? QStringLiteral("Εικόνα PNG (*.png);;Σχέδιο SVG (*.svg)") : QStringLiteral("Εικόνα PNG (*.png)");
-    const QString path = services.choosePath(owner, saveImageCaption, offer.fileStem + QStringLiteral(".png"), filters);
+        offer.drawing ? QCoreApplication::translate("ui::SaveCommands", "Εικόνα PNG (*.png);;Σχέδιο SVG (*.svg)")
+                      : QCoreApplication::translate("ui::SaveCommands", "Εικόνα PNG (*.png)");
+    const QString path =
+        services.choosePath(owner, translated(saveImageCaption), offer.fileStem + QStringLiteral(".png"), filters);
     if (path.isEmpty()) {
         return;
     }
@@ -61,11 +68,13 @@ void saveData(QWidget* owner, const SaveOffer& offer, const SaveServices& servic
     }
     const QByteArray bytes = offer.data();
     if (bytes.isEmpty()) {
-        services.report(owner, QStringLiteral("Δεν υπάρχουν ακόμη δεδομένα για αποθήκευση."));
+        services.report(owner,
+                        QCoreApplication::translate("ui::SaveCommands", "Δεν υπάρχουν ακόμη δεδομένα για αποθήκευση."));
         return;
     }
-    const QString path = services.choosePath(owner, saveDataCaption, offer.fileStem + QStringLiteral(".csv"),
-                                             QStringLiteral("Δεδομένα CSV (*.csv)"));
+    const QString path =
+        services.choosePath(owner, translated(saveDataCaption), offer.fileStem + QStringLiteral(".csv"),
+                            QCoreApplication::translate("ui::SaveCommands", "Δεδομένα CSV (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
@@ -74,11 +83,15 @@ void saveData(QWidget* owner, const SaveOffer& offer, const SaveServices& servic
 
 void installSaveCommands(QWidget& window, SaveOffer offer, SaveServices services)
 {
-    QAction* image = addCommand(window, QStringLiteral("saveImageAction"), saveImageCaption,
-                                QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Αποθήκευση εικόνας (Ctrl+S)"));
-    QAction* data = addCommand(window, QStringLiteral("saveDataAction"), saveDataCaption,
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                               QStringLiteral("Αποθήκευση δεδομένων (Ctrl+Shift+S)"));
+    QAction* image = addCommand(window, QStringLiteral("saveImageAction"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* data =
+        addCommand(window, QStringLiteral("saveDataAction"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    followLanguage(window, [image, data] {
+        image->setText(translated(saveImageCaption));
+        image->setToolTip(QCoreApplication::translate("ui::SaveCommands", "Αποθήκευση εικόνας (Ctrl+S)"));
+        data->setText(translated(saveDataCaption));
+        data->setToolTip(QCoreApplication::translate("ui::SaveCommands", "Αποθήκευση δεδομένων (Ctrl+Shift+S)"));
+    });
     data->setEnabled(static_cast<bool>(offer.data));
     QWidget* owner = &window;
     QObject::connect(image, &QAction::triggered, owner,

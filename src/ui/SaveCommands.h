@@ -39,9 +39,11 @@ struct SaveServices {
     MessageBox report = showModalMessage;
 };
 
-// The commands' captions and their keys.
-inline const QString saveImageCaption = QStringLiteral("Αποθήκευση εικόνας…");
-inline const QString saveDataCaption = QStringLiteral("Αποθήκευση δεδομένων…");
+// The commands' captions, Greek texts of the context "ui::SaveCommands" (a
+// window words them with ui::word or QCoreApplication::translate).
+inline constexpr const char* saveCommandsContext = "ui::SaveCommands";
+inline constexpr const char* saveImageCaption = QT_TRANSLATE_NOOP("ui::SaveCommands", "Αποθήκευση εικόνας…");
+inline constexpr const char* saveDataCaption = QT_TRANSLATE_NOOP("ui::SaveCommands", "Αποθήκευση δεδομένων…");
 
 // Gives the window the two save commands, "Αποθήκευση εικόνας…" (Ctrl+S) and
 // "Αποθήκευση δεδομένων…" (Ctrl+Shift+S), in its context menu (right click)

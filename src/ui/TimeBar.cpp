@@ -4,8 +4,10 @@
 #include "ui/TimeBar.h"
 
 #include "core/PlaybackSpeed.h"
+#include "ui/Language.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
+#include "ui/Wording.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -55,31 +57,32 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     : QWidget(&form), form_(form), driver_(driver), timeStep_(timeStep)
 {
     setObjectName(QStringLiteral("timeBar"));
-    setAccessibleName(QStringLiteral("Έλεγχος χρόνου"));
+    word(*this, "accessibleName", KYMATA_TR("ui::TimeBar", "Έλεγχος χρόνου"));
     setAutoFillBackground(true);
 
-    startButton_ =
-        addButton("timeBarStart", QStringLiteral("Στην αρχή"), QStringLiteral("Στην αρχή της κίνησης (Home)"));
+    startButton_ = addButton("timeBarStart", QT_TRANSLATE_NOOP("ui::TimeBar", "Στην αρχή"),
+                             QT_TRANSLATE_NOOP("ui::TimeBar", "Στην αρχή της κίνησης (Home)"));
     startButton_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
-    backButton_ =
-        addButton("timeBarBack", QStringLiteral("Ένα βήμα πίσω"), QStringLiteral("Ένα βήμα πίσω (Αριστερό βέλος)"));
+    backButton_ = addButton("timeBarBack", QT_TRANSLATE_NOOP("ui::TimeBar", "Ένα βήμα πίσω"),
+                            QT_TRANSLATE_NOOP("ui::TimeBar", "Ένα βήμα πίσω (Αριστερό βέλος)"));
     backButton_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
-    playButton_ =
-        addButton("timeBarPlay", QStringLiteral("Αναπαραγωγή"), QStringLiteral("Αναπαραγωγή ή παύση (Διάστημα)"));
-    forwardButton_ = addButton("timeBarForward", QStringLiteral("Ένα βήμα μπροστά"),
-                               QStringLiteral("Ένα βήμα μπροστά (Δεξί βέλος)"));
+    playButton_ = addButton("timeBarPlay", QT_TRANSLATE_NOOP("ui::TimeBar", "Αναπαραγωγή"),
+                            QT_TRANSLATE_NOOP("ui::TimeBar", "Αναπαραγωγή ή παύση (Διάστημα)"));
+    forwardButton_ = addButton("timeBarForward", QT_TRANSLATE_NOOP("ui::TimeBar", "Ένα βήμα μπροστά"),
+                               QT_TRANSLATE_NOOP("ui::TimeBar", "Ένα βήμα μπροστά (Δεξί βέλος)"));
     forwardButton_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
 
     scrubber_ = new QSlider(Qt::Horizontal, this);
     scrubber_->setObjectName(QStringLiteral("timeBarScrub"));
-    scrubber_->setAccessibleName(QStringLiteral("Θέση στην κίνηση"));
-    scrubber_->setToolTip(QStringLiteral("Σύρετε για να δείξετε οποιαδήποτε γραμμή της κίνησης (βέλη: ένα βήμα)"));
+    word(*scrubber_, "accessibleName", KYMATA_TR("ui::TimeBar", "Θέση στην κίνηση"));
+    word(*scrubber_, "toolTip",
+         KYMATA_TR("ui::TimeBar", "Σύρετε για να δείξετε οποιαδήποτε γραμμή της κίνησης (βέλη: ένα βήμα)"));
     scrubber_->setFocusPolicy(Qt::StrongFocus);
 
     speedList_ = new QComboBox(this);
     speedList_->setObjectName(QStringLiteral("timeBarSpeed"));
-    speedList_->setAccessibleName(QStringLiteral("Ταχύτητα"));
-    speedList_->setToolTip(QStringLiteral("Ταχύτητα κίνησης (+ πιο γρήγορα, − πιο αργά)"));
+    word(*speedList_, "accessibleName", KYMATA_TR("ui::TimeBar", "Ταχύτητα"));
+    word(*speedList_, "toolTip", KYMATA_TR("ui::TimeBar", "Ταχύτητα κίνησης (+ πιο γρήγορα, − πιο αργά)"));
     for (const kymata::PlaybackSpeed::Choice& choice : kymata::PlaybackSpeed::choices) {
         speedList_->addItem(QString::fromUtf8(choice.label.data(), static_cast<qsizetype>(choice.label.size())));
     }
@@ -87,10 +90,16 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
 
     frameReadout_ = new QLabel(this);
     frameReadout_->setObjectName(QStringLiteral("timeBarFrame"));
-    frameReadout_->setAccessibleName(QStringLiteral("Γραμμή και χρόνος"));
+    word(*frameReadout_, "accessibleName", KYMATA_TR("ui::TimeBar", "Γραμμή και χρόνος"));
     // Wide enough for any row of a run, so that a new text never lays the
     // bar out again: a tick then repaints the read-out and the slider only.
-    frameReadout_->setFixedWidth(frameReadout_->fontMetrics().horizontalAdvance(frameText(8888)) + 8);
+    // A change of language words the read-out anew and measures it again.
+    followLanguage(*this, [this] {
+        frameReadout_->setFixedWidth(frameReadout_->fontMetrics().horizontalAdvance(frameText(8888)) + 8);
+        if (!frameReadout_->text().isEmpty()) {
+            showShownRow();
+        }
+    });
 
     auto* controls = new QHBoxLayout(this);
     controls->setContentsMargins(4, 1, 4, 1);
@@ -144,12 +153,12 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     raise();
 }
 
-QToolButton* TimeBar::addButton(const char* name, const QString& accessibleName, const QString& toolTip)
+QToolButton* TimeBar::addButton(const char* name, const char* accessibleName, const char* toolTip)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(accessibleName);
-    button->setToolTip(toolTip);
+    word(*button, "accessibleName", "ui::TimeBar", accessibleName);
+    word(*button, "toolTip", "ui::TimeBar", toolTip);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoRaise(true);
     return button;
@@ -205,7 +214,7 @@ void TimeBar::placeAlongBottom()
 
 QString TimeBar::frameText(int row) const
 {
-    return QStringLiteral("Γραμμή %1, χρόνος %2").arg(row).arg(formatTwoDecimals(row * timeStep_));
+    return tr("Γραμμή %1, χρόνος %2").arg(row).arg(formatTwoDecimals(row * timeStep_));
 }
 
 void TimeBar::followTicks()
@@ -238,7 +247,11 @@ void TimeBar::showPlaying(bool playing)
         showShownRow();
     }
     playButton_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    playButton_->setAccessibleName(playing ? QStringLiteral("Παύση") : QStringLiteral("Αναπαραγωγή"));
+    if (playing) {
+        word(*playButton_, "accessibleName", KYMATA_TR("ui::TimeBar", "Παύση"));
+    } else {
+        word(*playButton_, "accessibleName", KYMATA_TR("ui::TimeBar", "Αναπαραγωγή"));
+    }
 }
 
 void TimeBar::enableForRun()

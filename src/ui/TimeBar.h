@@ -51,7 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QToolButton* addButton(const char* name, const QString& accessibleName, const QString& toolTip);
+    QToolButton* addButton(const char* name, const char* accessibleName, const char* toolTip);
     void addShortcut(QKeySequence key, void (TimeBar::*action)());
     void watchKeysOf(QWidget& widget);
     void placeAlongBottom();
