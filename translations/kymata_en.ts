@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="el">
 <context>
+    <name>elliptic::EllipticScreen</name>
+    <message>
+        <source>Λύνει την εξίσωση Laplace γύρω από το τετράγωνο, σχεδιάζει τις ζώνες ίσου δυναμικού και γράφει σε μήνυμα πόσες επαναλήψεις χρειάστηκαν.</source>
+        <translation>Solves Laplace&apos;s equation around the square, draws the bands of equal potential and says in a message how many iterations were needed.</translation>
+    </message>
+    <message>
+        <source>Λύση και ζώνες ίσου δυναμικού. F6: περιγραφή της εικόνας.</source>
+        <translation>Solution and bands of equal potential. F6: description of the picture.</translation>
+    </message>
+    <message>
+        <source>Ελλειπτική διαφορική εξίσωση</source>
+        <translation>Elliptic differential equation</translation>
+    </message>
+    <message>
+        <source>ΛΥΣΗ</source>
+        <translation>SOLVE</translation>
+    </message>
+    <message>
+        <source>Διαγράμματα…</source>
+        <translation>Charts…</translation>
+    </message>
+    <message>
+        <source>ω = </source>
+        <translation>ω = </translation>
+    </message>
+    <message>
+        <source>Συντελεστής υπερχαλάρωσης ω</source>
+        <translation>Over-relaxation factor ω</translation>
+    </message>
+    <message>
+        <source>Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, 1,00 έως 1,99 (Alt+O)</source>
+        <translation>Over-relaxation factor ω of the next solve, 1.00 to 1.99 (Alt+O)</translation>
+    </message>
+    <message>
+        <source>Διαγράμματα σύγκλισης και σαρώσεων ανά ω</source>
+        <translation>Charts of convergence and of sweeps per ω</translation>
+    </message>
+    <message>
+        <source>Σύγκλιση της τελευταίας λύσης και σαρώσεις για κάθε ω, σε νέο παράθυρο (Alt+D)</source>
+        <translation>Convergence of the last solve and sweeps for each ω, in a new window (Alt+D)</translation>
+    </message>
+</context>
+<context>
     <name>elliptic::OmegaChartsWindow</name>
     <message numerus="yes">
         <source>%n σαρώσεις</source>
@@ -362,6 +405,49 @@
     </message>
 </context>
 <context>
+    <name>shell::IntroScreen</name>
+    <message>
+        <source>ΣΤΟ ΠΡΟΓΡΑΜΜΑ ΑΥΤΟ ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΙΔΙΟΤΗΤΕΣ ΤΩΝ ΠΑΛΜΩΝ . ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΟΡΙΑΚΕΣ ΣΥΝΘΗΚΕΣ. ΜΠΟΡΟΥΝ ΝΑ ΠΑΡΑΤΗΡΗΘΕΙ Η ΔΙΑΦΟΡΑ ΣΤΗΝ ΑΝΑΚΛΑΣΗ ΤΟΥ ΠΑΛΜΟΥ ΣΤΟ ΕΛΕΥΘΕΡΟ ΚΑΙ ΣΤΟ ΣΤΑΘΕΡΟ ΑΚΡΟ. ΣΤΗΝ ΑΠΛΗ ΛΥΣΗ ΔΕΝ ΥΠΑΡΧΕΙ Η ΔΥΝΑΤΟΤΗΤΑ ΓΙΑ ΑΛΛΑΓΗ ΤΟΥ ΕΥΡΟΥΣ ΤΟΥ ΠΑΛΜΟΥ Ή ΤΟΥ ΠΛΑΤΟΥΣ ΤΟΥ ΠΑΛΜΟΥ.  ΣΤΗΝ ΟΘΟΝΗ ΔΥΟ ΜΕΣΑ ΜΠΟΡΕΙ ΝΑ ΠΑΡΑΤΗΡΗΘΕΙ Η  ΕΠΙΔΡΑΣΗ ΤΗΣ ΔΙΑΦΟΡΑΣ ΤΗΣ ΤΑΧΥΤΗΤΑΣ ΣΤΗ ΣΥΜΠΕΡΙΦΟΡΑ ΤΟΥ ΑΝΑΚΛΩΜΕΝΟΥ ΚΑΙ ΔΙΑΔΙΔΟΜΕΝΟΥ ΠΑΛΜΟΥ. ΜΠΟΡΕΙ ΝΑ ΜΕΤΑΒΛΗΘΕΙ ΕΠΙΣΗΣ ΤΟ ΠΛΑΤΟΣ ΚΑΙ ΤΟ ΕΥΡΟΣ ΤΟΥ ΠΑΛΜΟΥ ΚΑΘΩΣ ΚΑΙ ΤΟ ΔΙΑΣΤΗΜΑ ΤΟΥ TIMER.</source>
+        <translation>THIS PROGRAM EXAMINES THE PROPERTIES OF PULSES. THE BOUNDARY CONDITIONS ARE EXAMINED. THE DIFFERENCE BETWEEN THE REFLECTION OF THE PULSE AT THE FREE AND AT THE FIXED END CAN BE OBSERVED. THE SIMPLE SOLUTION GIVES NO WAY TO CHANGE THE WIDTH OR THE AMPLITUDE OF THE PULSE. ON THE TWO MEDIA SCREEN THE EFFECT OF THE DIFFERENCE IN SPEED ON THE REFLECTED AND THE TRANSMITTED PULSE CAN BE OBSERVED. THE AMPLITUDE AND THE WIDTH OF THE PULSE, AND THE TIMER INTERVAL, CAN ALSO BE CHANGED.</translation>
+    </message>
+    <message>
+        <source>Εκπαιδευτικό πρόγραμμα για το εισαγωγικό μάθημα Φυσικής: κύματα σε χορδή</source>
+        <translation>A teaching program for a first physics course: waves on a string</translation>
+    </message>
+    <message>
+        <source>EIΣΑΓΩΓΗ</source>
+        <translation>INTRODUCTION</translation>
+    </message>
+    <message>
+        <source>ΑΠΛΗ ΛΥΣΗ</source>
+        <translation>SIMPLE SOLUTION</translation>
+    </message>
+    <message>
+        <source>ΔΥΟ ΜΕΣΑ</source>
+        <translation>TWO MEDIA</translation>
+    </message>
+    <message>
+        <source>ΤΕΡΜΑΤΙΣΜΟΣ</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.</source>
+        <translation>Computes the simple solution and brings its screen to the front.</translation>
+    </message>
+    <message>
+        <source>Ανοίγει την οθόνη των δύο μέσων.</source>
+        <translation>Opens the screen of the two media.</translation>
+    </message>
+    <message>
+        <source>Τερματίζει το πρόγραμμα.</source>
+        <translation>Ends the program.</translation>
+    </message>
+    <message>
+        <source>Τερματισμός του προγράμματος (Ctrl+Q).</source>
+        <translation>End the program (Ctrl+Q).</translation>
+    </message>
+</context>
+<context>
     <name>twomedia::ReflectionChartWindow</name>
     <message>
         <source>Ανάκλαση και διάδοση: θεωρία και μέτρηση</source>
@@ -417,6 +503,141 @@
     </message>
 </context>
 <context>
+    <name>twomedia::TwoMediaScreen</name>
+    <message>
+        <source>Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα.</source>
+        <translation>Arrows: by 1. Page Up and Page Down: by a large step. Home and End: to the ends.</translation>
+    </message>
+    <message>
+        <source>c1, ταχύτητα στο πρώτο μέσο</source>
+        <translation>c1, speed in the first medium</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά: η τιμή 5 δίνει c1 = 0,05. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.</source>
+        <translation>Wave speed in the first medium, the red beads 0 to 29, in hundredths: the value 5 gives c1 = 0.05. From 1 to 200, large step 10. The c1 read-out beside it gives the speed.</translation>
+    </message>
+    <message>
+        <source>c2, ταχύτητα στο δεύτερο μέσο</source>
+        <translation>c2, speed in the second medium</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά: η τιμή 30 δίνει c2 = 0,30. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.</source>
+        <translation>Wave speed in the second medium, the black beads 30 to 60, in hundredths: the value 30 gives c2 = 0.30. From 1 to 200, large step 10. The c2 read-out beside it gives the speed.</translation>
+    </message>
+    <message>
+        <source>πλάτος του παλμού</source>
+        <translation>amplitude of the pulse</translation>
+    </message>
+    <message>
+        <source>Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από 10 έως 100, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει.</source>
+        <translation>Height of the pulse, in hundredths of the picture&apos;s height below the line of rest. From 10 to 100, large step 20. The read-out “First pulse amplitude” gives the A0 it makes.</translation>
+    </message>
+    <message>
+        <source>εύρος του παλμού</source>
+        <translation>width of the pulse</translation>
+    </message>
+    <message>
+        <source>Μισό εύρος του παλμού, σε γραμμές χρόνου. Από 15 έως 45, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ ΠΑΛΜΟΥ» γράφει την τιμή.</source>
+        <translation>Half width of the pulse, in time rows. From 15 to 45, large step 5. The read-out “PULSE WIDTH” gives the value.</translation>
+    </message>
+    <message>
+        <source>Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη.</source>
+        <translation>Bead 0, at the left end of the first medium, stays still.</translation>
+    </message>
+    <message>
+        <source>Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα.</source>
+        <translation>Bead 0, at the left end of the first medium, moves freely.</translation>
+    </message>
+    <message>
+        <source>διάστημα του χρονομετρητή</source>
+        <translation>timer interval</translation>
+    </message>
+    <message>
+        <source>Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του δευτερολέπτου. Από 1 έως 10· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει την τιμή.</source>
+        <translation>Rows of the table per step of the run, and the timer interval in milliseconds. From 1 to 10; it holds from the next START. The read-out “TIMER INT” gives the value.</translation>
+    </message>
+    <message>
+        <source>Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή.</source>
+        <translation>Computes the pulse with the values set and sends it along the string.</translation>
+    </message>
+    <message>
+        <source>Σταματά τον παλμό εκεί που βρίσκεται.</source>
+        <translation>Stops the pulse where it is.</translation>
+    </message>
+    <message>
+        <source>διάγραμμα ανάκλασης και διάδοσης</source>
+        <translation>chart of reflection and transmission</translation>
+    </message>
+    <message>
+        <source>Ανοίγει το διάγραμμα των λόγων A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2: η θεωρία και μετρήσεις της προσομοίωσης.</source>
+        <translation>Opens the chart of the ratios A1/A0 and B1/A0 against the speed ratio c1/c2: the theory and measurements of the simulation.</translation>
+    </message>
+    <message>
+        <source>Ανοίγει το διάγραμμα θεωρίας και μέτρησης (F7).</source>
+        <translation>Opens the chart of theory and measurement (F7).</translation>
+    </message>
+    <message>
+        <source>Ένδειξη πλατών</source>
+        <translation>Amplitudes read-out</translation>
+    </message>
+    <message>
+        <source>A1/A0 και B1/A0: ο λόγος του ανακλώμενου και του διαδιδόμενου πλάτους προς το προσπίπτον· A0, A1, B1: τα πλάτη. Μόνο για ανάγνωση.</source>
+        <translation>A1/A0 and B1/A0: the ratio of the reflected and of the transmitted amplitude to the incident one; A0, A1, B1: the amplitudes. Read only.</translation>
+    </message>
+    <message>
+        <source>Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.</source>
+        <translation>Read-only read-out. F6: description of the picture.</translation>
+    </message>
+    <message>
+        <source>Κρύβει την οθόνη και ανοίγει την εισαγωγή.</source>
+        <translation>Hides the screen and opens the introduction.</translation>
+    </message>
+    <message>
+        <source>Δυο μέσα</source>
+        <translation>Two media</translation>
+    </message>
+    <message>
+        <source>ΕΙΣΑΓΩΓΗ</source>
+        <translation>INTRO</translation>
+    </message>
+    <message>
+        <source>ΣΤΟΠ</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>ΞΕΚΙΝΑ</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>ΣΤΑΘΕΡΟ ΑΚΡΟ</source>
+        <translation>FIXED END</translation>
+    </message>
+    <message>
+        <source>ΕΛΕΥΘΕΡΟ ΑΚΡΟ</source>
+        <translation>FREE END</translation>
+    </message>
+    <message>
+        <source>Μετρήσεις: μετά το ΞΕΚΙΝΑ</source>
+        <translation>Measurements: after START</translation>
+    </message>
+    <message>
+        <source>Μετρημένοι λόγοι</source>
+        <translation>Measured ratios</translation>
+    </message>
+    <message>
+        <source>ΔΙΑΓΡΑΜΜΑ</source>
+        <translation>CHART</translation>
+    </message>
+    <message>
+        <source>Πλάτος πρώτου παλμού =</source>
+        <translation>First pulse amplitude =</translation>
+    </message>
+    <message>
+        <source>ΕΥΡΟΣ ΠΑΛΜΟΥ=</source>
+        <translation>PULSE WIDTH=</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutBox</name>
     <message>
         <source>Σχετικά με το kymata</source>
@@ -435,6 +656,17 @@ Waves on a string of beads and Laplace&apos;s equation, for a first physics cour
 Licence: GPL-3.0-or-later. kymata is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or later. It comes with no warranty.
 
 Qt %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::DescribedPicture</name>
+    <message>
+        <source>Περιγραφή της εικόνας</source>
+        <translation>Description of the picture</translation>
+    </message>
+    <message>
+        <source>Περιγραφή της εικόνας για αναγνώστη οθόνης. F6: εστίαση στην περιγραφή και πίσω.</source>
+        <translation>Description of the picture for a screen reader. F6: focus on the description and back.</translation>
     </message>
 </context>
 <context>
@@ -594,6 +826,89 @@ Qt %2</translation>
     <message>
         <source>Παύση</source>
         <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>wave::WaveScreen</name>
+    <message>
+        <source>Η χάντρα 0, στο αριστερό άκρο, μένει ακίνητη.</source>
+        <translation>Bead 0, at the left end, stays still.</translation>
+    </message>
+    <message>
+        <source>Η χάντρα 0, στο αριστερό άκρο, κινείται ελεύθερα.</source>
+        <translation>Bead 0, at the left end, moves freely.</translation>
+    </message>
+    <message>
+        <source>Υπολογίζει την κίνηση με το άκρο που επιλέχθηκε και την παίζει.</source>
+        <translation>Computes the motion with the end chosen and plays it.</translation>
+    </message>
+    <message>
+        <source>Ένδειξη μετατόπισης</source>
+        <translation>Displacement read-out</translation>
+    </message>
+    <message>
+        <source>u1(0): η μετατόπιση της χάντρας 1, δίπλα στο άκρο· sta: -1 με σταθερό άκρο, 0 με ελεύθερο. Μόνο για ανάγνωση.</source>
+        <translation>u1(0): the displacement of bead 1, next to the end; sta: -1 with a fixed end, 0 with a free one. Read only.</translation>
+    </message>
+    <message>
+        <source>Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.</source>
+        <translation>Read-only read-out. F6: description of the picture.</translation>
+    </message>
+    <message>
+        <source>Σταματά την κίνηση και ανοίγει την ελλειπτική εξίσωση.</source>
+        <translation>Stops the motion and opens the elliptic equation.</translation>
+    </message>
+    <message>
+        <source>Ανοίγει την εισαγωγή.</source>
+        <translation>Opens the introduction.</translation>
+    </message>
+    <message>
+        <source>Ανοίγει την οθόνη των δύο μέσων.</source>
+        <translation>Opens the screen of the two media.</translation>
+    </message>
+    <message>
+        <source>Τερματίζει το πρόγραμμα.</source>
+        <translation>Ends the program.</translation>
+    </message>
+    <message>
+        <source>Τερματισμός του προγράμματος (Ctrl+Q).</source>
+        <translation>End the program (Ctrl+Q).</translation>
+    </message>
+    <message>
+        <source>Ένδειξη</source>
+        <translation>Read-out</translation>
+    </message>
+    <message>
+        <source>Κυματική εξίσωση</source>
+        <translation>Wave equation</translation>
+    </message>
+    <message>
+        <source>Ξεκίνα</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ελλειπτική διαφορική</source>
+        <translation>Elliptic equation</translation>
+    </message>
+    <message>
+        <source>ΣΤΑΘΕΡΟ ΑΚΡΟ</source>
+        <translation>FIXED END</translation>
+    </message>
+    <message>
+        <source>ΕΙΣΑΓΩΓΗ</source>
+        <translation>INTRO</translation>
+    </message>
+    <message>
+        <source>Δύο μέσα</source>
+        <translation>Two media</translation>
+    </message>
+    <message>
+        <source>τερματιοσμός</source>
+        <translation>exit</translation>
+    </message>
+    <message>
+        <source>ΕΛΕΥΘΕΡΟ ΑΚΡΟ</source>
+        <translation>FREE END</translation>
     </message>
 </context>
 </TS>

@@ -19,22 +19,36 @@ namespace elliptic {
 void EllipticScreen::describeForAccess()
 {
     ui::describeControls(
-        *this, {{"Command1",
-                 {},
-                 QStringLiteral("Λύνει την εξίσωση Laplace γύρω από το τετράγωνο, σχεδιάζει τις ζώνες ίσου δυναμικού "
-                                "και γράφει σε μήνυμα πόσες επαναλήψεις χρειάστηκαν."),
-                 nullptr,
-                 QStringLiteral("Λύση και ζώνες ίσου δυναμικού. F6: περιγραφή της εικόνας.")}});
+        *this,
+        {{"Command1",
+          {},
+          QT_TRANSLATE_NOOP("elliptic::EllipticScreen",
+                            "Λύνει την εξίσωση Laplace γύρω από το τετράγωνο, σχεδιάζει τις ζώνες ίσου δυναμικού "
+                            "και γράφει σε μήνυμα πόσες επαναλήψεις χρειάστηκαν."),
+          nullptr,
+          QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Λύση και ζώνες ίσου δυναμικού. F6: περιγραφή της εικόνας.")}});
 
-    pictureText_ = QString::fromStdString(kymata::elliptic::describeUnsolvedPicture(ui::spokenWords()));
     picture_ = new ui::DescribedPicture(*this, [this] { return ui::PictureState{pictureText_, {}, {}, false}; });
+    describeInWords([] { return kymata::elliptic::describeUnsolvedPicture(ui::spokenWords()); });
 }
 
 void EllipticScreen::describeSolution(const kymata::elliptic::LaplaceSolution& solution)
 {
-    pictureText_ = QString::fromStdString(
-        kymata::elliptic::describeBandPicture(solution, ui::decimalSeparator().toStdString(), ui::spokenWords()));
-    picture_->refresh();
+    describeInWords([solution] {
+        return kymata::elliptic::describeBandPicture(solution, ui::decimalSeparator().toStdString(), ui::spokenWords());
+    });
+}
+
+// The picture's words now, and anew in each language chosen until the next
+// solve.
+void EllipticScreen::describeInWords(const std::function<std::string()>& words)
+{
+    const QString followerName = QStringLiteral("pictureWords");
+    delete findChild<QObject*>(followerName, Qt::FindDirectChildrenOnly);
+    ui::followLanguage(*this, [this, words] {
+        pictureText_ = QString::fromStdString(words());
+        picture_->refresh();
+    }).setObjectName(followerName);
 }
 
 } // namespace elliptic

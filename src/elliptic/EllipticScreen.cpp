@@ -9,6 +9,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
+#include "ui/Wording.h"
 
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
@@ -44,38 +45,42 @@ constexpr ui::TwipsRect chartsButtonPlace{4100, 0, 1500, 375};
 } // namespace
 
 EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveServices)
-    : ui::Form(QStringLiteral("elliptikh"), QStringLiteral("Ελλειπτική διαφορική εξίσωση"), {60, 315, 4680, 3225}),
+    : ui::Form(QStringLiteral("elliptikh"),
+               QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Ελλειπτική διαφορική εξίσωση"), {60, 315, 4680, 3225}),
       messageBox_(std::move(messageBox)), saveServices_(std::move(saveServices))
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     setFont(ui::greekSerif(8.25));
 
-    connect(ui::addButton(*this, "Command1", QStringLiteral("ΛΥΣΗ"), {1560, 0, 1215, 375}), &QPushButton::clicked, this,
-            &EllipticScreen::solveAndPlot);
+    connect(
+        ui::addButton(*this, "Command1", QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "ΛΥΣΗ"), {1560, 0, 1215, 375}),
+        &QPushButton::clicked, this, &EllipticScreen::solveAndPlot);
 
     // Made after "ΛΥΣΗ", so that it stays first in the Tab order and takes
     // the focus when the screen opens.
     omegaBox_ = new QDoubleSpinBox(this);
-    chartsButton_ = new QPushButton(QStringLiteral("Διαγράμματα…"), this);
+    chartsButton_ = new QPushButton(QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Διαγράμματα…"), this);
     omegaBox_->setObjectName(QStringLiteral("omegaBox"));
     omegaBox_->setDecimals(2);
     omegaBox_->setRange(kymata::elliptic::omegaFromHundredths(kymata::elliptic::firstOmegaHundredths),
                         kymata::elliptic::omegaFromHundredths(kymata::elliptic::lastOmegaHundredths));
     omegaBox_->setSingleStep(0.01);
     omegaBox_->setValue(SorSettings::screenOmega);
-    omegaBox_->setPrefix(QStringLiteral("ω = "));
-    omegaBox_->setAccessibleName(QStringLiteral("Συντελεστής υπερχαλάρωσης ω"));
-    omegaBox_->setToolTip(QStringLiteral("Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, 1,00 έως 1,99 (Alt+O)"));
+    omegaBox_->setPrefix(QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "ω = "));
+    omegaBox_->setAccessibleName(QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Συντελεστής υπερχαλάρωσης ω"));
+    omegaBox_->setToolTip(QT_TRANSLATE_NOOP("elliptic::EllipticScreen",
+                                            "Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, 1,00 έως 1,99 (Alt+O)"));
     omegaBox_->setFocusPolicy(Qt::StrongFocus);
     ui::place(*omegaBox_, omegaBoxPlace);
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this), &QShortcut::activated, omegaBox_,
             [this] { omegaBox_->setFocus(Qt::ShortcutFocusReason); });
 
     chartsButton_->setObjectName(QStringLiteral("omegaChartsButton"));
-    chartsButton_->setAccessibleName(QStringLiteral("Διαγράμματα σύγκλισης και σαρώσεων ανά ω"));
-    chartsButton_->setToolTip(
-        QStringLiteral("Σύγκλιση της τελευταίας λύσης και σαρώσεις για κάθε ω, σε νέο παράθυρο (Alt+D)"));
+    chartsButton_->setAccessibleName(
+        QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Διαγράμματα σύγκλισης και σαρώσεων ανά ω"));
+    chartsButton_->setToolTip(QT_TRANSLATE_NOOP(
+        "elliptic::EllipticScreen", "Σύγκλιση της τελευταίας λύσης και σαρώσεις για κάθε ω, σε νέο παράθυρο (Alt+D)"));
     chartsButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     chartsButton_->setFocusPolicy(Qt::StrongFocus);
     ui::place(*chartsButton_, chartsButtonPlace);
@@ -95,6 +100,7 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveS
 
     placeOnScreen();
     describeForAccess();
+    ui::wordAll(*this, "elliptic::EllipticScreen");
 }
 
 EllipticScreen::~EllipticScreen()

@@ -9,6 +9,8 @@
 #include "ui/MessageBox.h"
 #include "ui/SaveCommands.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class QDoubleSpinBox;
@@ -83,6 +85,7 @@ private:
     // picture's description, told anew after each solve (EllipticAccess.cpp).
     void describeForAccess();
     void describeSolution(const kymata::elliptic::LaplaceSolution& solution);
+    void describeInWords(const std::function<std::string()>& words);
     ui::DescribedPicture* picture_ = nullptr;
     QString pictureText_;
 

@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
+#include "ui/Wording.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,8 @@
 namespace shell {
 namespace {
 
-const QString description = QStringLiteral(
+const QString description = QT_TRANSLATE_NOOP(
+    "shell::IntroScreen",
     "ΣΤΟ ΠΡΟΓΡΑΜΜΑ ΑΥΤΟ ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΙΔΙΟΤΗΤΕΣ ΤΩΝ ΠΑΛΜΩΝ . ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΟΡΙΑΚΕΣ ΣΥΝΘΗΚΕΣ. "
     "ΜΠΟΡΟΥΝ ΝΑ ΠΑΡΑΤΗΡΗΘΕΙ Η ΔΙΑΦΟΡΑ ΣΤΗΝ ΑΝΑΚΛΑΣΗ ΤΟΥ ΠΑΛΜΟΥ ΣΤΟ ΕΛΕΥΘΕΡΟ ΚΑΙ ΣΤΟ ΣΤΑΘΕΡΟ ΑΚΡΟ. "
     "ΣΤΗΝ ΑΠΛΗ ΛΥΣΗ ΔΕΝ ΥΠΑΡΧΕΙ Η ΔΥΝΑΤΟΤΗΤΑ ΓΙΑ ΑΛΛΑΓΗ ΤΟΥ ΕΥΡΟΥΣ ΤΟΥ ΠΑΛΜΟΥ Ή ΤΟΥ ΠΛΑΤΟΥΣ ΤΟΥ ΠΑΛΜΟΥ.  "
@@ -21,7 +23,8 @@ const QString description = QStringLiteral(
     "ΤΟΥ ΑΝΑΚΛΩΜΕΝΟΥ ΚΑΙ ΔΙΑΔΙΔΟΜΕΝΟΥ ΠΑΛΜΟΥ. ΜΠΟΡΕΙ ΝΑ ΜΕΤΑΒΛΗΘΕΙ ΕΠΙΣΗΣ ΤΟ ΠΛΑΤΟΣ ΚΑΙ ΤΟ ΕΥΡΟΣ ΤΟΥ "
     "ΠΑΛΜΟΥ ΚΑΘΩΣ ΚΑΙ ΤΟ ΔΙΑΣΤΗΜΑ ΤΟΥ TIMER.");
 
-const QString credit = QStringLiteral("Εκπαιδευτικό πρόγραμμα για το εισαγωγικό μάθημα Φυσικής: κύματα σε χορδή");
+const QString credit =
+    QT_TRANSLATE_NOOP("shell::IntroScreen", "Εκπαιδευτικό πρόγραμμα για το εισαγωγικό μάθημα Φυσικής: κύματα σε χορδή");
 
 void useWindowColour(QWidget& widget)
 {
@@ -32,15 +35,17 @@ void useWindowColour(QWidget& widget)
 } // namespace
 
 IntroScreen::IntroScreen(ui::Navigator& navigator)
-    : ui::Form(QStringLiteral("eisagogi1"), QStringLiteral("EIΣΑΓΩΓΗ"), {60, 345, 4680, 3195}), navigator_(navigator)
+    : ui::Form(QStringLiteral("eisagogi1"), QT_TRANSLATE_NOOP("shell::IntroScreen", "EIΣΑΓΩΓΗ"), {60, 345, 4680, 3195}),
+      navigator_(navigator)
 {
     useWindowColour(*this);
 
-    connect(ui::addButton(*this, "APLO", QStringLiteral("ΑΠΛΗ ΛΥΣΗ"), {600, 240, 1935, 495}), &QPushButton::clicked,
-            this, &IntroScreen::openSimpleSolution);
-    connect(ui::addButton(*this, "MESADYO", QStringLiteral("ΔΥΟ ΜΕΣΑ"), {600, 840, 1935, 495}), &QPushButton::clicked,
-            this, &IntroScreen::openTwoMedia);
-    connect(ui::addButton(*this, "Command1", QStringLiteral("ΤΕΡΜΑΤΙΣΜΟΣ"), {600, 1440, 1935, 495}),
+    connect(ui::addButton(*this, "APLO", QT_TRANSLATE_NOOP("shell::IntroScreen", "ΑΠΛΗ ΛΥΣΗ"), {600, 240, 1935, 495}),
+            &QPushButton::clicked, this, &IntroScreen::openSimpleSolution);
+    connect(ui::addButton(*this, "MESADYO", QT_TRANSLATE_NOOP("shell::IntroScreen", "ΔΥΟ ΜΕΣΑ"), {600, 840, 1935, 495}),
+            &QPushButton::clicked, this, &IntroScreen::openTwoMedia);
+    connect(ui::addButton(*this, "Command1", QT_TRANSLATE_NOOP("shell::IntroScreen", "ΤΕΡΜΑΤΙΣΜΟΣ"),
+                          {600, 1440, 1935, 495}),
             &QPushButton::clicked, this, &IntroScreen::endProgram);
 
     auto* label2 = ui::addLabel(*this, "Label2", credit, {3720, 720, 4215, 615});
@@ -50,14 +55,17 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
     label1->setFont(ui::plainSans(18));
     useWindowColour(*label1);
 
-    ui::describeControls(*this,
-                         {{"APLO", {}, QStringLiteral("Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.")},
-                          {"MESADYO", {}, QStringLiteral("Ανοίγει την οθόνη των δύο μέσων.")},
-                          {"Command1",
-                           {},
-                           QStringLiteral("Τερματίζει το πρόγραμμα."),
-                           nullptr,
-                           QStringLiteral("Τερματισμός του προγράμματος (Ctrl+Q).")}});
+    ui::describeControls(
+        *this, {{"APLO",
+                 {},
+                 QT_TRANSLATE_NOOP("shell::IntroScreen", "Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.")},
+                {"MESADYO", {}, QT_TRANSLATE_NOOP("shell::IntroScreen", "Ανοίγει την οθόνη των δύο μέσων.")},
+                {"Command1",
+                 {},
+                 QT_TRANSLATE_NOOP("shell::IntroScreen", "Τερματίζει το πρόγραμμα."),
+                 nullptr,
+                 QT_TRANSLATE_NOOP("shell::IntroScreen", "Τερματισμός του προγράμματος (Ctrl+Q).")}});
+    ui::wordAll(*this, "shell::IntroScreen");
 
     placeOnScreen();
 }

@@ -27,7 +27,8 @@ namespace {
 // and the row this many rows before it.
 constexpr int rowsBack = 4;
 
-const QString barKeys = QStringLiteral("Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα.");
+const QString barKeys = QT_TRANSLATE_NOOP(
+    "twomedia::TwoMediaScreen", "Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα.");
 
 } // namespace
 
@@ -35,40 +36,60 @@ void TwoMediaScreen::describeForAccess()
 {
     ui::describeControls(
         *this,
-        {{"cmeso1", QStringLiteral("c1, ταχύτητα στο πρώτο μέσο"),
-          QStringLiteral("Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά: η τιμή 5 "
-                         "δίνει c1 = 0,05. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
+        {{"cmeso1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "c1, ταχύτητα στο πρώτο μέσο"),
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                            "Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά: η τιμή 5 "
+                            "δίνει c1 = 0,05. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
           "Label1", barKeys},
-         {"cmesso2", QStringLiteral("c2, ταχύτητα στο δεύτερο μέσο"),
-          QStringLiteral("Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά: η τιμή "
-                         "30 δίνει c2 = 0,30. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
+         {"cmesso2", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "c2, ταχύτητα στο δεύτερο μέσο"),
+          QT_TRANSLATE_NOOP(
+              "twomedia::TwoMediaScreen",
+              "Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά: η τιμή "
+              "30 δίνει c2 = 0,30. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
           "Label2", barKeys},
-         {"platos", QStringLiteral("πλάτος του παλμού"),
-          QStringLiteral("Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από 10 έως "
-                         "100, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει."),
+         {"platos", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "πλάτος του παλμού"),
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                            "Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από 10 έως "
+                            "100, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει."),
           "Label3", barKeys},
-         {"evros", QStringLiteral("εύρος του παλμού"),
-          QStringLiteral("Μισό εύρος του παλμού, σε γραμμές χρόνου. Από 15 έως 45, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ "
-                         "ΠΑΛΜΟΥ» γράφει την τιμή."),
+         {"evros", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "εύρος του παλμού"),
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                            "Μισό εύρος του παλμού, σε γραμμές χρόνου. Από 15 έως 45, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ "
+                            "ΠΑΛΜΟΥ» γράφει την τιμή."),
           "Label5", barKeys},
-         {"stathero1", {}, QStringLiteral("Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη.")},
-         {"elefthero1", {}, QStringLiteral("Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα.")},
-         {"rythmisidt", QStringLiteral("διάστημα του χρονομετρητή"),
-          QStringLiteral("Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του "
-                         "δευτερολέπτου. Από 1 έως 10· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει "
-                         "την τιμή."),
+         {"stathero1",
+          {},
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                            "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη.")},
+         {"elefthero1",
+          {},
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                            "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα.")},
+         {"rythmisidt", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "διάστημα του χρονομετρητή"),
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                            "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του "
+                            "δευτερολέπτου. Από 1 έως 10· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει "
+                            "την τιμή."),
           "Label4", barKeys},
-         {"Command2", {}, QStringLiteral("Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή.")},
-         {"Command3", {}, QStringLiteral("Σταματά τον παλμό εκεί που βρίσκεται.")},
-         {"chartButton", QStringLiteral("διάγραμμα ανάκλασης και διάδοσης"),
-          QStringLiteral("Ανοίγει το διάγραμμα των λόγων A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2: η θεωρία "
-                         "και μετρήσεις της προσομοίωσης."),
-          nullptr, QStringLiteral("Ανοίγει το διάγραμμα θεωρίας και μέτρησης (F7).")},
-         {"Text1", QStringLiteral("Ένδειξη πλατών"),
-          QStringLiteral("A1/A0 και B1/A0: ο λόγος του ανακλώμενου και του διαδιδόμενου πλάτους προς το προσπίπτον· "
-                         "A0, A1, B1: τα πλάτη. Μόνο για ανάγνωση."),
-          nullptr, QStringLiteral("Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.")},
-         {"Command4", {}, QStringLiteral("Κρύβει την οθόνη και ανοίγει την εισαγωγή.")}});
+         {"Command2",
+          {},
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                            "Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή.")},
+         {"Command3", {}, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Σταματά τον παλμό εκεί που βρίσκεται.")},
+         {"chartButton", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "διάγραμμα ανάκλασης και διάδοσης"),
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                            "Ανοίγει το διάγραμμα των λόγων A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2: η θεωρία "
+                            "και μετρήσεις της προσομοίωσης."),
+          nullptr, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ανοίγει το διάγραμμα θεωρίας και μέτρησης (F7).")},
+         {"Text1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ένδειξη πλατών"),
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                            "A1/A0 και B1/A0: ο λόγος του ανακλώμενου και του διαδιδόμενου πλάτους προς το προσπίπτον· "
+                            "A0, A1, B1: τα πλάτη. Μόνο για ανάγνωση."),
+          nullptr,
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.")},
+         {"Command4",
+          {},
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Κρύβει την οθόνη και ανοίγει την εισαγωγή.")}});
 
     new ui::DescribedPicture(*this, [this] { return pictureState(); });
 }
@@ -83,8 +104,7 @@ ui::PictureState TwoMediaScreen::pictureState() const
         std::span<const double>(&state_.pulseTable(0, std::max(row - rowsBack, 0)), beads)};
     return {QString::fromStdString(kymata::twomedia::describeTwoMediaFrame(frame, ui::decimalSeparator().toStdString(),
                                                                            ui::spokenWords())),
-            QStringLiteral("Ένδειξη πλατών"), readoutLine_->text(),
-            pulsePlayback().isPlaying() || numericalPlayback().isPlaying()};
+            tr("Ένδειξη πλατών"), readoutLine_->text(), pulsePlayback().isPlaying() || numericalPlayback().isPlaying()};
 }
 
 } // namespace twomedia

@@ -19,7 +19,9 @@
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
 #include "ui/Timer.h"
+#include "ui/Wording.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,30 +69,61 @@ QColor black()
     return ui::RGB(0, 0, 0);
 }
 
+// A label's Greek words before its number, in the language spoken; the
+// label keeps both, so that the screen can say them anew in another.
+const char* const wordsProperty = "kymataWords";
+const char* const numberProperty = "kymataNumber";
+// The row whose measurements the label shows.
+const char* const shownRowProperty = "kymataShownRow";
+
+void showWordsAndNumber(QLabel& label, const char* words, const QString& number)
+{
+    label.setProperty(wordsProperty, QByteArray(words));
+    label.setProperty(numberProperty, number);
+    label.setText(QCoreApplication::translate("twomedia::TwoMediaScreen", words) + number);
+}
+
 } // namespace
 
 TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, ui::Navigator& navigator)
-    : ui::Form(QStringLiteral("dyomessa"), QStringLiteral("Δυο μέσα"), {60, 345, 4680, 3195}), state_(state),
-      navigator_(navigator)
+    : ui::Form(QStringLiteral("dyomessa"), QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Δυο μέσα"),
+               {60, 345, 4680, 3195}),
+      state_(state), navigator_(navigator)
 {
     setFont(ui::greekSerif(8.25));
     buildControls();
     loadReadouts();
     describeForAccess();
+    ui::wordAll(*this, "twomedia::TwoMediaScreen");
+    // The read-outs that hold words say them anew in each language chosen.
+    ui::followLanguage(*this, [this] {
+        for (QLabel* label : {firstPulseLabel_, widthLabel_}) {
+            const QByteArray words = label->property(wordsProperty).toByteArray();
+            if (!words.isEmpty()) {
+                showWordsAndNumber(*label, words.constData(), label->property(numberProperty).toString());
+            }
+        }
+        if (const QVariant row = measuredLabel_->property(shownRowProperty); row.isValid()) {
+            showMeasurements(row.toInt());
+        }
+    });
 }
 
 void TwoMediaScreen::buildControls()
 {
-    connect(ui::addButton(*this, "Command4", QStringLiteral("ΕΙΣΑΓΩΓΗ"), {4080, 600, 975, 375}), &QPushButton::clicked,
-            this, &TwoMediaScreen::openIntroduction);
+    connect(ui::addButton(*this, "Command4", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΕΙΣΑΓΩΓΗ"),
+                          {4080, 600, 975, 375}),
+            &QPushButton::clicked, this, &TwoMediaScreen::openIntroduction);
     widthBar_ = ui::addScrollBar(*this, "evros", Qt::Horizontal, {15, 45, 5, 35}, {6120, 1320, 2415, 375});
     connect(widthBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::widthChanged);
     paceBar_ = ui::addScrollBar(*this, "rythmisidt", Qt::Horizontal, {1, 10, 0, 1}, {2880, 1080, 1455, 255});
     connect(paceBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::paceChanged);
-    connect(ui::addButton(*this, "Command3", QStringLiteral("ΣΤΟΠ"), {600, 1320, 615, 495}), &QPushButton::clicked,
-            this, &TwoMediaScreen::stopPulse);
-    connect(ui::addButton(*this, "Command2", QStringLiteral("ΞΕΚΙΝΑ"), {2880, 600, 1095, 375}), &QPushButton::clicked,
-            this, &TwoMediaScreen::startPulse);
+    connect(
+        ui::addButton(*this, "Command3", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΣΤΟΠ"), {600, 1320, 615, 495}),
+        &QPushButton::clicked, this, &TwoMediaScreen::stopPulse);
+    connect(ui::addButton(*this, "Command2", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΞΕΚΙΝΑ"),
+                          {2880, 600, 1095, 375}),
+            &QPushButton::clicked, this, &TwoMediaScreen::startPulse);
 
     pulsePlayback_ = new ui::PlaybackDriver(QStringLiteral("Timer2"), this, [this](int row) { showPulseRow(row); });
 
@@ -103,13 +136,16 @@ void TwoMediaScreen::buildControls()
     speed1Bar_ = ui::addScrollBar(*this, "cmeso1", Qt::Horizontal, {1, 200, 10, 5}, {0, 480, 1575, 255});
     connect(speed1Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed1Changed);
 
-    fixedEnd_ = ui::addOptionButton(*this, "stathero1", QStringLiteral("ΣΤΑΘΕΡΟ ΑΚΡΟ"), {5280, 0, 3615, 615});
+    fixedEnd_ = ui::addOptionButton(*this, "stathero1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΣΤΑΘΕΡΟ ΑΚΡΟ"),
+                                    {5280, 0, 3615, 615});
     fixedEnd_->setFont(ui::greekSerif(15.75));
     fixedEnd_->setChecked(true);
-    freeEnd_ = ui::addOptionButton(*this, "elefthero1", QStringLiteral("ΕΛΕΥΘΕΡΟ ΑΚΡΟ"), {5280, 600, 3015, 495});
+    freeEnd_ = ui::addOptionButton(*this, "elefthero1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΕΛΕΥΘΕΡΟ ΑΚΡΟ"),
+                                   {5280, 600, 3015, 495});
     freeEnd_->setFont(ui::greekSerif(14.25));
 
-    auto* hiddenStart = ui::addButton(*this, "Command1", QStringLiteral("ΞΕΚΙΝΑ"), {120, 0, 855, 375});
+    auto* hiddenStart =
+        ui::addButton(*this, "Command1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΞΕΚΙΝΑ"), {120, 0, 855, 375});
     hiddenStart->setVisible(false);
     connect(hiddenStart, &QPushButton::clicked, this, &TwoMediaScreen::startNumericalPlayback);
 
@@ -137,11 +173,13 @@ void TwoMediaScreen::buildControls()
 // In the free space below the scroll bars, moving none of the controls.
 void TwoMediaScreen::buildMeasurementControls()
 {
-    measuredLabel_ =
-        ui::addLabel(*this, "measuredRatios", QStringLiteral("Μετρήσεις: μετά το ΞΕΚΙΝΑ"), {2160, 1800, 6300, 615});
+    measuredLabel_ = ui::addLabel(*this, "measuredRatios",
+                                  QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Μετρήσεις: μετά το ΞΕΚΙΝΑ"),
+                                  {2160, 1800, 6300, 615});
     measuredLabel_->setWordWrap(true);
-    measuredLabel_->setAccessibleName(QStringLiteral("Μετρημένοι λόγοι"));
-    chartButton_ = ui::addButton(*this, "chartButton", QStringLiteral("ΔΙΑΓΡΑΜΜΑ"), {8640, 1860, 1455, 375});
+    measuredLabel_->setAccessibleName(QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Μετρημένοι λόγοι"));
+    chartButton_ = ui::addButton(*this, "chartButton", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΔΙΑΓΡΑΜΜΑ"),
+                                 {8640, 1860, 1455, 375});
     connect(chartButton_, &QPushButton::clicked, this, &TwoMediaScreen::openChart);
     auto* chartKey = new QShortcut(QKeySequence(Qt::Key_F7), this);
     connect(chartKey, &QShortcut::activated, this, &TwoMediaScreen::openChart);
@@ -331,6 +369,7 @@ void TwoMediaScreen::showMeasurements(int row)
     if (measuredLabel_->text() != text) {
         measuredLabel_->setText(text);
     }
+    measuredLabel_->setProperty(shownRowProperty, row);
 }
 
 void TwoMediaScreen::showNextNumericalFrame()
@@ -415,13 +454,15 @@ void TwoMediaScreen::speed2Changed()
 void TwoMediaScreen::heightChanged()
 {
     const Readouts now = readouts();
-    firstPulseLabel_->setText(QStringLiteral("Πλάτος πρώτου παλμού =") + ui::formatTwoDecimals(now.a0));
+    showWordsAndNumber(*firstPulseLabel_, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Πλάτος πρώτου παλμού ="),
+                       ui::formatTwoDecimals(now.a0));
     showReadoutLine(now.r, now.a0);
 }
 
 void TwoMediaScreen::widthChanged()
 {
-    widthLabel_->setText(QStringLiteral("ΕΥΡΟΣ ΠΑΛΜΟΥ=") + ui::formatWhole(widthBar_->value()));
+    showWordsAndNumber(*widthLabel_, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΕΥΡΟΣ ΠΑΛΜΟΥ="),
+                       ui::formatWhole(widthBar_->value()));
 }
 
 void TwoMediaScreen::paceChanged()

@@ -3,6 +3,8 @@
 
 #include "ui/DescribedPicture.h"
 
+#include "ui/Wording.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -12,10 +14,10 @@
 namespace ui {
 namespace {
 
-const QString holderName = QStringLiteral("Περιγραφή της εικόνας");
+const char* const holderName = QT_TRANSLATE_NOOP("ui::DescribedPicture", "Περιγραφή της εικόνας");
 
-const QString holderToolTip =
-    QStringLiteral("Περιγραφή της εικόνας για αναγνώστη οθόνης. F6: εστίαση στην περιγραφή και πίσω.");
+const char* const holderToolTip = QT_TRANSLATE_NOOP(
+    "ui::DescribedPicture", "Περιγραφή της εικόνας για αναγνώστη οθόνης. F6: εστίαση στην περιγραφή και πίσω.");
 
 // Whether Tab could move the focus to the widget now.
 bool takesFocus(const QWidget& widget)
@@ -37,8 +39,8 @@ DescribedPicture::DescribedPicture(QWidget& screen, Sample sample)
     holder_->setGeometry(0, 0, 1, 1);
     holder_->setAttribute(Qt::WA_TransparentForMouseEvents);
     holder_->setFocusPolicy(Qt::ClickFocus);
-    holder_->setAccessibleName(holderName);
-    holder_->setToolTip(holderToolTip);
+    word(*holder_, "accessibleName", "ui::DescribedPicture", holderName);
+    word(*holder_, "toolTip", "ui::DescribedPicture", holderToolTip);
 
     auto* shortcut = new QShortcut(key(), &screen);
     shortcut->setContext(Qt::WindowShortcut);

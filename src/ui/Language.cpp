@@ -148,9 +148,9 @@ kymata::Translate spokenWords()
     });
 }
 
-void followLanguage(QWidget& widget, std::function<void()> retranslate)
+QObject& followLanguage(QWidget& widget, std::function<void()> retranslate)
 {
-    new LanguageFollower(widget, std::move(retranslate));
+    return *new LanguageFollower(widget, std::move(retranslate));
 }
 
 } // namespace ui

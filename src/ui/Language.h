@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QObject;
 class QSettings;
 class QWidget;
 
@@ -58,7 +59,8 @@ kymata::Translate spokenWords();
 
 // Calls `retranslate` now and whenever the widget gets
 // QEvent::LanguageChange, for texts that the widget does not word itself
-// (its actions', its windows').
-void followLanguage(QWidget& widget, std::function<void()> retranslate);
+// (its actions', its windows'). Deleting the object returned, a child of the
+// widget, stops it.
+QObject& followLanguage(QWidget& widget, std::function<void()> retranslate);
 
 } // namespace ui

@@ -31,21 +31,27 @@ constexpr int rowsBack = 4;
 void WaveScreen::describeForAccess()
 {
     ui::describeControls(
-        *this, {{"stathero", {}, QStringLiteral("Η χάντρα 0, στο αριστερό άκρο, μένει ακίνητη.")},
-                {"elefthero", {}, QStringLiteral("Η χάντρα 0, στο αριστερό άκρο, κινείται ελεύθερα.")},
-                {"Command1", {}, QStringLiteral("Υπολογίζει την κίνηση με το άκρο που επιλέχθηκε και την παίζει.")},
-                {"Text1", QStringLiteral("Ένδειξη μετατόπισης"),
-                 QStringLiteral("u1(0): η μετατόπιση της χάντρας 1, δίπλα στο άκρο· sta: -1 με σταθερό άκρο, 0 με "
-                                "ελεύθερο. Μόνο για ανάγνωση."),
-                 nullptr, QStringLiteral("Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.")},
-                {"Command2", {}, QStringLiteral("Σταματά την κίνηση και ανοίγει την ελλειπτική εξίσωση.")},
-                {"Command5", {}, QStringLiteral("Ανοίγει την εισαγωγή.")},
-                {"Command4", {}, QStringLiteral("Ανοίγει την οθόνη των δύο μέσων.")},
-                {"Command3",
-                 {},
-                 QStringLiteral("Τερματίζει το πρόγραμμα."),
-                 nullptr,
-                 QStringLiteral("Τερματισμός του προγράμματος (Ctrl+Q).")}});
+        *this,
+        {{"stathero", {}, QT_TRANSLATE_NOOP("wave::WaveScreen", "Η χάντρα 0, στο αριστερό άκρο, μένει ακίνητη.")},
+         {"elefthero", {}, QT_TRANSLATE_NOOP("wave::WaveScreen", "Η χάντρα 0, στο αριστερό άκρο, κινείται ελεύθερα.")},
+         {"Command1",
+          {},
+          QT_TRANSLATE_NOOP("wave::WaveScreen", "Υπολογίζει την κίνηση με το άκρο που επιλέχθηκε και την παίζει.")},
+         {"Text1", QT_TRANSLATE_NOOP("wave::WaveScreen", "Ένδειξη μετατόπισης"),
+          QT_TRANSLATE_NOOP("wave::WaveScreen",
+                            "u1(0): η μετατόπιση της χάντρας 1, δίπλα στο άκρο· sta: -1 με σταθερό άκρο, 0 με "
+                            "ελεύθερο. Μόνο για ανάγνωση."),
+          nullptr, QT_TRANSLATE_NOOP("wave::WaveScreen", "Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.")},
+         {"Command2",
+          {},
+          QT_TRANSLATE_NOOP("wave::WaveScreen", "Σταματά την κίνηση και ανοίγει την ελλειπτική εξίσωση.")},
+         {"Command5", {}, QT_TRANSLATE_NOOP("wave::WaveScreen", "Ανοίγει την εισαγωγή.")},
+         {"Command4", {}, QT_TRANSLATE_NOOP("wave::WaveScreen", "Ανοίγει την οθόνη των δύο μέσων.")},
+         {"Command3",
+          {},
+          QT_TRANSLATE_NOOP("wave::WaveScreen", "Τερματίζει το πρόγραμμα."),
+          nullptr,
+          QT_TRANSLATE_NOOP("wave::WaveScreen", "Τερματισμός του προγράμματος (Ctrl+Q).")}});
 
     new ui::DescribedPicture(*this, [this] { return pictureState(); });
 }
@@ -60,7 +66,7 @@ ui::PictureState WaveScreen::pictureState() const
         std::span<const double>(&state_.waveTable(0, std::max(row - rowsBack, 0)), beads)};
     return {QString::fromStdString(
                 kymata::wave::describeWaveFrame(frame, ui::decimalSeparator().toStdString(), ui::spokenWords())),
-            QStringLiteral("Ένδειξη"), readout_->text(), runPlayback().isPlaying()};
+            tr("Ένδειξη"), readout_->text(), runPlayback().isPlaying()};
 }
 
 } // namespace wave

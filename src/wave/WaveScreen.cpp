@@ -11,6 +11,7 @@
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
 #include "ui/Timer.h"
+#include "ui/Wording.h"
 #include "wave/RecentStepsCheck.h"
 #include "wave/SimpleSolution.h"
 
@@ -31,34 +32,40 @@ constexpr int lastRunRow = 499;
 } // namespace
 
 WaveScreen::WaveScreen(kymata::ProgramState& state, ui::Navigator& navigator)
-    : ui::Form(QStringLiteral("ypervola"), QStringLiteral("Κυματική εξίσωση"), {60, 315, 4680, 3225}), state_(state),
-      navigator_(navigator)
+    : ui::Form(QStringLiteral("ypervola"), QT_TRANSLATE_NOOP("wave::WaveScreen", "Κυματική εξίσωση"),
+               {60, 315, 4680, 3225}),
+      state_(state), navigator_(navigator)
 {
     setFont(ui::greekSerif(8.25));
     buildControls();
     describeForAccess();
+    ui::wordAll(*this, "wave::WaveScreen");
 }
 
 void WaveScreen::buildControls()
 {
-    connect(ui::addButton(*this, "Command1", QStringLiteral("Ξεκίνα"), {240, 0, 1215, 495}), &QPushButton::clicked,
-            this, &WaveScreen::startRun);
-    connect(ui::addButton(*this, "Command2", QStringLiteral("Ελλειπτική διαφορική"), {1440, 0, 1215, 495}),
+    connect(ui::addButton(*this, "Command1", QT_TRANSLATE_NOOP("wave::WaveScreen", "Ξεκίνα"), {240, 0, 1215, 495}),
+            &QPushButton::clicked, this, &WaveScreen::startRun);
+    connect(ui::addButton(*this, "Command2", QT_TRANSLATE_NOOP("wave::WaveScreen", "Ελλειπτική διαφορική"),
+                          {1440, 0, 1215, 495}),
             &QPushButton::clicked, this, &WaveScreen::openElliptic);
     readout_ = ui::addTextBox(*this, "Text1", QStringLiteral("Text1"), {2880, 0, 1815, 375});
 
-    fixedEnd_ = ui::addOptionButton(*this, "stathero", QStringLiteral("ΣΤΑΘΕΡΟ ΑΚΡΟ"), {4920, 0, 3615, 615});
+    fixedEnd_ = ui::addOptionButton(*this, "stathero", QT_TRANSLATE_NOOP("wave::WaveScreen", "ΣΤΑΘΕΡΟ ΑΚΡΟ"),
+                                    {4920, 0, 3615, 615});
     fixedEnd_->setFont(ui::greekSerif(15.75));
     fixedEnd_->setChecked(true);
 
-    connect(ui::addButton(*this, "Command5", QStringLiteral("ΕΙΣΑΓΩΓΗ"), {480, 600, 1215, 495}), &QPushButton::clicked,
-            this, &WaveScreen::openIntroduction);
-    connect(ui::addButton(*this, "Command4", QStringLiteral("Δύο μέσα"), {1920, 600, 975, 495}), &QPushButton::clicked,
-            this, &WaveScreen::openTwoMedia);
-    connect(ui::addButton(*this, "Command3", QStringLiteral("τερματιοσμός"), {2880, 600, 1215, 495}),
-            &QPushButton::clicked, this, &WaveScreen::endProgram);
+    connect(ui::addButton(*this, "Command5", QT_TRANSLATE_NOOP("wave::WaveScreen", "ΕΙΣΑΓΩΓΗ"), {480, 600, 1215, 495}),
+            &QPushButton::clicked, this, &WaveScreen::openIntroduction);
+    connect(ui::addButton(*this, "Command4", QT_TRANSLATE_NOOP("wave::WaveScreen", "Δύο μέσα"), {1920, 600, 975, 495}),
+            &QPushButton::clicked, this, &WaveScreen::openTwoMedia);
+    connect(
+        ui::addButton(*this, "Command3", QT_TRANSLATE_NOOP("wave::WaveScreen", "τερματιοσμός"), {2880, 600, 1215, 495}),
+        &QPushButton::clicked, this, &WaveScreen::endProgram);
 
-    auto* freeEnd = ui::addOptionButton(*this, "elefthero", QStringLiteral("ΕΛΕΥΘΕΡΟ ΑΚΡΟ"), {4800, 600, 3015, 495});
+    auto* freeEnd = ui::addOptionButton(*this, "elefthero", QT_TRANSLATE_NOOP("wave::WaveScreen", "ΕΛΕΥΘΕΡΟ ΑΚΡΟ"),
+                                        {4800, 600, 3015, 495});
     freeEnd->setFont(ui::greekSerif(14.25));
 
     hiddenLambdaBar_ = ui::addScrollBar(*this, "lamdaval", Qt::Horizontal, {1, 10, 0, 1}, {120, 720, 1695, 255});

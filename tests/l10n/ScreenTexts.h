@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QAbstractSeries>
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,8 +21,8 @@
 
 // Every text a window shows or gives to a screen reader, one line each,
 // named by the control that holds it: captions, labels, read-outs, window
-// titles, tooltips, accessible names and descriptions, and its actions'
-// texts, menus included.
+// titles, tooltips, accessible names and descriptions, charts' titles, axes
+// and series, and its actions' texts, menus included.
 inline QStringList windowTexts(const QWidget& window)
 {
     QStringList texts;
@@ -64,6 +68,15 @@ inline QStringList windowTexts(const QWidget& window)
             }
         } else if (const auto* browser = qobject_cast<const QTextBrowser*>(widget)) {
             add(*widget, "text", browser->toPlainText());
+        } else if (const auto* view = qobject_cast<const QChartView*>(widget)) {
+            const QChart& chart = *view->chart();
+            add(*widget, "chartTitle", chart.title());
+            for (const QAbstractAxis* axis : chart.axes()) {
+                add(*widget, "axisTitle", axis->titleText());
+            }
+            for (const QAbstractSeries* series : chart.series()) {
+                add(*widget, "seriesName", series->name());
+            }
         }
         addActions(*widget);
     }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
@@ -115,6 +116,36 @@ TEST_F(LanguageTest, AWordedWidgetSpeaksEachLanguageAsItIsChosen)
     EXPECT_EQ(button.toolTip(), "Οδηγός της οθόνης (F1)");
     EXPECT_EQ(button.accessibleName(), "Οδηγός της οθόνης");
     EXPECT_EQ(button.children().size(), 1);
+}
+
+TEST_F(LanguageTest, AWindowWordedWholeFollowsTheLanguageExceptWhatTheProgramRewrote)
+{
+    QWidget window;
+    window.setWindowTitle(QT_TRANSLATE_NOOP("ui::ProgramCommands", "Βοήθεια"));
+    auto* button = new QPushButton(QT_TRANSLATE_NOOP("ui::ProgramCommands", "Βοήθεια"), &window);
+    button->setToolTip(QT_TRANSLATE_NOOP("ui::ProgramCommands", "Οδηγός της οθόνης (F1)"));
+    auto* readout = new QLabel(QStringLiteral("Text1"), &window);
+    // A text worded by word() keeps its own context.
+    auto* named = new QLabel(&window);
+    ui::word(*named, "accessibleName", KYMATA_TR("ui::HelpWindow", "Οδηγός της οθόνης"));
+    ui::wordAll(window, "ui::ProgramCommands");
+    EXPECT_EQ(button->text(), "Βοήθεια");
+
+    readout->setText(QStringLiteral("u1(0)=0.12"));
+    ui::chooseLanguage("en");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.windowTitle(), "Help");
+    EXPECT_EQ(button->text(), "Help");
+    EXPECT_EQ(button->toolTip(), "Guide to the screen (F1)");
+    EXPECT_EQ(named->accessibleName(), "Guide to the screen");
+    EXPECT_EQ(readout->text(), "u1(0)=0.12");
+
+    ui::chooseLanguage("el");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.windowTitle(), "Βοήθεια");
+    EXPECT_EQ(button->text(), "Βοήθεια");
+    EXPECT_EQ(named->accessibleName(), "Οδηγός της οθόνης");
+    EXPECT_EQ(readout->text(), "u1(0)=0.12");
 }
 
 TEST(LanguageMemoryTest, RemembersTheChoiceAndFallsBackToGreek)
