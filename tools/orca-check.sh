@@ -162,16 +162,12 @@ step "Tab: ΞΕΚΙΝΑ" Tab
 step "Return: the pulse starts" Return
 step "Tab, Return: ΣΤΟΠ" Tab Return
 step "Tab Tab: the read-out" Tab Tab
-step "Tab Tab Tab Tab: the time bar" Tab Tab Tab Tab
-step "Tab" Tab
-step "Tab" Tab
-step "Tab" Tab
-step "Tab" Tab
-step "Tab" Tab
-step "Right: one row" Right
-step "Tab: the speed" Tab
-step "Down: the speed" Down
-step "Tab" Tab
+step "Tab Tab Tab Tab: the time bar's play button" Tab Tab Tab Tab
+step "Tab: one step forward" Tab
+step "Right: a step, told where it stops" Right
+step "Tab: the slider" Tab
+step "Tab: the speed list" Tab
+step "Down: a faster speed" Down
 step "F7: the chart opens" F7
-step "Tab: the chart" Tab
+step "Tab: the next control" Tab
 echo "== done"
