@@ -121,6 +121,17 @@ step() {
     said
 }
 
+# quick TITLE KEY...: presses the keys in quick succession, as a user taps a
+# key again and again, and prints what Orca said after them.
+quick() {
+    local title=$1
+    shift
+    xdotool key --clearmodifiers --delay 100 "$@"
+    sleep "$pause"
+    echo "== $title"
+    said
+}
+
 sleep 4
 echo "== the program opens on the wave screen"
 said
@@ -133,7 +144,7 @@ step "Space: the run plays again" space
 step "Space: pause" space
 step "Tab: Ελλειπτική διαφορική (a button leaves the arrows to the time bar)" Tab
 step "Right: a step" Right
-step "Left Left Left: steps, told where they stop" Left Left Left
+quick "Left Left Left, quickly: told once, where they stop" Left Left Left
 step "Home: the run's start" Home
 step "+: faster" plus
 step "-: slower" minus
