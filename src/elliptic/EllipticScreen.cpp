@@ -137,8 +137,7 @@ LaplaceSolution EllipticScreen::solveAndDraw()
     setDotWidth(bandDotPixels);
     drawDots(bandDots(solution));
 
-    lastOmega_ = omega();
-    lastChanges_ = solution.largestChanges;
+    lastSolve_ = Solve{omega(), solution};
     if (charts_ != nullptr) {
         showConvergence();
     }
@@ -174,7 +173,11 @@ const std::vector<double>& EllipticScreen::gaussSeidelChanges()
 
 void EllipticScreen::showConvergence()
 {
-    charts_->showLastSolve(lastOmega_, lastChanges_, gaussSeidelChanges());
+    if (lastSolve_) {
+        charts_->showLastSolve(lastSolve_->omega, lastSolve_->solution.largestChanges, gaussSeidelChanges());
+    } else {
+        charts_->showLastSolve(0.0, {}, gaussSeidelChanges());
+    }
 }
 
 void EllipticScreen::openCharts()
