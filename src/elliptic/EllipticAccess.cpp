@@ -39,7 +39,7 @@ void EllipticScreen::describeSolution(const kymata::elliptic::LaplaceSolution& s
 void EllipticScreen::tellSolution(const kymata::elliptic::LaplaceSolution& solution)
 {
     picture_->tell(QStringLiteral("Λύση με ω = %1: %2 σαρώσεις.")
-                       .arg(ui::formatTwoDecimals(lastOmega_), QString::number(solution.sweepCount)));
+                       .arg(ui::formatTwoDecimals(lastSolve_->omega), QString::number(solution.sweepCount)));
 }
 
 } // namespace elliptic
