@@ -43,6 +43,13 @@
         <source>Σύγκλιση της τελευταίας λύσης και σαρώσεις για κάθε ω, σε νέο παράθυρο (Alt+D)</source>
         <translation>Convergence of the last solve and sweeps for each ω, in a new window (Alt+D)</translation>
     </message>
+    <message numerus="yes">
+        <source>Λύση με ω = %1: %n σαρώσεις.</source>
+        <translation>
+            <numerusform>Solved with ω = %1: %n sweep.</numerusform>
+            <numerusform>Solved with ω = %1: %n sweeps.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>elliptic::OmegaChartsWindow</name>
@@ -148,6 +155,10 @@
     <message>
         <source>υπολογισμός…</source>
         <translation>computing…</translation>
+    </message>
+    <message>
+        <source>Οι σαρώσεις για κάθε ω υπολογίζονται ακόμη.</source>
+        <translation>The sweeps for each ω are still being computed.</translation>
     </message>
 </context>
 <context>
@@ -501,6 +512,18 @@
         <source>Αποθήκευση σημείων…</source>
         <translation>Save points…</translation>
     </message>
+    <message>
+        <source>%1: καμία μέτρηση</source>
+        <translation>%1: no measurement</translation>
+    </message>
+    <message>
+        <source>%1: %2 στο c1/c2 = %3</source>
+        <translation>%1: %2 at c1/c2 = %3</translation>
+    </message>
+    <message>
+        <source>Μεγαλύτερη απόσταση μέτρησης από τη θεωρία: %1· %2.</source>
+        <translation>Largest gap of a measurement from the theory: %1; %2.</translation>
+    </message>
 </context>
 <context>
     <name>twomedia::TwoMediaScreen</name>
@@ -513,16 +536,8 @@
         <translation>c1, speed in the first medium</translation>
     </message>
     <message>
-        <source>Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά: η τιμή 5 δίνει c1 = 0,05. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.</source>
-        <translation>Wave speed in the first medium, the red beads 0 to 29, in hundredths: the value 5 gives c1 = 0.05. From 1 to 200, large step 10. The c1 read-out beside it gives the speed.</translation>
-    </message>
-    <message>
         <source>c2, ταχύτητα στο δεύτερο μέσο</source>
         <translation>c2, speed in the second medium</translation>
-    </message>
-    <message>
-        <source>Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά: η τιμή 30 δίνει c2 = 0,30. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.</source>
-        <translation>Wave speed in the second medium, the black beads 30 to 60, in hundredths: the value 30 gives c2 = 0.30. From 1 to 200, large step 10. The c2 read-out beside it gives the speed.</translation>
     </message>
     <message>
         <source>πλάτος του παλμού</source>
@@ -621,10 +636,6 @@
         <translation>Measurements: after START</translation>
     </message>
     <message>
-        <source>Μετρημένοι λόγοι</source>
-        <translation>Measured ratios</translation>
-    </message>
-    <message>
         <source>ΔΙΑΓΡΑΜΜΑ</source>
         <translation>CHART</translation>
     </message>
@@ -635,6 +646,18 @@
     <message>
         <source>ΕΥΡΟΣ ΠΑΛΜΟΥ=</source>
         <translation>PULSE WIDTH=</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.</source>
+        <translation>Wave speed in the first medium, the red beads 0 to 29, in hundredths. From 1 to 200, large step 10. The c1 read-out beside it gives the speed.</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.</source>
+        <translation>Wave speed in the second medium, the black beads 30 to 60, in hundredths. From 1 to 200, large step 10. The c2 read-out beside it gives the speed.</translation>
+    </message>
+    <message>
+        <source>Μετρημένοι λόγοι A1/A0 και B1/A0 του παλμού που παίζει, δίπλα στη θεωρία</source>
+        <translation>Measured ratios A1/A0 and B1/A0 of the pulse playing, beside the theory</translation>
     </message>
 </context>
 <context>
@@ -656,6 +679,32 @@ Waves on a string of beads and Laplace&apos;s equation, for a first physics cour
 Licence: GPL-3.0-or-later. kymata is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or later. It comes with no warranty.
 
 Qt %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Charts</name>
+    <message>
+        <source>%1 από %2 έως %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: κανένα σημείο.</source>
+        <translation>%1: no point.</translation>
+    </message>
+    <message>
+        <source>1 σημείο</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 σημεία</source>
+        <translation>%1 points</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Controls</name>
+    <message>
+        <source>Η τιμή %1 δίνει «%2».</source>
+        <translation>The value %1 gives “%2”.</translation>
     </message>
 </context>
 <context>
@@ -816,16 +865,32 @@ Qt %2</translation>
         <translation>Speed of the run (+ faster, − slower)</translation>
     </message>
     <message>
-        <source>Γραμμή και χρόνος</source>
-        <translation>Row and time</translation>
-    </message>
-    <message>
         <source>Γραμμή %1, χρόνος %2</source>
         <translation>Row %1, time %2</translation>
     </message>
     <message>
         <source>Παύση</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Η γραμμή του πίνακα που δείχνει η εικόνα, και ο χρόνος της</source>
+        <translation>The row of the table the picture shows, and its time</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα %1.</source>
+        <translation>Speed %1.</translation>
+    </message>
+    <message>
+        <source>Αναπαραγωγή. %1.</source>
+        <translation>Playing. %1.</translation>
+    </message>
+    <message>
+        <source>Τέλος της κίνησης. </source>
+        <translation>End of the run. </translation>
+    </message>
+    <message>
+        <source>Παύση. </source>
+        <translation>Paused. </translation>
     </message>
 </context>
 <context>

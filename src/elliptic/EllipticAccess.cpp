@@ -3,7 +3,7 @@
 
 // What the elliptic screen offers the keyboard and screen readers: the
 // description of "ΛΥΣΗ", and the band picture in words, told anew after each
-// solve.
+// solve once its message has been closed.
 
 #include "elliptic/EllipticScreen.h"
 
@@ -28,7 +28,7 @@ void EllipticScreen::describeForAccess()
           nullptr,
           QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Λύση και ζώνες ίσου δυναμικού. F6: περιγραφή της εικόνας.")}});
 
-    picture_ = new ui::DescribedPicture(*this, [this] { return ui::PictureState{pictureText_, {}, {}, false}; });
+    picture_ = new ui::DescribedPicture(*this, [this] { return ui::PictureState{pictureText_, {}, {}}; });
     describeInWords([] { return kymata::elliptic::describeUnsolvedPicture(ui::spokenWords()); });
 }
 
@@ -49,6 +49,12 @@ void EllipticScreen::describeInWords(const std::function<std::string()>& words)
         pictureText_ = QString::fromStdString(words());
         picture_->refresh();
     }).setObjectName(followerName);
+}
+
+void EllipticScreen::tellSolution(const kymata::elliptic::LaplaceSolution& solution)
+{
+    picture_->tell(
+        tr("Λύση με ω = %1: %n σαρώσεις.", nullptr, solution.sweepCount).arg(ui::formatTwoDecimals(lastSolve_->omega)));
 }
 
 } // namespace elliptic

@@ -7,6 +7,7 @@
 #include "elliptic/OmegaChartsWindow.h"
 #include "elliptic/OmegaSweep.h"
 #include "ui/Controls.h"
+#include "ui/DecimalBox.h"
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
 #include "ui/Wording.h"
@@ -59,7 +60,7 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveS
 
     // Made after "ΛΥΣΗ", so that it stays first in the Tab order and takes
     // the focus when the screen opens.
-    omegaBox_ = new QDoubleSpinBox(this);
+    omegaBox_ = new ui::DecimalBox(this);
     chartsButton_ = new QPushButton(QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Διαγράμματα…"), this);
     omegaBox_->setObjectName(QStringLiteral("omegaBox"));
     omegaBox_->setDecimals(2);
@@ -72,6 +73,7 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveS
     omegaBox_->setToolTip(QT_TRANSLATE_NOOP("elliptic::EllipticScreen",
                                             "Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, 1,00 έως 1,99 (Alt+O)"));
     omegaBox_->setFocusPolicy(Qt::StrongFocus);
+    ui::homeAndEndGoToEnds(*omegaBox_);
     ui::place(*omegaBox_, omegaBoxPlace);
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this), &QShortcut::activated, omegaBox_,
             [this] { omegaBox_->setFocus(Qt::ShortcutFocusReason); });
@@ -132,6 +134,7 @@ void EllipticScreen::solveAndPlot()
     const LaplaceSolution solution = solveAndDraw();
     describeSolution(solution);
     messageBox_(this, QString::number(solution.sweepCount));
+    tellSolution(solution);
 }
 
 LaplaceSolution EllipticScreen::solveAndDraw()
@@ -143,8 +146,7 @@ LaplaceSolution EllipticScreen::solveAndDraw()
     setDotWidth(bandDotPixels);
     drawDots(bandDots(solution));
 
-    lastOmega_ = omega();
-    lastChanges_ = solution.largestChanges;
+    lastSolve_ = Solve{omega(), solution};
     if (charts_ != nullptr) {
         showConvergence();
     }
@@ -180,7 +182,11 @@ const std::vector<double>& EllipticScreen::gaussSeidelChanges()
 
 void EllipticScreen::showConvergence()
 {
-    charts_->showLastSolve(lastOmega_, lastChanges_, gaussSeidelChanges());
+    if (lastSolve_) {
+        charts_->showLastSolve(lastSolve_->omega, lastSolve_->solution.largestChanges, gaussSeidelChanges());
+    } else {
+        charts_->showLastSolve(0.0, {}, gaussSeidelChanges());
+    }
 }
 
 void EllipticScreen::openCharts()

@@ -53,11 +53,13 @@ QList<QPointF> historyPoints(const std::vector<double>& changes)
     return points;
 }
 
-// Replaces the chart a view shows, deleting the one it showed.
+// Replaces the chart a view shows, deleting the one it showed; the view's
+// description tells the new chart in words.
 void replaceChart(QChartView& view, QChart* chart)
 {
     QChart* const old = view.chart();
     view.setChart(chart);
+    view.setAccessibleDescription(ui::charts::describeChart(*chart));
     delete old;
 }
 
@@ -216,7 +218,9 @@ OmegaChartsWindow::OmegaChartsWindow(QWidget* parent, ui::SaveServices saveServi
         if (!lastChanges_.empty()) {
             replaceChart(*convergence_, convergenceChart(lastOmega_, lastChanges_, gaussSeidelChanges_));
         }
-        if (!counts_.empty()) {
+        if (counts_.empty()) {
+            sweepsPerOmega_->setAccessibleDescription(tr("Οι σαρώσεις για κάθε ω υπολογίζονται ακόμη."));
+        } else {
             replaceChart(*sweepsPerOmega_, sweepsPerOmegaChart(counts_, sweepLimit_));
         }
         if (!status_->text().isEmpty()) {

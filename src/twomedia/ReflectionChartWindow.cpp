@@ -13,13 +13,19 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
+
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace twomedia {
 namespace {
@@ -41,6 +47,29 @@ QList<QPointF> measuredPoints(const std::vector<tm::ChartPoint>& points, bool re
         }
     }
     return plotted;
+}
+
+// The measured point of one ratio farthest from the theory, in words:
+// "A1/A0: 0,031 στο c1/c2 = 0,5".
+QString largestGapText(const std::vector<tm::ChartPoint>& points, bool reflected)
+{
+    const QString name = reflected ? QStringLiteral("A1/A0") : QStringLiteral("B1/A0");
+    std::optional<std::pair<double, double>> largest; // gap, speed ratio
+    for (const tm::ChartPoint& point : points) {
+        const std::optional<double>& value = reflected ? point.measured.reflected : point.measured.transmitted;
+        if (value) {
+            const double gap = std::abs(*value - (reflected ? point.theory.reflected : point.theory.transmitted));
+            if (!largest || gap > largest->first) {
+                largest = std::pair{gap, point.speedRatio};
+            }
+        }
+    }
+    if (!largest) {
+        return QCoreApplication::translate("twomedia::ReflectionChartWindow", "%1: καμία μέτρηση").arg(name);
+    }
+    const QLocale locale;
+    return QCoreApplication::translate("twomedia::ReflectionChartWindow", "%1: %2 στο c1/c2 = %3")
+        .arg(name, locale.toString(largest->first, 'g', 2), locale.toString(largest->second, 'g', 3));
 }
 
 } // namespace
@@ -99,7 +128,8 @@ ReflectionChartWindow::ReflectionChartWindow(QWidget* parent) : QWidget(parent, 
     }
     buttons->addStretch();
 
-    // The chart's texts and the buttons' captions, in the language spoken.
+    // The chart's texts, its description and the buttons' captions, in the
+    // language spoken.
     ui::followLanguage(*this, [=, this] {
         chart->setTitle(tr("A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2"));
         x->setTitleText(tr("λόγος ταχυτήτων c1/c2"));
@@ -117,6 +147,7 @@ ReflectionChartWindow::ReflectionChartWindow(QWidget* parent) : QWidget(parent, 
                                + QStringLiteral(")"));
             button->setAccessibleName(texts[i]);
         }
+        describeChart();
     });
 
     auto* layout = new QVBoxLayout(this);
@@ -151,6 +182,14 @@ void ReflectionChartWindow::plotPoints()
     const auto theory = tm::theoryRatios(tm::speedFromScroll(endSideValue_), tm::speedFromScroll(sourceSideValue_));
     const double ratio = static_cast<double>(endSideValue_) / sourceSideValue_;
     current_->replace({{ratio, theory.reflected}, {ratio, theory.transmitted}});
+    describeChart();
+}
+
+void ReflectionChartWindow::describeChart()
+{
+    view_->setAccessibleDescription(ui::charts::describeChart(*view_->chart()) + QLatin1Char(' ')
+                                    + tr("Μεγαλύτερη απόσταση μέτρησης από τη θεωρία: %1· %2.")
+                                          .arg(largestGapText(points_, true), largestGapText(points_, false)));
 }
 
 QByteArray ReflectionChartWindow::csv() const

@@ -43,6 +43,8 @@ public:
 
 private:
     void plotPoints();
+    // The chart in words, with the largest gaps of the measurements.
+    void describeChart();
 
     kymata::twomedia::PulseMeter meter_;
     kymata::twomedia::PulseInputs setting_{};

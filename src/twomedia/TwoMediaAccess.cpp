@@ -3,7 +3,7 @@
 
 // What the two-media screen offers the keyboard and screen readers: the
 // names, descriptions, labels and Tab order of its controls, and its picture
-// in words.
+// in words, told at the key moments of the pulse's run.
 
 #include "twomedia/TwoMediaScreen.h"
 
@@ -13,6 +13,7 @@
 #include "ui/DescribedPicture.h"
 #include "ui/Language.h"
 #include "ui/NumberFormat.h"
+#include "ui/TimeBar.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -38,14 +39,13 @@ void TwoMediaScreen::describeForAccess()
         *this,
         {{"cmeso1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "c1, ταχύτητα στο πρώτο μέσο"),
           QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά: η τιμή 5 "
-                            "δίνει c1 = 0,05. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
+                            "Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. Από 1 "
+                            "έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
           "Label1", barKeys},
          {"cmesso2", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "c2, ταχύτητα στο δεύτερο μέσο"),
-          QT_TRANSLATE_NOOP(
-              "twomedia::TwoMediaScreen",
-              "Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά: η τιμή "
-              "30 δίνει c2 = 0,30. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
+          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                            "Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. Από 1 "
+                            "έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
           "Label2", barKeys},
          {"platos", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "πλάτος του παλμού"),
           QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
@@ -91,7 +91,8 @@ void TwoMediaScreen::describeForAccess()
           {},
           QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Κρύβει την οθόνη και ανοίγει την εισαγωγή.")}});
 
-    new ui::DescribedPicture(*this, [this] { return pictureState(); });
+    auto* picture = new ui::DescribedPicture(*this, [this] { return pictureState(); });
+    connect(pulseTimeBar_, &ui::TimeBar::moment, picture, &ui::DescribedPicture::tell);
 }
 
 ui::PictureState TwoMediaScreen::pictureState() const
@@ -104,7 +105,7 @@ ui::PictureState TwoMediaScreen::pictureState() const
         std::span<const double>(&state_.pulseTable(0, std::max(row - rowsBack, 0)), beads)};
     return {QString::fromStdString(kymata::twomedia::describeTwoMediaFrame(frame, ui::decimalSeparator().toStdString(),
                                                                            ui::spokenWords())),
-            tr("Ένδειξη πλατών"), readoutLine_->text(), pulsePlayback().isPlaying() || numericalPlayback().isPlaying()};
+            tr("Ένδειξη πλατών"), readoutLine_->text()};
 }
 
 } // namespace twomedia

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QPainter>
 #include <QWidget>
 
 namespace ui {
@@ -43,6 +44,21 @@ QAction* addCommand(QWidget& window, const QString& name, const QKeySequence& ke
 }
 
 } // namespace
+
+SaveOffer pictureOffer(QWidget& window, const QString& fileStem)
+{
+    SaveOffer offer;
+    offer.fileStem = fileStem;
+    offer.picture = [&window] { return window.grab().toImage(); };
+    return offer;
+}
+
+SaveOffer drawingOffer(QWidget& window, const QString& fileStem)
+{
+    SaveOffer offer = pictureOffer(window, fileStem);
+    offer.drawing = [&window](QPainter& painter) { window.render(&painter); };
+    return offer;
+}
 
 void saveImage(QWidget* owner, const SaveOffer& offer, const SaveServices& services)
 {

@@ -64,9 +64,9 @@ void WaveScreen::buildControls()
         ui::addButton(*this, "Command3", QT_TRANSLATE_NOOP("wave::WaveScreen", "τερματιοσμός"), {2880, 600, 1215, 495}),
         &QPushButton::clicked, this, &WaveScreen::endProgram);
 
-    auto* freeEnd = ui::addOptionButton(*this, "elefthero", QT_TRANSLATE_NOOP("wave::WaveScreen", "ΕΛΕΥΘΕΡΟ ΑΚΡΟ"),
-                                        {4800, 600, 3015, 495});
-    freeEnd->setFont(ui::greekSerif(14.25));
+    freeEnd_ = ui::addOptionButton(*this, "elefthero", QT_TRANSLATE_NOOP("wave::WaveScreen", "ΕΛΕΥΘΕΡΟ ΑΚΡΟ"),
+                                   {4800, 600, 3015, 495});
+    freeEnd_->setFont(ui::greekSerif(14.25));
 
     hiddenLambdaBar_ = ui::addScrollBar(*this, "lamdaval", Qt::Horizontal, {1, 10, 0, 1}, {120, 720, 1695, 255});
     hiddenLambdaBar_->setVisible(false);
@@ -81,6 +81,16 @@ void WaveScreen::buildControls()
     createBeads(beadCount).placeTwips(0, 960, 4080);
 
     timeBar_ = new ui::TimeBar(*this, *runPlayback_, kymata::wave::timeStep);
+}
+
+kymata::EndRule WaveScreen::chosenEnd() const
+{
+    return fixedEnd_->isChecked() ? kymata::EndRule::Fixed : kymata::EndRule::Free;
+}
+
+void WaveScreen::chooseEnd(kymata::EndRule end)
+{
+    (end == kymata::EndRule::Fixed ? fixedEnd_ : freeEnd_)->setChecked(true);
 }
 
 ui::Timer& WaveScreen::runTimer()
@@ -112,8 +122,8 @@ void WaveScreen::computeRun()
         beads()->centre(i, beadSpacing * i, state_.waveTable(i, 0));
     }
 
-    const auto endRule = fixedEnd_->isChecked() ? kymata::EndRule::Fixed : kymata::EndRule::Free;
-    kymata::wave::fillSimpleSolution(state_.waveTable, state_.nodeCount, state_.lambda, endRule);
+    computedEnd_ = chosenEnd();
+    kymata::wave::fillSimpleSolution(state_.waveTable, state_.nodeCount, state_.lambda, *computedEnd_);
 
     // The time bar can show the table from now on. A first computation
     // loads the run without playing it; a later one keeps the row the next
@@ -130,8 +140,13 @@ void WaveScreen::checkRecentSteps(int row, int rowsPerTickNow)
     const kymata::wave::RecentStepsOutcome outcome =
         kymata::wave::checkRecentSteps(state_.waveTable, {row, rowsPerTickNow, state_.nodeCount, state_.lambda});
     if (outcome.readoutWrites > 0) {
-        readout_->setText(QStringLiteral("u1(0)=") + ui::formatTwoDecimals(state_.waveTable(1, row))
-                          + QStringLiteral("sta=") + ui::formatTruth(fixedEnd_->isChecked()));
+        const QString text = QStringLiteral("u1(0)=") + ui::formatTwoDecimals(state_.waveTable(1, row))
+                             + QStringLiteral("sta=") + ui::formatTruth(fixedEnd_->isChecked());
+        // The same text written again changes nothing on screen, but would
+        // send screen readers two text changes a tick.
+        if (readout_->text() != text) {
+            readout_->setText(text);
+        }
     }
 }
 

@@ -6,13 +6,12 @@
 #include "ScreenTexts.h"
 #include "elliptic/EllipticScreen.h"
 #include "elliptic/OmegaChartsWindow.h"
-#include "shell/IntroScreen.h"
+#include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "twomedia/ReflectionChartWindow.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/HelpWindow.h"
 #include "ui/Language.h"
-#include "wave/WaveScreen.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -87,30 +86,23 @@ protected:
     QStringList walk()
     {
         QStringList lines;
-        wave::WaveScreen& wave = program->waveScreen();
+        QWidget& wave = program->lesson(QStringLiteral("wave")).window();
         trigger(wave, "saveDataAction"); // before a run: there is nothing to save yet
-        click(wave, "Command1");
+        for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+            ui::Lesson& lesson = program->lesson(entry.id);
+            lesson.open();
+            lesson.startRun();
+            QCoreApplication::processEvents();
+            trigger(lesson.window(), "helpAction");
+            trigger(lesson.window(), "aboutAction");
+        }
         trigger(wave, "saveImageAction");
         trigger(wave, "saveDataAction");
-
-        shell::IntroScreen& intro = program->introScreen();
-        intro.show();
-
-        twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
-        program->showTwoMedia();
-        click(twoMedia, "Command2");
-        twoMedia.openChart();
-
-        elliptic::EllipticScreen& elliptic = program->ellipticScreen();
-        program->showElliptic();
-        click(elliptic, "Command1");
-        elliptic.openCharts();
-        trigger(elliptic, "saveImageAction");
-
-        for (QWidget* screen : QList<QWidget*>{&wave, &intro, &twoMedia, &elliptic}) {
-            trigger(*screen, "helpAction");
-            trigger(*screen, "aboutAction");
-        }
+        qobject_cast<twomedia::TwoMediaScreen*>(&program->lesson(QStringLiteral("twomedia")).window())->openChart();
+        auto* elliptic = qobject_cast<elliptic::EllipticScreen*>(&program->lesson(QStringLiteral("elliptic")).window());
+        click(*elliptic, "Command1");
+        elliptic->openCharts();
+        trigger(*elliptic, "saveImageAction");
         QCoreApplication::processEvents();
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible()) {

@@ -3,13 +3,10 @@
 
 #include "ActiveWindow.h"
 #include "ScreenTexts.h"
-#include "elliptic/EllipticScreen.h"
-#include "shell/IntroScreen.h"
+#include "shell/Lessons.h"
 #include "shell/Program.h"
-#include "twomedia/TwoMediaScreen.h"
 #include "ui/HelpWindow.h"
 #include "ui/Language.h"
-#include "wave/WaveScreen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,11 +38,14 @@ protected:
     // Every screen of the program, each loaded, with its guide's name.
     QList<std::pair<QWidget*, QString>> screens()
     {
-        return {{&program->waveScreen(), "wave"},
-                {&program->introScreen(), "intro"},
-                {&program->twoMediaScreen(), "twomedia"},
-                {&program->ellipticScreen(), "elliptic"}};
+        QList<std::pair<QWidget*, QString>> all;
+        for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+            all.append({&program->lesson(entry.id).window(), entry.id});
+        }
+        return all;
     }
+
+    QWidget& screen(const char* id) { return program->lesson(QString::fromLatin1(id)).window(); }
 
     static void choose(QWidget& screen, const char* language)
     {
@@ -76,12 +76,12 @@ TEST_F(LanguageSwitchTest, EveryScreenOffersLanguageHelpAndAboutAndF1ShowsItsOwn
 TEST_F(LanguageSwitchTest, ChoosingOnOneScreenTurnsEveryOpenScreenAtOnce)
 {
     const auto all = screens();
-    choose(program->introScreen(), "en");
+    choose(screen("intro"), "en");
     for (const auto& [screen, page] : all) {
         EXPECT_EQ(screen->findChild<QAction*>("helpAction")->text(), "Help") << page.toStdString();
         EXPECT_EQ(screen->findChild<QAction*>("aboutAction")->text(), "About kymata") << page.toStdString();
     }
-    choose(program->ellipticScreen(), "el");
+    choose(screen("elliptic"), "el");
     for (const auto& [screen, page] : all) {
         EXPECT_EQ(screen->findChild<QAction*>("helpAction")->text(), "Βοήθεια") << page.toStdString();
     }
@@ -94,12 +94,12 @@ TEST_F(LanguageSwitchTest, BackToGreekEveryScreenShowsExactlyWhatItShowedBefore)
     for (const auto& [screen, page] : all) {
         before.append(windowTexts(*screen));
     }
-    choose(program->waveScreen(), "en");
+    choose(screen("wave"), "en");
     QList<QStringList> english;
     for (const auto& [screen, page] : all) {
         english.append(windowTexts(*screen));
     }
-    choose(program->twoMediaScreen(), "el");
+    choose(screen("twomedia"), "el");
     for (qsizetype i = 0; i < all.size(); ++i) {
         SCOPED_TRACE(all.at(i).second.toStdString());
         EXPECT_NE(english.at(i), before.at(i));
