@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από 10 έως 100, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει.</source>
-        <translation>Height of the pulse, in hundredths of the picture&apos;s height below the line of rest. From 10 to 100, large step 20. The read-out “First pulse amplitude” gives the A0 it makes.</translation>
+        <translation>Height of the pulse, in hundredths of the picture&apos;s height below the line of rest. From 10 to 100, large step 20. The read-out “First amplitude” gives the A0 it makes.</translation>
     </message>
     <message>
         <source>εύρος του παλμού</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>Πλάτος πρώτου παλμού =</source>
-        <translation>First pulse amplitude =</translation>
+        <translation>First amplitude =</translation>
     </message>
     <message>
         <source>ΕΥΡΟΣ ΠΑΛΜΟΥ=</source>
