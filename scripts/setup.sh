@@ -15,9 +15,13 @@ KYMATA_PACKAGES=(
   libqt6opengl6-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev
+  # Animated pictures are written with giflib.
+  libgif-dev
   # The packaging tests: CPack's dependency scan, and the checks of the
   # desktop entry, icon and metainfo.
   dpkg-dev file desktop-file-utils appstream
+  # The lesson type's check through the type database.
+  shared-mime-info
   # The CSV locale test runs under LC_ALL=el_GR.UTF-8.
   locales
   # The licence lint of the source tree.
