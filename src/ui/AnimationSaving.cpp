@@ -42,7 +42,9 @@ void saveAnimationWithProgress(QWidget* owner, const QString& path, const kymata
     const auto end = [dialog, done = std::move(done)](bool saved) {
         dialog->hide();
         dialog->deleteLater();
-        done(saved);
+        if (done) {
+            done(saved);
+        }
     };
     QObject::connect(dialog, &QProgressDialog::canceled, job, &AnimationJob::cancel);
     QObject::connect(job, &AnimationJob::progressed, dialog, [dialog](int framesDone, int framesTotal) {

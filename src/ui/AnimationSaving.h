@@ -21,10 +21,10 @@ inline const QString animationProgressTitle = QStringLiteral("Αποθήκευσ
 // `path`, with a window-modal progress dialog whose "Άκυρο" button (or
 // Escape) cancels it. The file is written whole once the last frame is in,
 // through the safe save: a cancelled or failed save leaves no file, and a
-// failure is reported. `done` is told whether the file was saved, once the
-// job has ended. Returns at once.
+// failure is reported. `done`, when given, is told whether the file was
+// saved, once the job has ended. Returns at once.
 void saveAnimationWithProgress(QWidget* owner, const QString& path, const kymata::AnimationPlan& plan, int width,
                                AnimationJob::PictureAt pictureAt, MessageBox report,
-                               std::function<void(bool saved)> done);
+                               std::function<void(bool saved)> done = {});
 
 } // namespace ui
