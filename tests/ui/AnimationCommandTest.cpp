@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FakeLesson.h"
+#include "RunLesson.h"
 
 #include "ui/AnimationCommand.h"
 #include "ui/GifColours.h"
@@ -23,55 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A window that draws a bead where the held row puts it, over a row of
-// buttons that the drawing alone leaves out.
-class RunWindow : public QWidget {
-public:
-    RunWindow()
-    {
-        resize(400, 250);
-        auto* button = new QPushButton(QStringLiteral("Ξεκίνα"), this);
-        button->setGeometry(10, 10, 120, 40);
-    }
-    int row = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(240, 240, 240));
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::black);
-        painter.drawEllipse(QPointF(20 + row, 150), 10, 10);
-    }
-};
-
-class RunLesson : public FakeLesson {
-public:
-    RunLesson() : FakeLesson(QStringLiteral("wave")) {}
-    QWidget& window() override { return window_; }
-    ui::SaveOffer saveOffer() override
-    {
-        ui::SaveOffer offer;
-        offer.fileStem = QStringLiteral("kymata-wave");
-        offer.picture = [this] { return window_.grab().toImage(); };
-        return offer;
-    }
-    std::optional<ui::RunFrames> runFrames() const override
-    {
-        return hasRun ? std::optional(ui::RunFrames{{0, 300, 2}, 40}) : std::nullopt;
-    }
-    void holdFrame(int row) override
-    {
-        window_.row = row;
-        held.push_back(row);
-    }
-
-    bool hasRun = true;
-    std::vector<int> held;
-    RunWindow window_;
-};
 
 class AnimationCommandTest : public ::testing::Test {
 protected:
