@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QPainter>
 #include <QWidget>
 
 namespace ui {
@@ -27,6 +28,21 @@ void writeOrReport(QWidget* owner, const QString& path, const QByteArray& bytes,
 }
 
 } // namespace
+
+SaveOffer pictureOffer(QWidget& window, const QString& fileStem)
+{
+    SaveOffer offer;
+    offer.fileStem = fileStem;
+    offer.picture = [&window] { return window.grab().toImage(); };
+    return offer;
+}
+
+SaveOffer drawingOffer(QWidget& window, const QString& fileStem)
+{
+    SaveOffer offer = pictureOffer(window, fileStem);
+    offer.drawing = [&window](QPainter& painter) { window.render(&painter); };
+    return offer;
+}
 
 void saveImage(QWidget* owner, const SaveOffer& offer, const SaveServices& services)
 {

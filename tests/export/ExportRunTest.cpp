@@ -23,6 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <locale>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -79,7 +83,7 @@ class ExportRunTest : public ::testing::Test {
 protected:
     wave::WaveScreen& freeEndWaveAtRow(int row)
     {
-        wave::WaveScreen& wave = program.waveScreen();
+        wave::WaveScreen& wave = screenOf<wave::WaveScreen>(program, "wave");
         click(wave, "elefthero");
         click(wave, "Command1");
         while (wave.runPlayback().shownRow() != row) {
@@ -92,7 +96,7 @@ protected:
     twomedia::TwoMediaScreen& twoMediaAtRow(int row)
     {
         program.showTwoMedia();
-        twomedia::TwoMediaScreen& screen = program.twoMediaScreen();
+        twomedia::TwoMediaScreen& screen = screenOf<twomedia::TwoMediaScreen>(program, "twomedia");
         setBar(screen, "cmeso1", 150);
         setBar(screen, "cmesso2", 20);
         setBar(screen, "platos", 70);
@@ -108,7 +112,7 @@ protected:
     elliptic::EllipticScreen& ellipticAt(double omega)
     {
         program.showElliptic();
-        elliptic::EllipticScreen& screen = program.ellipticScreen();
+        elliptic::EllipticScreen& screen = screenOf<elliptic::EllipticScreen>(program, "elliptic");
         screen.setOmega(omega);
         click(screen, "Command1");
         return screen;
@@ -139,7 +143,7 @@ protected:
         return rows;
     }
     // The row column of a screen's saved data.
-    std::vector<int> savedRows(QWidget& screen) const
+    std::vector<int> savedRows(QWidget& screen)
     {
         std::vector<int> rows;
         for (const auto& line : readCsv(dataOf(screen).toStdString()).lines) {
@@ -148,8 +152,19 @@ protected:
         return rows;
     }
 
-    QImage pictureOf(QWidget& screen) const { return program.saveOffer(screen).picture(); }
-    QByteArray dataOf(QWidget& screen) const { return program.saveOffer(screen).data(); }
+    // What the save commands of the lesson whose screen this is offer.
+    ui::SaveOffer offerOf(const QWidget& screen)
+    {
+        for (const char* id : {"wave", "twomedia", "elliptic"}) {
+            ui::Lesson& lesson = program.lesson(QString::fromLatin1(id));
+            if (&lesson.window() == &screen) {
+                return lesson.saveOffer();
+            }
+        }
+        throw std::runtime_error("no lesson has this screen");
+    }
+    QImage pictureOf(const QWidget& screen) { return offerOf(screen).picture(); }
+    QByteArray dataOf(const QWidget& screen) { return offerOf(screen).data(); }
 
     QTemporaryDir folder;
     shell::Program program{[](QWidget*, const QString&) {}};
@@ -170,7 +185,7 @@ TEST_F(ExportRunTest, SliderStepButtonsAndSavedDataHaveTheSameFrames)
     EXPECT_EQ(stepRows(wave, wave.runPlayback()), everySecond);
 
     program.showTwoMedia();
-    twomedia::TwoMediaScreen& twoMedia = program.twoMediaScreen();
+    twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(program, "twomedia");
     setBar(twoMedia, "rythmisidt", 4);
     click(twoMedia, "Command2");
     click(twoMedia, "Command3");
@@ -256,16 +271,19 @@ TEST_F(ExportRunTest, TheWaveDataIsEveryFrameOfTheRunWithTheEnd)
 TEST_F(ExportRunTest, TheCommandLineChecksTheSameRangesAsTheScrollBars)
 {
     program.showTwoMedia();
-    struct Bar {
-        const char* name;
-        shell::SettingRange range;
-    };
-    for (const Bar& bar : {Bar{"cmeso1", shell::speedSettingRange}, Bar{"cmesso2", shell::speedSettingRange},
-                           Bar{"platos", shell::heightSettingRange}, Bar{"evros", shell::widthSettingRange}}) {
-        const auto* scrollBar = program.twoMediaScreen().findChild<QScrollBar*>(QString::fromLatin1(bar.name));
-        EXPECT_EQ(scrollBar->minimum(), bar.range.minimum) << bar.name;
-        EXPECT_EQ(scrollBar->maximum(), bar.range.maximum) << bar.name;
+    ui::Lesson& lesson = program.lesson(QStringLiteral("twomedia"));
+    const std::map<QString, const char*> barOf{
+        {"c1", "cmeso1"}, {"c2", "cmesso2"}, {"height", "platos"}, {"width", "evros"}};
+    int wholeSettings = 0;
+    for (const ui::SettingSpec& spec : lesson.settingSpecs()) {
+        if (const auto* range = std::get_if<ui::WholeRange>(&spec.domain)) {
+            ++wholeSettings;
+            const auto* scrollBar = lesson.window().findChild<QScrollBar*>(QString::fromLatin1(barOf.at(spec.name)));
+            EXPECT_EQ(scrollBar->minimum(), range->minimum) << spec.name.toStdString();
+            EXPECT_EQ(scrollBar->maximum(), range->maximum) << spec.name.toStdString();
+        }
     }
+    EXPECT_EQ(wholeSettings, 4);
 }
 
 // Command lines that fail: the exit status, one line on standard error, and
