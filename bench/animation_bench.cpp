@@ -1,49 +1,52 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BenchNavigator.h"
 #include "PaintCounter.h"
 #include "core/AnimationPlan.h"
-#include "core/FrameRows.h"
-#include "core/ProgramState.h"
+#include "shell/Program.h"
 #include "ui/AnimationJob.h"
-#include "ui/PlaybackDriver.h"
-#include "ui/Timer.h"
-#include "wave/WaveScreen.h"
+#include "ui/LessonAnimation.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <ctime>
 
 namespace {
 
-// The whole wave run, its 250 frames, as an animated GIF 800 pixels wide
-// from the screen at the command line's 1280 x 800, at 25 frames a second
-// so that every frame is written. Each iteration takes the screen's picture
-// at every frame and encodes it.
+// CPU time of the whole process, all its threads, in milliseconds: on a
+// loaded machine the wall time says more of the load than of the work.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The whole wave run, its 250 frames, as an animated GIF 800 pixels wide of
+// the whole screen at 1280 x 800, through the lesson as "Αποθήκευση
+// κίνησης…" makes it: each frame held on the GUI thread and its picture
+// taken, scaled, reduced and encoded on the thread pool meanwhile. The
+// pace is 25 frames a second, so that every frame is written. Wall time,
+// and the CPU time of all threads.
 void BM_WaveRunAsGif800(benchmark::State& bench)
 {
-    auto state = std::make_unique<kymata::ProgramState>();
-    BenchNavigator navigator;
-    wave::WaveScreen screen(*state, navigator);
-    screen.startRun();
-    screen.runTimer().setEnabled(false);
-    screen.resize(1280, 800);
-    screen.setUserScale(0, 0.62, 280, -0.3);
-    if (!showExposed(screen)) {
+    shell::Program program([](QWidget*, const QString&) {});
+    ui::Lesson& lesson = program.lesson(QStringLiteral("wave"));
+    lesson.startRun();
+    lesson.playToEnd();
+    lesson.window().resize(1280, 800);
+    if (!showExposed(lesson.window())) {
         bench.SkipWithError("the window was never exposed");
         return;
     }
-    const kymata::AnimationPlan plan = kymata::planAnimation(kymata::FrameRows::of(screen.runPlayback()), 40.0);
-    const auto pictureAt = [&screen](int row) {
-        screen.runDriver().pause();
-        screen.runDriver().seek(row);
-        return screen.grab().toImage();
-    };
+    const kymata::AnimationPlan plan = kymata::planAnimation(lesson.runFrames().value().rows, 40.0);
+    const auto frames = ui::lessonFrames(lesson, ui::AnimationView::WholeScreen);
     QByteArray gif;
+    const double cpuBefore = processCpuMs();
     for (auto _ : bench) {
-        gif = ui::makeAnimation(plan, 800, pictureAt);
+        gif = ui::makeAnimation(plan, 800, frames);
     }
+    bench.counters["process_cpu_ms"] = (processCpuMs() - cpuBefore) / static_cast<double>(bench.iterations());
     bench.counters["frames"] = static_cast<double>(plan.rows.size());
     bench.counters["bytes"] = static_cast<double>(gif.size());
 }

@@ -92,7 +92,7 @@ std::optional<QByteArray> runGif(ui::Lesson& lesson, const GifRequest& request, 
     }
     const double periodMs = request.framesPerSecond ? 1000.0 / *request.framesPerSecond : run->periodMs;
     return ui::makeAnimation(ui::runAnimationPlan(*run, from, to, periodMs), width,
-                             ui::lessonFrames(lesson, ui::AnimationView::WholeScreen, width));
+                             ui::lessonFrames(lesson, ui::AnimationView::WholeScreen));
 }
 
 } // namespace shell

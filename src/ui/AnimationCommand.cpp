@@ -123,7 +123,7 @@ void saveLessonAnimation(QWidget* owner, Lesson& lesson, const AnimationServices
         return;
     }
     saveAnimationWithProgress(owner, path, runAnimationPlan(*run, choice->fromRow, choice->toRow, run->periodMs),
-                              choice->width, lessonFrames(lesson, choice->view, choice->width), services.report);
+                              choice->width, lessonFrames(lesson, choice->view), services.report);
 }
 
 void installAnimationCommand(QWidget& window, Lesson& lesson, AnimationServices services)

@@ -10,10 +10,13 @@
 
 namespace ui {
 
-QImage lessonPicture(Lesson& lesson, AnimationView view, int width)
+namespace {
+
+// The lesson's screen in the view, at the screen's own size.
+QImage screenPicture(Lesson& lesson, AnimationView view)
 {
     if (view == AnimationView::WholeScreen) {
-        return animationPicture(lesson.saveOffer().picture(), width);
+        return lesson.saveOffer().picture();
     }
     QWidget& window = lesson.window();
     QImage drawing(window.size(), QImage::Format_RGB32);
@@ -21,14 +24,22 @@ QImage lessonPicture(Lesson& lesson, AnimationView view, int width)
     QPainter painter(&drawing);
     window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     painter.end();
-    return animationPicture(drawing, width);
+    return drawing;
 }
 
-AnimationJob::PictureAt lessonFrames(Lesson& lesson, AnimationView view, int width)
+} // namespace
+
+QImage lessonPicture(Lesson& lesson, AnimationView view, int width)
 {
-    return [&lesson, view, width](int row) {
+    return animationPicture(screenPicture(lesson, view), width);
+}
+
+AnimationJob::PictureAt lessonFrames(Lesson& lesson, AnimationView view)
+{
+    // The job scales the pictures on its worker, off the GUI thread.
+    return [&lesson, view](int row) {
         lesson.holdFrame(row);
-        return lessonPicture(lesson, view, width);
+        return screenPicture(lesson, view);
     };
 }
 
