@@ -37,6 +37,13 @@ install(FILES ${PROJECT_BINARY_DIR}/man/kymata.1.gz DESTINATION ${CMAKE_INSTALL_
 get_property(kymata_qm_files GLOBAL PROPERTY KYMATA_QM_FILES)
 install(FILES ${kymata_qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/kymata/translations)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/kymata.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Lesson files (.kymata) as a type of their own, opened with kymata; the
+# package's triggers bring the desktop's type database up to date.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/kymata-lesson.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME kymata.xml)
+# Example lessons for a class, ready to open.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kymata/examples
+        FILES_MATCHING PATTERN "*.kymata")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/kymata.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${KYMATA_APPSTREAM_ID}.metainfo.xml

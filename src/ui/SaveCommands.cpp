@@ -5,6 +5,7 @@
 
 #include "ui/Language.h"
 #include "ui/SafeSave.h"
+#include "ui/WindowCommand.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,16 +32,6 @@ void writeOrReport(QWidget* owner, const QString& path, const QByteArray& bytes,
 QString translated(const char* text)
 {
     return QCoreApplication::translate(saveCommandsContext, text);
-}
-
-QAction* addCommand(QWidget& window, const QString& name, const QKeySequence& keys)
-{
-    auto* action = new QAction(&window);
-    action->setObjectName(name);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
-    return action;
 }
 
 } // namespace
@@ -99,9 +90,10 @@ void saveData(QWidget* owner, const SaveOffer& offer, const SaveServices& servic
 
 void installSaveCommands(QWidget& window, SaveOffer offer, SaveServices services)
 {
-    QAction* image = addCommand(window, QStringLiteral("saveImageAction"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* data =
-        addCommand(window, QStringLiteral("saveDataAction"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* image =
+        addWindowCommand(window, QStringLiteral("saveImageAction"), {}, QKeySequence(Qt::CTRL | Qt::Key_S), {});
+    QAction* data = addWindowCommand(window, QStringLiteral("saveDataAction"), {},
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), {});
     followLanguage(window, [image, data] {
         image->setText(translated(saveImageCaption));
         image->setToolTip(QCoreApplication::translate("ui::SaveCommands", "Αποθήκευση εικόνας (Ctrl+S)"));
@@ -113,7 +105,6 @@ void installSaveCommands(QWidget& window, SaveOffer offer, SaveServices services
     QObject::connect(image, &QAction::triggered, owner,
                      [owner, offer, services] { saveImage(owner, offer, services); });
     QObject::connect(data, &QAction::triggered, owner, [owner, offer, services] { saveData(owner, offer, services); });
-    window.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 } // namespace ui
