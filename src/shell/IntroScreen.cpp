@@ -43,12 +43,12 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
     connect(ui::addButton(*this, "Command1", QStringLiteral("ΤΕΡΜΑΤΙΣΜΟΣ"), {600, 1440, 1935, 495}),
             &QPushButton::clicked, this, &IntroScreen::endProgram);
 
-    auto* label2 = ui::addLabel(*this, "Label2", credit, {3720, 720, 4215, 615});
-    useWindowColour(*label2);
+    auto* creditLabel = ui::addLabel(*this, "Label2", credit, {3720, 720, 4215, 615});
+    useWindowColour(*creditLabel);
 
-    auto* label1 = ui::addLabel(*this, "Label1", description, {480, 2280, 10095, 5655});
-    label1->setFont(ui::plainSans(18));
-    useWindowColour(*label1);
+    auto* descriptionLabel = ui::addLabel(*this, "Label1", description, {480, 2280, 10095, 5655});
+    descriptionLabel->setFont(ui::plainSans(18));
+    useWindowColour(*descriptionLabel);
 
     ui::describeControls(*this,
                          {{"APLO", {}, QStringLiteral("Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.")},

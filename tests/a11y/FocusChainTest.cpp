@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ActiveWindow.h"
+#include "CaseName.h"
 #include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
 #include "shell/Program.h"
@@ -260,6 +261,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, FocusChain,
                                                           p.showTwoMedia();
                                                           return screenOf<twomedia::TwoMediaScreen>(p, "twomedia");
                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "shell/Program.h"
 #include "ActiveWindow.h"
+#include "CaseName.h"
 #include "FindControl.h"
 #include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
@@ -56,7 +57,7 @@ TEST_F(ProgramTest, StartsOnTheWaveScreenWithEverythingAtZero)
     EXPECT_TRUE(wave.isVisible());
     EXPECT_EQ(wave.objectName(), "ypervola");
     EXPECT_EQ(wave.width(), 312);
-    EXPECT_EQ(program->state().nodeCount, 0);
+    EXPECT_EQ(program->state().lastNode, 0);
     EXPECT_EQ(program->state().dt, 0.0);
     EXPECT_EQ(program->state().waveTable(54, 50), 0.0);
 }
@@ -129,7 +130,7 @@ TEST_F(ProgramTest, FirstTwoMediaVisitBeforeTheWaveComputationShowsNoAmplitude)
     twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(*program, "twomedia");
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_EQ(twoMedia.outerWidthTwips(), twoMedia.screenWidthTwips());
-    EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 10) << "nodeCount is still 0";
+    EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 10) << "lastNode is still 0";
     EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
     EXPECT_EQ(findControl<QLineEdit>(twoMedia, "Text1").text(),
               QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00"));
@@ -282,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                       pressOn(screenOf<wave::WaveScreen>(p, "wave"), Qt::Key_W);
                   },
                   false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(ProgramTest, CtrlWClosesOnlyTheActiveScreenAsItsCloseBoxDoes)
 {

@@ -13,6 +13,8 @@
 #include "elliptic/LaplaceSolver.h"
 #include "shell/IntroScreen.h"
 #include "shell/Program.h"
+#include "twomedia/Amplitudes.h"
+#include "twomedia/Readout.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/BeadArray.h"
 #include "ui/Timer.h"
@@ -61,18 +63,16 @@ QString twoDecimals(double value)
     return QString::fromStdString(kymata::formatTwoDecimals(value, "."));
 }
 
-// The read-out line, built here from its definition rather than from the
-// program's own code.
+// The read-out line the numerics write for these ratios; the screen must
+// show exactly this (the numerics are checked against theory in
+// tests/twomedia).
 QString expectedReadoutLine(double r, double a0)
 {
-    return "A1/A0 =" + twoDecimals(r) + " B1/A0 = " + twoDecimals(r + 1) + "A0 = " + twoDecimals(a0)
-           + "A1 =" + twoDecimals(r * a0) + " B1=" + twoDecimals((r + 1) * a0);
+    return QString::fromStdString(kymata::twomedia::readoutLine(r, a0, "."));
 }
 
-// What the two-media read-outs show for the current controls, worked out
-// here from their definitions: speeds value / 100 and the pulse's height
-// P H / 100 in single precision, H the negated bottom edge of the scale,
-// A0 = (dt W) (P H / 100), r = (sqrt c1 - sqrt c2) / (sqrt c2 + sqrt c1).
+// What the two-media read-outs show for the current controls, as the
+// numerics work them out from the scroll bars and the screen's scale.
 struct Amplitudes {
     float c1;
     float c2;
@@ -82,14 +82,12 @@ struct Amplitudes {
 
 Amplitudes amplitudesOf(ui::Form& twoMedia, double dt)
 {
+    namespace tm = kymata::twomedia;
     const auto value = [&twoMedia](const char* bar) { return findControl<QScrollBar>(twoMedia, bar).value(); };
-    const float c1 = static_cast<float>(value("cmeso1")) / 100.0F;
-    const float c2 = static_cast<float>(value("cmesso2")) / 100.0F;
-    const auto h = static_cast<float>(-(twoMedia.userTop() + twoMedia.userHeight()));
-    const double a0 = (dt * value("evros")) * (static_cast<float>(value("platos")) * h / 100.0F);
-    const double root1 = std::sqrt(static_cast<double>(c1));
-    const double root2 = std::sqrt(static_cast<double>(c2));
-    return {c1, c2, a0, (root1 - root2) / (root2 + root1)};
+    const float c1 = tm::speedFromScroll(value("cmeso1"));
+    const float c2 = tm::speedFromScroll(value("cmesso2"));
+    const float height = tm::pulseHeight(tm::heightScale(twoMedia.userTop(), twoMedia.userHeight()), value("platos"));
+    return {c1, c2, tm::firstPulseAmplitude(dt, value("evros"), height), tm::reflectionRatio(c1, c2)};
 }
 
 // The texts a person reads on one screen, by control name.
@@ -246,8 +244,11 @@ private:
 void Soak::expectSetUpSpeedLabels()
 {
     twomedia::TwoMediaScreen& twoMedia = *twoMediaScreen();
-    expectedTwoMedia_["Label1"] = "c1= " + twoDecimals(findControl<QScrollBar>(twoMedia, "cmeso1").value() / 100.0F);
-    expectedTwoMedia_["Label2"] = "c2= " + twoDecimals(findControl<QScrollBar>(twoMedia, "cmesso2").value() / 100.0F);
+    const auto speedOf = [&twoMedia](const char* bar) {
+        return kymata::twomedia::speedFromScroll(findControl<QScrollBar>(twoMedia, bar).value());
+    };
+    expectedTwoMedia_["Label1"] = "c1= " + twoDecimals(speedOf("cmeso1"));
+    expectedTwoMedia_["Label2"] = "c2= " + twoDecimals(speedOf("cmesso2"));
 }
 
 // The check that runs on "Ξεκίνα" and at every tick writes its read-out
