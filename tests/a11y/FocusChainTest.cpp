@@ -4,7 +4,7 @@
 #include "ActiveWindow.h"
 #include "CaseName.h"
 #include "elliptic/EllipticScreen.h"
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "wave/WaveScreen.h"
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FocusChain,
                                            ScreenCase{"Introduction",
                                                       [](shell::Program& p) -> QWidget& {
                                                           p.showIntroduction();
-                                                          return screenOf<shell::IntroScreen>(p, "intro");
+                                                          return screenOf<intro::IntroScreen>(p, "intro");
                                                       },
                                                       false},
                                            ScreenCase{"Elliptic",

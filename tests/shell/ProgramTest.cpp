@@ -6,7 +6,7 @@
 #include "CaseName.h"
 #include "FindControl.h"
 #include "elliptic/EllipticScreen.h"
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/Timer.h"
 #include "wave/WaveScreen.h"
@@ -66,7 +66,7 @@ TEST_F(ProgramTest, IntroductionButtonShowsTheIntroduction)
 {
     program->start();
     findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command5").click();
-    EXPECT_TRUE(screenOf<shell::IntroScreen>(*program, "intro").isVisible());
+    EXPECT_TRUE(screenOf<intro::IntroScreen>(*program, "intro").isVisible());
     EXPECT_TRUE(screenOf<wave::WaveScreen>(*program, "wave").isVisible()) << "screens never hide one another";
 }
 
@@ -74,14 +74,14 @@ TEST_F(ProgramTest, SimpleSolutionFromTheIntroductionBringsTheWaveScreenBackWith
 {
     program->start();
     findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command5").click();
-    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "APLO").click();
+    findControl<QPushButton>(screenOf<intro::IntroScreen>(*program, "intro"), "APLO").click();
 
     wave::WaveScreen& wave = screenOf<wave::WaveScreen>(*program, "wave");
     EXPECT_EQ(wave.outerWidthTwips(), wave.screenWidthTwips());
     EXPECT_NEAR(program->state().waveTable(54, 50), 0.196, 1e-15);
     EXPECT_FALSE(wave.runTimer().isTicking()) << "a stopped animation stays stopped";
 
-    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "APLO").click();
+    findControl<QPushButton>(screenOf<intro::IntroScreen>(*program, "intro"), "APLO").click();
     EXPECT_FALSE(wave.runTimer().isTicking());
 }
 
@@ -92,7 +92,7 @@ TEST_F(ProgramTest, SimpleSolutionLeavesARunningAnimationRunning)
     findControl<QPushButton>(wave, "Command1").click();
     wave.showNextFrame();
     findControl<QPushButton>(wave, "Command5").click();
-    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "APLO").click();
+    findControl<QPushButton>(screenOf<intro::IntroScreen>(*program, "intro"), "APLO").click();
     EXPECT_TRUE(wave.runTimer().isTicking());
     EXPECT_EQ(wave.runPlayback().nextRow(), 2);
 }
@@ -144,7 +144,7 @@ TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
     program->start();
     findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command1").click();
     findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command5").click();
-    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "MESADYO").click();
+    findControl<QPushButton>(screenOf<intro::IntroScreen>(*program, "intro"), "MESADYO").click();
 
     twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(*program, "twomedia");
     EXPECT_TRUE(twoMedia.isVisible());
@@ -162,11 +162,11 @@ TEST_F(ProgramTest, TwoMediaIntroductionButtonHidesItWithItsTimersRunning)
     findControl<QPushButton>(twoMedia, "Command2").click();
     findControl<QPushButton>(twoMedia, "Command4").click();
 
-    EXPECT_TRUE(screenOf<shell::IntroScreen>(*program, "intro").isVisible());
+    EXPECT_TRUE(screenOf<intro::IntroScreen>(*program, "intro").isVisible());
     EXPECT_FALSE(twoMedia.isVisible());
     EXPECT_TRUE(twoMedia.pulseTimer().isTicking());
 
-    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "MESADYO").click();
+    findControl<QPushButton>(screenOf<intro::IntroScreen>(*program, "intro"), "MESADYO").click();
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_EQ(&screenOf<twomedia::TwoMediaScreen>(*program, "twomedia"), &twoMedia)
         << "the screen is loaded once and kept";
@@ -252,24 +252,24 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         EndingWay{"IntroductionEndingButton", introductionShown,
                   [](shell::Program& p) {
-                      findControl<QPushButton>(screenOf<shell::IntroScreen>(p, "intro"), "Command1").click();
+                      findControl<QPushButton>(screenOf<intro::IntroScreen>(p, "intro"), "Command1").click();
                   },
                   true},
         EndingWay{"IntroductionEndingButtonWithEveryTimerRunning", everyTimerRunning,
                   [](shell::Program& p) {
-                      findControl<QPushButton>(screenOf<shell::IntroScreen>(p, "intro"), "Command1").click();
+                      findControl<QPushButton>(screenOf<intro::IntroScreen>(p, "intro"), "Command1").click();
                   },
                   true},
         EndingWay{"ClosingTheLastVisibleWindow", introductionShown,
                   [](shell::Program& p) {
                       screenOf<wave::WaveScreen>(p, "wave").close();
-                      screenOf<shell::IntroScreen>(p, "intro").close();
+                      screenOf<intro::IntroScreen>(p, "intro").close();
                   },
                   false},
         EndingWay{"ClosingEveryVisibleWindowWhileTheHiddenTwoMediaScreenTicks", everyTimerRunning,
                   [](shell::Program& p) {
                       screenOf<wave::WaveScreen>(p, "wave").close();
-                      screenOf<shell::IntroScreen>(p, "intro").close();
+                      screenOf<intro::IntroScreen>(p, "intro").close();
                   },
                   false},
         EndingWay{"CtrlQOnTheWaveScreenWhileTheRunPlays", waveRunPlaying,
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         EndingWay{"CtrlWOnEveryVisibleWindow", introductionShown,
                   [](shell::Program& p) {
-                      pressOn(screenOf<shell::IntroScreen>(p, "intro"), Qt::Key_W);
+                      pressOn(screenOf<intro::IntroScreen>(p, "intro"), Qt::Key_W);
                       pressOn(screenOf<wave::WaveScreen>(p, "wave"), Qt::Key_W);
                   },
                   false}),

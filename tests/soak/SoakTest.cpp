@@ -11,7 +11,7 @@
 #include "core/Playback.h"
 #include "elliptic/EllipticScreen.h"
 #include "elliptic/LaplaceSolver.h"
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 #include "shell/Program.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/Readout.h"
@@ -146,7 +146,7 @@ private:
     }
 
     wave::WaveScreen& waveScreen() { return screenOf<wave::WaveScreen>(*program_, "wave"); }
-    shell::IntroScreen* introScreen() const { return loaded<shell::IntroScreen>("eisagogi1"); }
+    intro::IntroScreen* introScreen() const { return loaded<intro::IntroScreen>("eisagogi1"); }
     elliptic::EllipticScreen* ellipticScreen() const { return loaded<elliptic::EllipticScreen>("elliptikh"); }
     twomedia::TwoMediaScreen* twoMediaScreen() const { return loaded<twomedia::TwoMediaScreen>("dyomessa"); }
 
@@ -205,7 +205,7 @@ private:
     void pressOn(QWidget& screen, int key, const QString& text);
     std::vector<Action> availableActions();
     void addWaveActions(std::vector<Action>& actions);
-    void addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro);
+    void addIntroActions(std::vector<Action>& actions, intro::IntroScreen& intro);
     void addEllipticActions(std::vector<Action>& actions, elliptic::EllipticScreen& elliptic);
     void addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaScreen& twoMedia);
     void addTicks(std::vector<Action>& actions);
@@ -364,7 +364,7 @@ void Soak::addWaveActions(std::vector<Action>& actions)
     addTimeBarActions(actions, wave, wave.runPlayback(), "wave", [this] { expectWaveReadoutOfShownRow(); });
 }
 
-void Soak::addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro)
+void Soak::addIntroActions(std::vector<Action>& actions, intro::IntroScreen& intro)
 {
     // The first computation of a run is where the time bar's first row
     // takes its read-out from.
@@ -593,7 +593,7 @@ std::vector<Action> Soak::availableActions()
         addWaveActions(actions);
         addSaveActions(actions, waveScreen());
     }
-    if (shell::IntroScreen* intro = introScreen(); visible(intro)) {
+    if (intro::IntroScreen* intro = introScreen(); visible(intro)) {
         addIntroActions(actions, *intro);
         addSaveActions(actions, *intro);
     }

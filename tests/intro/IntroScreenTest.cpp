@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 #include "CaseName.h"
 #include "FindControl.h"
 #include "FirstWindow.h"
@@ -26,7 +26,7 @@ protected:
 
     FirstWindow firstWindow;
     RecordingNavigator navigator;
-    shell::IntroScreen screen{navigator};
+    intro::IntroScreen screen{navigator};
 };
 
 TEST_F(IntroScreenTest, CaptionStartsWithLatinEAndI)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace shell {
+namespace intro {
 namespace {
 
 const QString description = QStringLiteral(
@@ -82,4 +82,4 @@ void IntroScreen::endProgram()
     navigator_.endProgram();
 }
 
-} // namespace shell
+} // namespace intro
