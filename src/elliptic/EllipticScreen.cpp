@@ -7,6 +7,7 @@
 #include "elliptic/OmegaChartsWindow.h"
 #include "elliptic/OmegaSweep.h"
 #include "ui/Controls.h"
+#include "ui/DecimalBox.h"
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
 
@@ -56,7 +57,7 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveS
 
     // Made after "ΛΥΣΗ", so that it stays first in the Tab order and takes
     // the focus when the screen opens.
-    omegaBox_ = new QDoubleSpinBox(this);
+    omegaBox_ = new ui::DecimalBox(this);
     chartsButton_ = new QPushButton(QStringLiteral("Διαγράμματα…"), this);
     omegaBox_->setObjectName(QStringLiteral("omegaBox"));
     const double lowest = kymata::elliptic::omegaFromHundredths(kymata::elliptic::firstOmegaHundredths);

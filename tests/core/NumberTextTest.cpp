@@ -3,6 +3,7 @@
 
 #include "core/NumberText.h"
 #include "CaseName.h"
+#include "Locales.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,17 @@ TEST_P(TwoDecimals, RoundsHalfAwayFromZeroOnTheDecimalForm)
     EXPECT_EQ(kymata::formatTwoDecimals(c.value, c.separator), c.expected);
 }
 
+// The application object sets the C library's locale from the desktop's; a
+// Greek one writes a comma where C formatting writes a point. The digits
+// stay the same.
+TEST_P(TwoDecimals, KeepsItsDigitsUnderAGreekCLocale)
+{
+    const FormatCase& c = GetParam();
+    const ScopedCLocale greek(greekLocaleName);
+    ASSERT_TRUE(greek.installed()) << greekLocaleName << " is not installed; scripts/setup.sh makes it";
+    EXPECT_EQ(kymata::formatTwoDecimals(c.value, c.separator), c.expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TwoDecimals,
                          ::testing::Values(FormatCase{"ReadOutOfRowZero", 0.154, ".", "0.15"},
                                            FormatCase{"KeepsALeadingZero", 0.05, ".", "0.05"},
@@ -43,11 +55,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, TwoDecimals,
 
 TEST(WholeNumber, RoundsHalfAwayFromZero)
 {
-    EXPECT_EQ(kymata::formatWhole(35.0), "35");
-    EXPECT_EQ(kymata::formatWhole(2.5), "3");
-    EXPECT_EQ(kymata::formatWhole(-2.5), "-3");
-    EXPECT_EQ(kymata::formatWhole(0.4), "0");
-    EXPECT_EQ(kymata::formatWhole(-0.4), "0");
+    for (const char* locale : {"C", greekLocaleName}) {
+        const ScopedCLocale cLocale(locale);
+        ASSERT_TRUE(cLocale.installed()) << locale << " is not installed; scripts/setup.sh makes it";
+        EXPECT_EQ(kymata::formatWhole(35.0), "35") << locale;
+        EXPECT_EQ(kymata::formatWhole(2.5), "3") << locale;
+        EXPECT_EQ(kymata::formatWhole(-2.5), "-3") << locale;
+        EXPECT_EQ(kymata::formatWhole(0.4), "0") << locale;
+        EXPECT_EQ(kymata::formatWhole(-0.4), "0") << locale;
+        EXPECT_EQ(kymata::formatWhole(123456789.0), "123456789") << locale;
+    }
 }
 
 TEST(Truth, IsMinusOneOrZero)

@@ -5,6 +5,7 @@
 #include "ActiveWindow.h"
 #include "CaseName.h"
 #include "FindControl.h"
+#include "Locales.h"
 #include "elliptic/EllipticScreen.h"
 #include "intro/IntroScreen.h"
 #include "twomedia/TwoMediaScreen.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -123,7 +123,6 @@ TEST_F(ProgramTest, EllipticButtonStopsTheWaveAndOpensTheEllipticScreenAtTheTopL
 
 TEST_F(ProgramTest, FirstTwoMediaVisitBeforeTheWaveComputationShowsNoAmplitude)
 {
-    QLocale::setDefault(QLocale::c());
     program->start();
     findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command4").click();
 
@@ -131,16 +130,15 @@ TEST_F(ProgramTest, FirstTwoMediaVisitBeforeTheWaveComputationShowsNoAmplitude)
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_EQ(twoMedia.outerWidthTwips(), twoMedia.screenWidthTwips());
     EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 10) << "lastNode is still 0";
-    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
+    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), localized(QStringLiteral("Πλάτος πρώτου παλμού =0.00")));
     EXPECT_EQ(findControl<QLineEdit>(twoMedia, "Text1").text(),
-              QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00"));
-    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label1").text(), QStringLiteral("c1= 0.05"));
+              localized(QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00")));
+    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label1").text(), localized(QStringLiteral("c1= 0.05")));
     EXPECT_EQ(program->state().dt, 0.6) << "set by the set-up after the screen loaded";
 }
 
 TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
 {
-    QLocale::setDefault(QLocale::c());
     program->start();
     findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command1").click();
     findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command5").click();
@@ -149,7 +147,7 @@ TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
     twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(*program, "twomedia");
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 280);
-    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =2.52"));
+    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), localized(QStringLiteral("Πλάτος πρώτου παλμού =2.52")));
     EXPECT_TRUE(screenOf<wave::WaveScreen>(*program, "wave").runTimer().isTicking())
         << "the wave animation is left running";
 }

@@ -7,6 +7,7 @@
 // KYMATA_SOAK_ACTIONS) to replay one run.
 
 #include "FindControl.h"
+#include "Locales.h"
 #include "core/NumberText.h"
 #include "core/Playback.h"
 #include "elliptic/EllipticScreen.h"
@@ -60,15 +61,15 @@ constexpr std::size_t actionsRemembered = 40;
 
 QString twoDecimals(double value)
 {
-    return QString::fromStdString(kymata::formatTwoDecimals(value, "."));
+    return localized(QString::fromStdString(kymata::formatTwoDecimals(value, ".")));
 }
 
-// The read-out line the numerics write for these ratios; the screen must
-// show exactly this (the numerics are checked against theory in
-// tests/twomedia).
+// The read-out line the numerics write for these ratios, with the desktop's
+// decimal separator; the screen must show exactly this (the numerics are
+// checked against theory in tests/twomedia).
 QString expectedReadoutLine(double r, double a0)
 {
-    return QString::fromStdString(kymata::twomedia::readoutLine(r, a0, "."));
+    return localized(QString::fromStdString(kymata::twomedia::readoutLine(r, a0, ".")));
 }
 
 // What the two-media read-outs show for the current controls, as the
@@ -755,10 +756,7 @@ unsigned environmentNumber(const char* name, unsigned fallback)
     return text != nullptr ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
 }
 
-class SoakTest : public ::testing::TestWithParam<unsigned> {
-protected:
-    void SetUp() override { QLocale::setDefault(QLocale::c()); }
-};
+class SoakTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(SoakTest, RandomUseKeepsEveryInvariant)
 {
