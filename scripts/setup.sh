@@ -15,6 +15,9 @@ KYMATA_PACKAGES=(
   libqt6opengl6-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev
+  # The accessibility tests switch the toolkit's accessibility on as a screen
+  # reader does, through its platform interface.
+  qt6-base-private-dev
   # The packaging tests: CPack's dependency scan, and the checks of the
   # desktop entry, icon and metainfo.
   dpkg-dev file desktop-file-utils appstream

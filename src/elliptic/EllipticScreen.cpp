@@ -73,6 +73,7 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveS
     omegaBox_->setToolTip(QStringLiteral("Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, %1 έως %2 (Alt+O)")
                               .arg(withComma(lowest), withComma(highest)));
     omegaBox_->setFocusPolicy(Qt::StrongFocus);
+    ui::homeAndEndGoToEnds(*omegaBox_);
     ui::place(*omegaBox_, omegaBoxPlace);
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this), &QShortcut::activated, omegaBox_,
             [this] { omegaBox_->setFocus(Qt::ShortcutFocusReason); });
@@ -131,6 +132,7 @@ void EllipticScreen::solveAndPlot()
     const LaplaceSolution solution = solveAndDraw();
     describeSolution(solution);
     messageBox_(this, QString::number(solution.sweepCount));
+    tellSolution(solution);
 }
 
 LaplaceSolution EllipticScreen::solveAndDraw()

@@ -3,6 +3,7 @@
 
 #include "intro/IntroScreen.h"
 
+#include "ui/Announcer.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
@@ -58,6 +59,10 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
                            QStringLiteral("Τερματίζει το πρόγραμμα."),
                            nullptr,
                            QStringLiteral("Τερματισμός του προγράμματος (Ctrl+Q).")}});
+
+    // Read to a screen reader's user when the screen opens, as a sighted
+    // user sees it.
+    (new ui::Announcer(*this))->announceOnEachOpening(description + QStringLiteral(" ") + credit);
 
     placeOnScreen();
 }
