@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CaseName.h"
 #include "CsvReader.h"
 #include "FolderSnapshot.h"
 #include "Locales.h"
@@ -338,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRun{
             "FolderIsGone", {"export", "wave", "--csv", "%1/gone/wave.csv"}, 1, "kymata export wave: Το αρχείο «"},
         FailingRun{"TargetIsAFolder", {"export", "elliptic", "--png", "%1"}, 1, "kymata export elliptic: Το αρχείο «"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // Under a Greek locale, whose decimal separator is the comma, the command
 // line still reads ω with a point, and the CSV keeps the dot: the same bytes
