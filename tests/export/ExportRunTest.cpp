@@ -3,6 +3,7 @@
 
 #include "CsvReader.h"
 #include "FolderSnapshot.h"
+#include "GifFrames.h"
 #include "Locales.h"
 
 #include "core/AnimationPlan.h"
@@ -17,7 +18,6 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
@@ -390,25 +390,6 @@ TEST_F(ExportRunTest, GreekLocaleKeepsTheDotInTheScreensData)
     EXPECT_EQ(decimalPoint, QStringLiteral(","));
     EXPECT_EQ(greek, plain);
     EXPECT_TRUE(greek.contains("0."));
-}
-
-struct GifFrames {
-    std::vector<QImage> frames; // as a viewer composes them
-    std::vector<int> delaysMs;
-    int loopCount = 0;
-};
-
-GifFrames readGif(const QString& path)
-{
-    QImageReader reader(path, "gif");
-    GifFrames gif;
-    QImage frame;
-    while (reader.read(&frame)) {
-        gif.frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
-        gif.delaysMs.push_back(reader.nextImageDelay());
-    }
-    gif.loopCount = reader.loopCount();
-    return gif;
 }
 
 // A lesson's run played on screen, the frames a GIF of `rows` must show:
