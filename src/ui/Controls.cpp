@@ -69,10 +69,7 @@ protected:
 };
 
 // A read-out reached by Tab keeps its text unselected, as it is reached by
-// a click: a screen reader would read the selected text a second time. The
-// cursor goes to the beginning, from where screen readers read the whole
-// line (from the end, the toolkit hands them the line without its last
-// character).
+// a click: a screen reader would read the selected text a second time.
 class ReadOutBox final : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -80,7 +77,6 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
-        setCursorPosition(0);
         QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&unselected);
     }

@@ -143,7 +143,6 @@ TEST_F(ControlsAccess, TabReachesAReadOutWithoutSelectingItsText)
     ASSERT_TRUE(pressOnFocus(Qt::Key_Tab));
     ASSERT_EQ(QApplication::focusWidget(), readout);
     EXPECT_TRUE(readout->selectedText().isEmpty()) << "a screen reader would read the selection a second time";
-    EXPECT_EQ(readout->cursorPosition(), 0) << "screen readers read the whole line from its beginning";
 }
 
 TEST_F(ControlsAccess, HomeAndEndSetANumberBoxToItsEndsAndTellItsValue)
