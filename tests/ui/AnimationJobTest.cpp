@@ -151,4 +151,15 @@ TEST(AnimationJob, DestroyedWhileRunningStopsItsWorker)
     EXPECT_LT(taken, 401);
 }
 
+TEST(AnimationJob, PlanWithoutFramesGivesNoPictureAndTakesNone)
+{
+    int taken = 0;
+    const QByteArray gif = ui::makeAnimation({}, 320, [&taken](int row) {
+        ++taken;
+        return pictureAtRow(row);
+    });
+    EXPECT_TRUE(gif.isEmpty());
+    EXPECT_EQ(taken, 0);
+}
+
 } // namespace
