@@ -581,7 +581,7 @@ void Soak::save(QWidget& screen, const char* command)
 
 void Soak::addSaveActions(std::vector<Action>& actions, QWidget& screen)
 {
-    for (const char* command : {"saveImageAction", "saveDataAction"}) {
+    for (const char* command : {"saveImageAction", "saveDataAction", "saveLessonAction"}) {
         actions.push_back({screen.objectName().toStdString() + " " + command, 0.02,
                            [this, &screen, command] { save(screen, command); }});
     }
