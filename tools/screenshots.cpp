@@ -8,7 +8,7 @@
 // on its own.
 
 #include "elliptic/EllipticScreen.h"
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/Fonts.h"
@@ -60,7 +60,7 @@ bool shootWave(shell::Program& program, const QDir& folder)
 bool shootIntroduction(shell::Program& program, const QDir& folder)
 {
     program.showIntroduction();
-    return save(screenOf<shell::IntroScreen>(program, "intro"), folder, "introduction");
+    return save(screenOf<intro::IntroScreen>(program, "intro"), folder, "introduction");
 }
 
 // The elliptic screen after "ΛΥΣΗ": the solved potential as colour bands.

@@ -24,16 +24,8 @@
         <translation>Charts…</translation>
     </message>
     <message>
-        <source>ω = </source>
-        <translation>ω = </translation>
-    </message>
-    <message>
         <source>Συντελεστής υπερχαλάρωσης ω</source>
         <translation>Over-relaxation factor ω</translation>
-    </message>
-    <message>
-        <source>Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, 1,00 έως 1,99 (Alt+O)</source>
-        <translation>Over-relaxation factor ω of the next solve, 1.00 to 1.99 (Alt+O)</translation>
     </message>
     <message>
         <source>Διαγράμματα σύγκλισης και σαρώσεων ανά ω</source>
@@ -49,6 +41,10 @@
             <numerusform>Solved with ω = %1: %n sweep.</numerusform>
             <numerusform>Solved with ω = %1: %n sweeps.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, %1 έως %2 (Alt+O)</source>
+        <translation>Over-relaxation factor ω of the next solve, %1 to %2 (Alt+O)</translation>
     </message>
 </context>
 <context>
@@ -544,16 +540,8 @@
         <translation>amplitude of the pulse</translation>
     </message>
     <message>
-        <source>Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από 10 έως 100, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει.</source>
-        <translation>Height of the pulse, in hundredths of the picture&apos;s height below the line of rest. From 10 to 100, large step 20. The read-out “First amplitude” gives the A0 it makes.</translation>
-    </message>
-    <message>
         <source>εύρος του παλμού</source>
         <translation>width of the pulse</translation>
-    </message>
-    <message>
-        <source>Μισό εύρος του παλμού, σε γραμμές χρόνου. Από 15 έως 45, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ ΠΑΛΜΟΥ» γράφει την τιμή.</source>
-        <translation>Half width of the pulse, in time rows. From 15 to 45, large step 5. The read-out “PULSE WIDTH” gives the value.</translation>
     </message>
     <message>
         <source>Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη.</source>
@@ -566,10 +554,6 @@
     <message>
         <source>διάστημα του χρονομετρητή</source>
         <translation>timer interval</translation>
-    </message>
-    <message>
-        <source>Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του δευτερολέπτου. Από 1 έως 10· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει την τιμή.</source>
-        <translation>Rows of the table per step of the run, and the timer interval in milliseconds. From 1 to 10; it holds from the next START. The read-out “TIMER INT” gives the value.</translation>
     </message>
     <message>
         <source>Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή.</source>
@@ -648,16 +632,32 @@
         <translation>PULSE WIDTH=</translation>
     </message>
     <message>
-        <source>Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.</source>
-        <translation>Wave speed in the first medium, the red beads 0 to 29, in hundredths. From 1 to 200, large step 10. The c1 read-out beside it gives the speed.</translation>
-    </message>
-    <message>
-        <source>Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.</source>
-        <translation>Wave speed in the second medium, the black beads 30 to 60, in hundredths. From 1 to 200, large step 10. The c2 read-out beside it gives the speed.</translation>
-    </message>
-    <message>
         <source>Μετρημένοι λόγοι A1/A0 και B1/A0 του παλμού που παίζει, δίπλα στη θεωρία</source>
         <translation>Measured ratios A1/A0 and B1/A0 of the pulse playing, beside the theory</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. %1, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.</source>
+        <translation>Wave speed in the first medium, the red beads 0 to 29, in hundredths. %1, large step 10. The c1 read-out beside it gives the speed.</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. %1, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.</source>
+        <translation>Wave speed in the second medium, the black beads 30 to 60, in hundredths. %1, large step 10. The c2 read-out beside it gives the speed.</translation>
+    </message>
+    <message>
+        <source>Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. %1, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει.</source>
+        <translation>Height of the pulse, in hundredths of the picture&apos;s height below the line of rest. %1, large step 20. The read-out “First amplitude” gives the A0 it makes.</translation>
+    </message>
+    <message>
+        <source>Μισό εύρος του παλμού, σε γραμμές χρόνου. %1, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ ΠΑΛΜΟΥ» γράφει την τιμή.</source>
+        <translation>Half width of the pulse, in time rows. %1, large step 5. The read-out “PULSE WIDTH” gives the value.</translation>
+    </message>
+    <message>
+        <source>Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει την τιμή.</source>
+        <translation>Rows of the table per step of the run, and the timer interval in milliseconds. %1; it holds from the next START. The read-out “TIMER INT” gives the value.</translation>
+    </message>
+    <message>
+        <source>Από %1 έως %2</source>
+        <translation>From %1 to %2</translation>
     </message>
 </context>
 <context>

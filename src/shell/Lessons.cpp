@@ -4,7 +4,7 @@
 #include "shell/Lessons.h"
 
 #include "elliptic/EllipticLesson.h"
-#include "shell/IntroLesson.h"
+#include "intro/IntroLesson.h"
 #include "twomedia/TwoMediaLesson.h"
 #include "wave/WaveLesson.h"
 
@@ -18,7 +18,7 @@ std::vector<ui::LessonEntry> lessonEntries()
         wave::WaveLesson::entry(),
         twomedia::TwoMediaLesson::entry(),
         elliptic::EllipticLesson::entry(),
-        IntroLesson::entry(),
+        intro::IntroLesson::entry(),
     };
 }
 

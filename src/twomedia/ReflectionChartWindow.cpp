@@ -82,7 +82,7 @@ ReflectionChartWindow::ReflectionChartWindow(QWidget* parent) : QWidget(parent, 
     resize(760, 620);
 
     QChart* chart = ui::charts::newChart({});
-    const double range = static_cast<double>(tm::fastestSpeedValue) / tm::slowestSpeedValue;
+    const double range = static_cast<double>(tm::speedSettingRange.maximum) / tm::speedSettingRange.minimum;
     QLogValueAxis* x = ui::charts::addLogAxis(*chart, Qt::AlignBottom, {}, 1.0 / range, range);
     QValueAxis* y =
         ui::charts::addValueAxis(*chart, Qt::AlignLeft, {}, lowestRatio, highestRatio, QStringLiteral("%.1f"));

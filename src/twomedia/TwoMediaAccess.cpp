@@ -7,7 +7,9 @@
 
 #include "twomedia/TwoMediaScreen.h"
 
+#include "twomedia/Amplitudes.h"
 #include "twomedia/PictureDescription.h"
+#include "twomedia/PulseTables.h"
 #include "twomedia/TwoMediaString.h"
 #include "ui/Controls.h"
 #include "ui/DescribedPicture.h"
@@ -15,11 +17,13 @@
 #include "ui/NumberFormat.h"
 #include "ui/TimeBar.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace twomedia {
 namespace {
@@ -27,6 +31,56 @@ namespace {
 // The description tells which way a pulse travels from the row on screen
 // and the row this many rows before it.
 constexpr int rowsBack = 4;
+
+// The bars' descriptions: Greek patterns of the screen's texts, with the
+// values the bar takes, "Από 1 έως 200", in place of %1.
+struct BarText {
+    const char* bar;
+    const char* pattern;
+    kymata::WholeRange range;
+};
+const BarText barTexts[] = {
+    {"cmeso1",
+     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                       "Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. %1, "
+                       "μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
+     kymata::twomedia::speedSettingRange},
+    {"cmesso2",
+     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                       "Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. %1, "
+                       "μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
+     kymata::twomedia::speedSettingRange},
+    {"platos",
+     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                       "Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. %1, "
+                       "μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει."),
+     kymata::twomedia::heightSettingRange},
+    {"evros",
+     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                       "Μισό εύρος του παλμού, σε γραμμές χρόνου. %1, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ "
+                       "ΠΑΛΜΟΥ» γράφει την τιμή."),
+     kymata::twomedia::widthSettingRange},
+    {"rythmisidt",
+     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
+                       "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του "
+                       "δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει "
+                       "την τιμή."),
+     kymata::twomedia::paceSettingRange},
+};
+
+// A bar's description in the language spoken.
+QString barDescription(const char* bar)
+{
+    for (const BarText& text : barTexts) {
+        if (std::string_view(text.bar) == bar) {
+            const QString fromTo = QCoreApplication::translate("twomedia::TwoMediaScreen", "Από %1 έως %2")
+                                       .arg(text.range.minimum)
+                                       .arg(text.range.maximum);
+            return QCoreApplication::translate("twomedia::TwoMediaScreen", text.pattern).arg(fromTo);
+        }
+    }
+    return {};
+}
 
 const QString barKeys = QT_TRANSLATE_NOOP(
     "twomedia::TwoMediaScreen", "Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα.");
@@ -38,25 +92,13 @@ void TwoMediaScreen::describeForAccess()
     ui::describeControls(
         *this,
         {{"cmeso1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "c1, ταχύτητα στο πρώτο μέσο"),
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. Από 1 "
-                            "έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
-          "Label1", barKeys},
+          barDescription("cmeso1"), "Label1", barKeys},
          {"cmesso2", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "c2, ταχύτητα στο δεύτερο μέσο"),
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. Από 1 "
-                            "έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
-          "Label2", barKeys},
-         {"platos", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "πλάτος του παλμού"),
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από 10 έως "
-                            "100, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει."),
+          barDescription("cmesso2"), "Label2", barKeys},
+         {"platos", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "πλάτος του παλμού"), barDescription("platos"),
           "Label3", barKeys},
-         {"evros", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "εύρος του παλμού"),
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Μισό εύρος του παλμού, σε γραμμές χρόνου. Από 15 έως 45, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ "
-                            "ΠΑΛΜΟΥ» γράφει την τιμή."),
-          "Label5", barKeys},
+         {"evros", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "εύρος του παλμού"), barDescription("evros"), "Label5",
+          barKeys},
          {"stathero1",
           {},
           QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
@@ -66,11 +108,7 @@ void TwoMediaScreen::describeForAccess()
           QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
                             "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα.")},
          {"rythmisidt", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "διάστημα του χρονομετρητή"),
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του "
-                            "δευτερολέπτου. Από 1 έως 10· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει "
-                            "την τιμή."),
-          "Label4", barKeys},
+          barDescription("rythmisidt"), "Label4", barKeys},
          {"Command2",
           {},
           QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
@@ -90,6 +128,15 @@ void TwoMediaScreen::describeForAccess()
          {"Command4",
           {},
           QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Κρύβει την οθόνη και ανοίγει την εισαγωγή.")}});
+
+    // The bars' descriptions hold their ranges: they are worded anew in each
+    // language chosen.
+    ui::followLanguage(*this, [this] {
+        for (const BarText& text : barTexts) {
+            findChild<QWidget*>(QString::fromLatin1(text.bar))
+                ->setProperty(ui::sliderDescriptionProperty, barDescription(text.bar));
+        }
+    });
 
     auto* picture = new ui::DescribedPicture(*this, [this] { return pictureState(); });
     connect(pulseTimeBar_, &ui::TimeBar::moment, picture, &ui::DescribedPicture::tell);

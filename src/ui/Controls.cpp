@@ -141,7 +141,9 @@ protected:
 private:
     void update()
     {
-        QString text = description_.isEmpty()
+        const QVariant own = slider_.property(sliderDescriptionProperty);
+        QString text = own.isValid() ? own.toString()
+                       : description_.isEmpty()
                            ? QString()
                            : QCoreApplication::translate(context_.constData(), description_.toUtf8().constData());
         if (!text.isEmpty()) {

@@ -74,4 +74,9 @@ struct ControlAccess {
 // scroll bar, is a programming error: it fails an assertion.
 void describeControls(QWidget& form, std::initializer_list<ControlAccess> controls);
 
+// A slider's description, when the form words it itself (a description that
+// holds numbers), given as this property of the slider: the description the
+// table gave is then left aside.
+inline constexpr const char* sliderDescriptionProperty = "kymataDescription";
+
 } // namespace ui

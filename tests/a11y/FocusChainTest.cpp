@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ActiveWindow.h"
+#include "CaseName.h"
 #include "elliptic/EllipticScreen.h"
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "wave/WaveScreen.h"
@@ -247,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FocusChain,
                                            ScreenCase{"Introduction",
                                                       [](shell::Program& p) -> QWidget& {
                                                           p.showIntroduction();
-                                                          return screenOf<shell::IntroScreen>(p, "intro");
+                                                          return screenOf<intro::IntroScreen>(p, "intro");
                                                       },
                                                       false},
                                            ScreenCase{"Elliptic",
@@ -260,6 +261,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, FocusChain,
                                                           p.showTwoMedia();
                                                           return screenOf<twomedia::TwoMediaScreen>(p, "twomedia");
                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 
 #include "ui/Announcer.h"
 #include "ui/Controls.h"
@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace shell {
+namespace intro {
 namespace {
 
 const QString description = QT_TRANSLATE_NOOP(
@@ -49,12 +49,12 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
                           {600, 1440, 1935, 495}),
             &QPushButton::clicked, this, &IntroScreen::endProgram);
 
-    auto* label2 = ui::addLabel(*this, "Label2", credit, {3720, 720, 4215, 615});
-    useWindowColour(*label2);
+    auto* creditLabel = ui::addLabel(*this, "Label2", credit, {3720, 720, 4215, 615});
+    useWindowColour(*creditLabel);
 
-    auto* label1 = ui::addLabel(*this, "Label1", description, {480, 2280, 10095, 5655});
-    label1->setFont(ui::plainSans(18));
-    useWindowColour(*label1);
+    auto* descriptionLabel = ui::addLabel(*this, "Label1", description, {480, 2280, 10095, 5655});
+    descriptionLabel->setFont(ui::plainSans(18));
+    useWindowColour(*descriptionLabel);
 
     ui::describeControls(
         *this, {{"APLO",
@@ -95,4 +95,4 @@ void IntroScreen::endProgram()
     navigator_.endProgram();
 }
 
-} // namespace shell
+} // namespace intro

@@ -9,7 +9,7 @@ namespace ui {
 class Navigator;
 }
 
-namespace shell {
+namespace intro {
 
 // The introduction screen "eisagogi1": a description of the program and the
 // ways to the simple solution, the two media, and the end.
@@ -37,4 +37,4 @@ private:
     ui::Navigator& navigator_;
 };
 
-} // namespace shell
+} // namespace intro
