@@ -16,7 +16,7 @@ namespace intro {
 namespace {
 
 const QString description = QT_TRANSLATE_NOOP(
-    "shell::IntroScreen",
+    "intro::IntroScreen",
     "ΣΤΟ ΠΡΟΓΡΑΜΜΑ ΑΥΤΟ ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΙΔΙΟΤΗΤΕΣ ΤΩΝ ΠΑΛΜΩΝ . ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΟΡΙΑΚΕΣ ΣΥΝΘΗΚΕΣ. "
     "ΜΠΟΡΟΥΝ ΝΑ ΠΑΡΑΤΗΡΗΘΕΙ Η ΔΙΑΦΟΡΑ ΣΤΗΝ ΑΝΑΚΛΑΣΗ ΤΟΥ ΠΑΛΜΟΥ ΣΤΟ ΕΛΕΥΘΕΡΟ ΚΑΙ ΣΤΟ ΣΤΑΘΕΡΟ ΑΚΡΟ. "
     "ΣΤΗΝ ΑΠΛΗ ΛΥΣΗ ΔΕΝ ΥΠΑΡΧΕΙ Η ΔΥΝΑΤΟΤΗΤΑ ΓΙΑ ΑΛΛΑΓΗ ΤΟΥ ΕΥΡΟΥΣ ΤΟΥ ΠΑΛΜΟΥ Ή ΤΟΥ ΠΛΑΤΟΥΣ ΤΟΥ ΠΑΛΜΟΥ.  "
@@ -25,7 +25,7 @@ const QString description = QT_TRANSLATE_NOOP(
     "ΠΑΛΜΟΥ ΚΑΘΩΣ ΚΑΙ ΤΟ ΔΙΑΣΤΗΜΑ ΤΟΥ TIMER.");
 
 const QString credit =
-    QT_TRANSLATE_NOOP("shell::IntroScreen", "Εκπαιδευτικό πρόγραμμα για το εισαγωγικό μάθημα Φυσικής: κύματα σε χορδή");
+    QT_TRANSLATE_NOOP("intro::IntroScreen", "Εκπαιδευτικό πρόγραμμα για το εισαγωγικό μάθημα Φυσικής: κύματα σε χορδή");
 
 void useWindowColour(QWidget& widget)
 {
@@ -36,16 +36,16 @@ void useWindowColour(QWidget& widget)
 } // namespace
 
 IntroScreen::IntroScreen(ui::Navigator& navigator)
-    : ui::Form(QStringLiteral("eisagogi1"), QT_TRANSLATE_NOOP("shell::IntroScreen", "EIΣΑΓΩΓΗ"), {60, 345, 4680, 3195}),
+    : ui::Form(QStringLiteral("eisagogi1"), QT_TRANSLATE_NOOP("intro::IntroScreen", "EIΣΑΓΩΓΗ"), {60, 345, 4680, 3195}),
       navigator_(navigator)
 {
     useWindowColour(*this);
 
-    connect(ui::addButton(*this, "APLO", QT_TRANSLATE_NOOP("shell::IntroScreen", "ΑΠΛΗ ΛΥΣΗ"), {600, 240, 1935, 495}),
+    connect(ui::addButton(*this, "APLO", QT_TRANSLATE_NOOP("intro::IntroScreen", "ΑΠΛΗ ΛΥΣΗ"), {600, 240, 1935, 495}),
             &QPushButton::clicked, this, &IntroScreen::openSimpleSolution);
-    connect(ui::addButton(*this, "MESADYO", QT_TRANSLATE_NOOP("shell::IntroScreen", "ΔΥΟ ΜΕΣΑ"), {600, 840, 1935, 495}),
+    connect(ui::addButton(*this, "MESADYO", QT_TRANSLATE_NOOP("intro::IntroScreen", "ΔΥΟ ΜΕΣΑ"), {600, 840, 1935, 495}),
             &QPushButton::clicked, this, &IntroScreen::openTwoMedia);
-    connect(ui::addButton(*this, "Command1", QT_TRANSLATE_NOOP("shell::IntroScreen", "ΤΕΡΜΑΤΙΣΜΟΣ"),
+    connect(ui::addButton(*this, "Command1", QT_TRANSLATE_NOOP("intro::IntroScreen", "ΤΕΡΜΑΤΙΣΜΟΣ"),
                           {600, 1440, 1935, 495}),
             &QPushButton::clicked, this, &IntroScreen::endProgram);
 
@@ -59,14 +59,14 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
     ui::describeControls(
         *this, {{"APLO",
                  {},
-                 QT_TRANSLATE_NOOP("shell::IntroScreen", "Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.")},
-                {"MESADYO", {}, QT_TRANSLATE_NOOP("shell::IntroScreen", "Ανοίγει την οθόνη των δύο μέσων.")},
+                 QT_TRANSLATE_NOOP("intro::IntroScreen", "Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.")},
+                {"MESADYO", {}, QT_TRANSLATE_NOOP("intro::IntroScreen", "Ανοίγει την οθόνη των δύο μέσων.")},
                 {"Command1",
                  {},
-                 QT_TRANSLATE_NOOP("shell::IntroScreen", "Τερματίζει το πρόγραμμα."),
+                 QT_TRANSLATE_NOOP("intro::IntroScreen", "Τερματίζει το πρόγραμμα."),
                  nullptr,
-                 QT_TRANSLATE_NOOP("shell::IntroScreen", "Τερματισμός του προγράμματος (Ctrl+Q).")}});
-    ui::wordAll(*this, "shell::IntroScreen");
+                 QT_TRANSLATE_NOOP("intro::IntroScreen", "Τερματισμός του προγράμματος (Ctrl+Q).")}});
+    ui::wordAll(*this, "intro::IntroScreen");
 
     // Read to a screen reader's user when the screen opens, as a sighted
     // user sees it.
