@@ -19,10 +19,12 @@ std::string roundedDigits(double magnitude, int decimals)
     std::snprintf(scientific, sizeof scientific, "%.*e", significant - 1, magnitude);
 
     // scientific reads d.dddddddddddddde±XX: the digits, then the exponent.
+    // The point is the C library's decimal point, a comma under a Greek
+    // locale: every character before the exponent that is not a digit goes.
     std::string digits;
     const char* p = scientific;
     for (; *p != 'e'; ++p) {
-        if (*p != '.') {
+        if (*p >= '0' && *p <= '9') {
             digits.push_back(*p);
         }
     }

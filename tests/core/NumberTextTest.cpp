@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 namespace {
@@ -54,6 +55,25 @@ TEST(Truth, IsMinusOneOrZero)
 {
     EXPECT_EQ(kymata::formatTruth(true), "-1");
     EXPECT_EQ(kymata::formatTruth(false), "0");
+}
+
+} // namespace
+
+namespace {
+
+// The C library's numbers follow LC_NUMERIC, which a Greek desktop sets to
+// a decimal comma: the texts stay the same.
+TEST(TwoDecimals, AreTheSameUnderAGreekCLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "el_GR.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no el_GR.UTF-8 locale on this system";
+    }
+    EXPECT_EQ(kymata::formatTwoDecimals(5.0, ","), "5,00");
+    EXPECT_EQ(kymata::formatTwoDecimals(-2.675, "."), "-2.68");
+    EXPECT_EQ(kymata::formatTwoDecimals(0.304, ","), "0,30");
+    EXPECT_EQ(kymata::formatWhole(35.0), "35");
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 } // namespace
