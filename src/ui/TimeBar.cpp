@@ -122,6 +122,10 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     });
     connect(&driver_, &PlaybackDriver::playingChanged, this, &TimeBar::showPlaying);
     connect(&driver_, &PlaybackDriver::runLoaded, this, &TimeBar::enableForRun);
+    connect(&driver_, &PlaybackDriver::runShortened, this, [this] {
+        const QSignalBlocker quiet(scrubber_);
+        scrubber_->setMinimum(driver_.playback().run().firstRow);
+    });
     connect(&driver_, &PlaybackDriver::speedChanged, this, [this](int index) {
         const QSignalBlocker quiet(speedList_);
         speedList_->setCurrentIndex(index);

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "lab/LabScreen.h"
+#include "ui/Lesson.h"
+
+namespace lab {
+
+// The string laboratory as a lesson: id "lab", its settings named as the
+// command line spells them (tension, density, damping, drive, amplitude,
+// duration, frequency, end, courant, segments, seconds).
+class LabLesson final : public ui::Lesson {
+public:
+    explicit LabLesson(ui::Navigator& navigator);
+
+    QString id() const override { return QStringLiteral("lab"); }
+    QWidget& window() override { return screen_; }
+    void open() override;
+    ui::SaveOffer saveOffer() override { return screen_.saveOffer(); }
+    std::vector<ui::SettingSpec> settingSpecs() const override;
+    ui::Settings settings() const override;
+    void applySettings(const ui::Settings& settings) override;
+    void startRun() override { screen_.startRun(); }
+    std::optional<ui::RunFrames> runFrames() const override;
+    void holdFrame(int row) override { screen_.holdFrame(row); }
+    void playToEnd() override { screen_.playToEnd(); }
+
+    LabScreen& screen() { return screen_; }
+
+private:
+    LabScreen screen_;
+};
+
+} // namespace lab

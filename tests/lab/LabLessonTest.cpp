@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The laboratory as a lesson: its settings by the command line's names, its
+// run's frames, a held frame and a run played to its end.
+
+#include "lab/LabLesson.h"
+#include "RecordingNavigator.h"
+#include "ui/PlaybackDriver.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LabLesson, SettingsCarryTheCommandLinesNamesAndRoundTrip)
+{
+    RecordingNavigator navigator;
+    lab::LabLesson lesson(navigator);
+    EXPECT_EQ(lesson.id(), QStringLiteral("lab"));
+    QStringList names;
+    for (const ui::SettingSpec& spec : lesson.settingSpecs()) {
+        names << spec.name;
+    }
+    EXPECT_EQ(names, QStringList({"tension", "density", "damping", "drive", "amplitude", "duration", "frequency", "end",
+                                  "courant", "segments", "seconds"}));
+
+    const ui::Settings wanted{{"tension", 4.5},    {"density", 0.125}, {"damping", 0.25},   {"drive", "oscillator"},
+                              {"amplitude", 0.02}, {"duration", 0.3},  {"frequency", 3.21}, {"end", "absorbing"},
+                              {"courant", 0.75},   {"segments", 240},  {"seconds", 12.5}};
+    lesson.applySettings(wanted);
+    EXPECT_EQ(lesson.settings(), wanted);
+    EXPECT_FALSE(lesson.runFrames().has_value()); // setting them starts nothing
+    const kymata::lab::LabSettings s = lesson.screen().settings();
+    EXPECT_EQ(s.end, kymata::lab::RightEnd::Absorbing);
+    EXPECT_EQ(s.segments, 240);
+}
+
+TEST(LabLesson, RunsHoldsAFrameAndPlaysToTheEnd)
+{
+    RecordingNavigator navigator;
+    lab::LabLesson lesson(navigator);
+    lesson.applySettings({{"seconds", 2.0}, {"end", "free"}});
+    lesson.startRun();
+    const auto frames = lesson.runFrames();
+    ASSERT_TRUE(frames.has_value());
+    EXPECT_EQ(frames->rows.first, 0);
+    EXPECT_EQ(frames->rows.last, 2000);
+    EXPECT_EQ(frames->rows.step, 16);
+    EXPECT_EQ(frames->periodMs, 16);
+
+    lesson.holdFrame(480);
+    EXPECT_FALSE(lesson.screen().playback().playback().isPlaying());
+    EXPECT_EQ(lesson.screen().shownRow(), 480);
+
+    lesson.playToEnd();
+    EXPECT_EQ(lesson.screen().shownRow(), 2000);
+    EXPECT_EQ(lesson.screen().run()->history().newestRow(), 2000);
+    const QString csv = QString::fromUtf8(lesson.saveOffer().data());
+    EXPECT_TRUE(csv.contains(QStringLiteral("# end: free\n")));
+    EXPECT_EQ(csv.count(QLatin1Char('\n')) - csv.count(QStringLiteral("# ")) - 1, 2000 / 16 + 1);
+}
+
+TEST(LabLesson, IntroductionButtonAsksForTheIntroduction)
+{
+    RecordingNavigator navigator;
+    lab::LabLesson lesson(navigator);
+    lesson.open();
+    EXPECT_TRUE(lesson.window().isVisible());
+    EXPECT_LE(lesson.window().width(), 1280);
+    lesson.window().findChild<QPushButton*>(QStringLiteral("introButton"))->click();
+    EXPECT_EQ(navigator.calls, std::vector<std::string>{"showIntroduction"});
+}
+
+} // namespace
