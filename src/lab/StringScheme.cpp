@@ -30,6 +30,7 @@ StringScheme::StringScheme(const LabSettings& settings) : settings_(settings), g
     if (settings_.drive == Drive::Pulse) {
         state_.pulseStart = 0.0;
     }
+    checkpoint_ = state_;
 }
 
 void StringScheme::changeSettings(const LabSettings& settings)
@@ -78,6 +79,7 @@ void StringScheme::setShape(std::span<const double> shape)
         state_.before[index(n)] += half * 2 * (y[index(n - 1)] - y[index(n)]);
     }
     state_.step = 0;
+    checkpoint_ = state_;
     stopped_.reset();
 }
 
@@ -122,7 +124,8 @@ bool StringScheme::advance(std::int64_t steps)
             return false;
         }
     }
-    return !stopped_;
+    // Whatever the scheme hands out has been checked.
+    return !stopped_ && checkLevels();
 }
 
 bool StringScheme::step()
@@ -135,21 +138,18 @@ bool StringScheme::step()
     const double g = settings_.damping * grid_.dt / 2;
     const double keep = 1 - g;
     const double inverse = 1 / (1 + g);
-    const double* y = state_.now.data();
-    const double* old = state_.before.data();
-    double* fresh = next_.data();
+    const double* __restrict y = state_.now.data();
+    const double* __restrict old = state_.before.data();
+    double* __restrict fresh = next_.data();
 
     // Interior: y_j^(n+1) = [2 y_j^n - (1 - g) y_j^(n-1) + alpha^2 (y_(j+1)^n - 2 y_j^n + y_(j-1)^n)] / (1 + g),
     // g = gamma dt / 2.
-    double largest = 0.0;
     for (int j = 1; j < n; ++j) {
         fresh[j] = (2 * y[j] - keep * old[j] + a2 * (y[j + 1] - 2 * y[j] + y[j - 1])) * inverse;
-        largest = std::max(largest, std::fabs(fresh[j]));
     }
 
     const double t0 = time();
     const double t1 = static_cast<double>(state_.step + 1) * grid_.dt;
-    const double phaseBefore = state_.drivePhase;
     fresh[0] = driveHeight(t1);
 
     switch (settings_.end) {
@@ -170,15 +170,6 @@ bool StringScheme::step()
         fresh[n] = y[n - 1] + (grid_.courant - 1) / (grid_.courant + 1) * (fresh[n - 1] - y[n]);
         break;
     }
-    largest = std::max({largest, std::fabs(fresh[0]), std::fabs(fresh[n])});
-
-    // Stop before a value can overflow: the level that passes the limit (or
-    // is not a number) is never kept.
-    if (!(largest <= largestDisplacement)) {
-        state_.drivePhase = phaseBefore;
-        stopped_ = grid_.courant > 1.0 ? Stop::Unstable : Stop::TooLarge;
-        return false;
-    }
 
     SpeedMeter& meter = state_.meter;
     if (meter.isWatching()) {
@@ -189,12 +180,35 @@ bool StringScheme::step()
     state_.before.swap(state_.now);
     state_.now.swap(next_);
     ++state_.step;
+    return state_.step % checkPeriod != 0 || checkLevels();
+}
+
+// Above alpha = 1 the shortest waves grow at most |g| = 2 alpha^2 - 1 +
+// sqrt((2 alpha^2 - 1)^2 - 1) = 3.47 times a step (alpha = 1.2): from the
+// limit, checkPeriod steps reach 10 m x 3.47^16 = 5e9 m, far from overflow.
+// A check that finds a value past the limit (or not a number) goes back to
+// the last checked state and stops there.
+bool StringScheme::checkLevels()
+{
+    double largest = 0.0;
+    for (const std::vector<double>* level : {&state_.now, &state_.before}) {
+        for (const double v : *level) {
+            largest = std::max(largest, std::fabs(v));
+        }
+    }
+    if (!(largest <= largestDisplacement)) {
+        state_ = checkpoint_;
+        stopped_ = grid_.courant > 1.0 ? Stop::Unstable : Stop::TooLarge;
+        return false;
+    }
+    checkpoint_ = state_;
     return true;
 }
 
 void StringScheme::restore(const SchemeState& state)
 {
     state_ = state;
+    checkpoint_ = state;
     next_.assign(state_.now.size(), 0.0);
     stopped_.reset();
 }

@@ -80,8 +80,9 @@ public:
     void watchProbes(int nodeA, int nodeB);
     void stopWatching();
 
-    // Advances by whole steps up to the time t (s). Returns false, leaving
-    // the last good level in place, when the run must stop.
+    // Advances by whole steps up to the time t (s). Returns false when the
+    // run must stop: the scheme is then back at its last state whose values
+    // were all within largestDisplacement, at most checkPeriod steps back.
     bool advanceTo(double t);
     // Advances by a number of steps; false when the run must stop.
     bool advance(std::int64_t steps);
@@ -103,17 +104,22 @@ public:
     // fixed or free end, the scheme keeps it exactly (to rounding).
     double energy() const;
 
-    // No value ever passes this size, m: the run stops first.
+    // No value the scheme hands out ever passes this size, m: the run stops
+    // first, at the last state checked below it.
     static constexpr double largestDisplacement = 10.0;
+    // Steps between two checks of the size of the values.
+    static constexpr int checkPeriod = 16;
 
 private:
     // The drive's height at time t, advancing its own state by one step.
     double driveHeight(double t);
     bool step();
+    bool checkLevels();
 
     LabSettings settings_;
     Grid grid_;
     SchemeState state_;
+    SchemeState checkpoint_; // the last state checked
     std::vector<double> next_;
     double manualTarget_ = 0.0;
     std::optional<Stop> stopped_;

@@ -9,8 +9,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +30,11 @@ constexpr double handGrabPixels = 16.0;
 QColor background()
 {
     return {255, 255, 255};
+}
+
+QColor beadFill()
+{
+    return {30, 30, 30};
 }
 
 } // namespace
@@ -158,22 +163,31 @@ void StringView::paintBeads(QPainter& painter) const
     };
 
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath line;
-    line.moveTo(place(0));
-    for (int j = 1; j <= segments; ++j) {
-        line.lineTo(place(j));
+    std::vector<QPointF> places(y_.size());
+    for (int j = 0; j <= segments; ++j) {
+        places[static_cast<std::size_t>(j)] = place(j);
     }
     painter.setPen(QPen(QColor(60, 60, 60), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(line);
+    painter.drawPolyline(places.data(), static_cast<int>(places.size()));
 
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor(30, 30, 30));
     const double r = diameter / 2;
-    for (int j = 1; j <= segments; ++j) {
-        painter.drawEllipse(place(j), r, r);
+    if (painter.paintEngine()->type() == QPaintEngine::SVG) {
+        // A drawing saved as SVG keeps every bead a circle.
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(beadFill());
+        for (int j = 1; j <= segments; ++j) {
+            painter.drawEllipse(places[static_cast<std::size_t>(j)], r, r);
+        }
+    } else {
+        // On screen every bead is the same circle: drawn once, then copied.
+        const QPixmap& bead = beadSprite(diameter, painter.device()->devicePixelRatioF());
+        const QPointF corner(bead.width() / bead.devicePixelRatio() / 2, bead.height() / bead.devicePixelRatio() / 2);
+        for (int j = 1; j <= segments; ++j) {
+            painter.drawPixmap(places[static_cast<std::size_t>(j)] - corner, bead);
+        }
     }
     // The drive's bead, red, larger; ringed while the hand holds it.
+    painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(220, 0, 0));
     painter.drawEllipse(place(0), largestBead / 2 + 1, largestBead / 2 + 1);
     if (manual_) {
@@ -191,6 +205,24 @@ void StringView::paintBeads(QPainter& painter) const
             painter.drawText(p + QPointF(-4, -largestBead - 4), QString::number(k + 1));
         }
     }
+}
+
+const QPixmap& StringView::beadSprite(double diameter, double pixelRatio) const
+{
+    if (sprite_.isNull() || spriteDiameter_ != diameter || sprite_.devicePixelRatio() != pixelRatio) {
+        const int side = static_cast<int>(std::ceil((diameter + 2) * pixelRatio));
+        sprite_ = QPixmap(side, side);
+        sprite_.setDevicePixelRatio(pixelRatio);
+        sprite_.fill(Qt::transparent);
+        QPainter painter(&sprite_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(beadFill());
+        const double centre = side / pixelRatio / 2;
+        painter.drawEllipse(QPointF(centre, centre), diameter / 2, diameter / 2);
+        spriteDiameter_ = diameter;
+    }
+    return sprite_;
 }
 
 void StringView::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QPixmap>
 #include <QPointF>
 #include <QWidget>
 
@@ -73,12 +74,16 @@ private:
     int nodeAt(double pixelX) const;
     void paintScale(QPainter& painter) const;
     void paintBeads(QPainter& painter) const;
+    // One bead, antialiased, for the given diameter and device pixel ratio.
+    const QPixmap& beadSprite(double diameter, double pixelRatio) const;
 
     std::vector<double> y_;
     std::optional<int> probes_[2];
     bool manual_ = false;
     bool draggingHand_ = false;
     double manualTarget_ = 0.0;
+    mutable QPixmap sprite_;
+    mutable double spriteDiameter_ = 0.0;
     Ruler* ruler_;
     ReferenceLine* referenceLine_;
 };
