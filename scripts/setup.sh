@@ -18,7 +18,7 @@ KYMATA_PACKAGES=(
   # The packaging tests: CPack's dependency scan, and the checks of the
   # desktop entry, icon and metainfo.
   dpkg-dev file desktop-file-utils appstream
-  # The CSV locale test runs under LC_ALL=el_GR.UTF-8.
+  # Every test binary runs a second time on a Greek desktop (el_GR.UTF-8).
   locales
   # The licence lint of the source tree.
   reuse
@@ -45,8 +45,9 @@ kymata_install_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# kymata_generate_greek_locale: makes el_GR.UTF-8 available (as root), so
-# that the tests can check that CSV files keep the dot under a Greek locale.
+# kymata_generate_greek_locale: makes el_GR.UTF-8 available (as root), the
+# locale of the program's users, under which every test binary runs a second
+# time (CTest entries <binary>-el, label greek).
 kymata_generate_greek_locale() {
   if locale -a 2>/dev/null | grep -qi '^el_GR\.utf-\?8$'; then
     return 0

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Locales.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -30,6 +33,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kymata"));
     ui::installFontSubstitutes();
+    if (!environmentLocaleInstalled()) {
+        std::fprintf(stderr, "The locale that LANG and LC_ALL name is not installed; scripts/setup.sh makes %s.\n",
+                     greekLocaleName);
+        return 1;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

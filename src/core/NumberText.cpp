@@ -3,32 +3,38 @@
 
 #include "core/NumberText.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace kymata {
 namespace {
 
 // |value| rounded half away from zero to `decimals` places, as a string of
 // decimal digits with the point removed (at least decimals + 1 digits).
+// std::to_chars writes the same digits under every locale, unlike the
+// printf family, which takes its decimal point from LC_NUMERIC.
 std::string roundedDigits(double magnitude, int decimals)
 {
     constexpr int significant = 15;
-    char scientific[64];
-    std::snprintf(scientific, sizeof scientific, "%.*e", significant - 1, magnitude);
+    std::array<char, 32> scientific{};
+    const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(), magnitude,
+                                       std::chars_format::scientific, significant - 1);
 
     // scientific reads d.dddddddddddddde±XX: the digits, then the exponent.
-    // The point is the C library's decimal point, a comma under a Greek
-    // locale: every character before the exponent that is not a digit goes.
     std::string digits;
-    const char* p = scientific;
-    for (; *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') {
+    const char* p = scientific.data();
+    for (; p != written.ptr && *p != 'e'; ++p) {
+        if (*p != '.') {
             digits.push_back(*p);
         }
     }
-    const int exponent = std::atoi(p + 1);
+    const char* exponentText = p + 1;
+    if (*exponentText == '+') {
+        ++exponentText;
+    }
+    int exponent = 0;
+    std::from_chars(exponentText, written.ptr, exponent);
 
     // Digits to keep: those before the point (exponent + 1) and the decimals.
     const int keep = exponent + 1 + decimals;

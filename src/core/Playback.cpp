@@ -79,6 +79,13 @@ int Playback::lastFrame() const
     return run_.firstRow + (run_.lastRow - run_.firstRow) / run_.rowsPerTick * run_.rowsPerTick;
 }
 
+int Playback::nearestFrame(int row) const
+{
+    const int step = run_.rowsPerTick;
+    const int offset = std::clamp(row, run_.firstRow, lastFrame()) - run_.firstRow;
+    return run_.firstRow + (offset + step / 2) / step * step;
+}
+
 int Playback::show(int row)
 {
     shown_ = row;

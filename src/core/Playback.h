@@ -84,6 +84,10 @@ public:
     // that does not pass the last row.
     int lastFrame() const;
 
+    // The frame of the run nearest to a row (of two as near, the later one),
+    // within the first and the last frame.
+    int nearestFrame(int row) const;
+
     // True once the ticks have gone past the last frame.
     bool isAtEnd() const { return loaded_ && next_ > lastFrame(); }
 

@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QScatterSeries>
@@ -62,6 +63,12 @@ QChart* newChart(const QString& title)
     auto* chart = new QChart;
     chart->setTheme(QChart::ChartThemeLight);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // Axis labels write numbers as the read-outs do: the desktop's decimal
+    // separator and no separator between thousands (a Greek 1.500 beside an
+    // ω of 1,50 would read as one and a half).
+    QLocale labels;
+    labels.setNumberOptions(labels.numberOptions() | QLocale::OmitGroupSeparator);
+    chart->setLocale(labels);
     chart->setLocalizeNumbers(true);
     QFont titleFont = plainSans(titlePoints);
     titleFont.setBold(true);

@@ -73,7 +73,7 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     scrubber_ = new QSlider(Qt::Horizontal, this);
     scrubber_->setObjectName(QStringLiteral("timeBarScrub"));
     scrubber_->setAccessibleName(QStringLiteral("Θέση στην κίνηση"));
-    scrubber_->setToolTip(QStringLiteral("Σύρετε για να δείξετε οποιαδήποτε γραμμή (βέλη: μία γραμμή)"));
+    scrubber_->setToolTip(QStringLiteral("Σύρετε για να δείξετε οποιαδήποτε γραμμή της κίνησης (βέλη: ένα βήμα)"));
     scrubber_->setFocusPolicy(Qt::StrongFocus);
 
     speedList_ = new QComboBox(this);
@@ -106,8 +106,10 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     connect(backButton_, &QToolButton::clicked, this, &TimeBar::stepBack);
     connect(playButton_, &QToolButton::clicked, this, &TimeBar::togglePlaying);
     connect(forwardButton_, &QToolButton::clicked, this, &TimeBar::stepForward);
+    // Every position of the slider is a frame of the run: a drag between two
+    // frames lands on the nearer one, and the slider shows it.
     connect(scrubber_, &QSlider::valueChanged, this, [this](int row) {
-        driver_.seek(row);
+        driver_.seek(driver_.playback().nearestFrame(row));
         showShownRow();
     });
     connect(speedList_, &QComboBox::currentIndexChanged, &driver_, &PlaybackDriver::chooseSpeed);
@@ -254,6 +256,7 @@ void TimeBar::enableForRun()
     if (hasRun) {
         const QSignalBlocker quiet(scrubber_);
         scrubber_->setRange(playback.run().firstRow, playback.lastFrame());
+        scrubber_->setSingleStep(playback.rowsPerTick());
         scrubber_->setPageStep(10 * playback.rowsPerTick());
     }
     showShownRow();

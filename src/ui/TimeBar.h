@@ -20,8 +20,9 @@ class PlaybackDriver;
 
 // A slim bar of time controls along the bottom edge of a form, for a run
 // that a PlaybackDriver plays: go to start, step back, play or pause, step
-// forward, a slider over the whole run, the speed, and a read-out of the row
-// on screen with the time it stands for (row x time step).
+// forward, a slider over the frames of the run (its rows are those the run
+// shows, its arrows step one frame), the speed, and a read-out of the row on
+// screen with the time it stands for (row x time step).
 //
 // The bar lies over the form's bottom strip instead of taking room from the
 // form, so the form's client area, and with it its user coordinate system,

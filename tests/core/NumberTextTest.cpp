@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/NumberText.h"
+#include "Locales.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 
 namespace {
@@ -22,6 +22,17 @@ class TwoDecimals : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(TwoDecimals, RoundsHalfAwayFromZeroOnTheDecimalForm)
 {
     const FormatCase& c = GetParam();
+    EXPECT_EQ(kymata::formatTwoDecimals(c.value, c.separator), c.expected);
+}
+
+// The application object sets the C library's locale from the desktop's; a
+// Greek one writes a comma where C formatting writes a point. The digits
+// stay the same.
+TEST_P(TwoDecimals, KeepsItsDigitsUnderAGreekCLocale)
+{
+    const FormatCase& c = GetParam();
+    const ScopedCLocale greek(greekLocaleName);
+    ASSERT_TRUE(greek.installed()) << greekLocaleName << " is not installed; scripts/setup.sh makes it";
     EXPECT_EQ(kymata::formatTwoDecimals(c.value, c.separator), c.expected);
 }
 
@@ -44,36 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WholeNumber, RoundsHalfAwayFromZero)
 {
-    EXPECT_EQ(kymata::formatWhole(35.0), "35");
-    EXPECT_EQ(kymata::formatWhole(2.5), "3");
-    EXPECT_EQ(kymata::formatWhole(-2.5), "-3");
-    EXPECT_EQ(kymata::formatWhole(0.4), "0");
-    EXPECT_EQ(kymata::formatWhole(-0.4), "0");
+    for (const char* locale : {"C", greekLocaleName}) {
+        const ScopedCLocale cLocale(locale);
+        ASSERT_TRUE(cLocale.installed()) << locale << " is not installed; scripts/setup.sh makes it";
+        EXPECT_EQ(kymata::formatWhole(35.0), "35") << locale;
+        EXPECT_EQ(kymata::formatWhole(2.5), "3") << locale;
+        EXPECT_EQ(kymata::formatWhole(-2.5), "-3") << locale;
+        EXPECT_EQ(kymata::formatWhole(0.4), "0") << locale;
+        EXPECT_EQ(kymata::formatWhole(-0.4), "0") << locale;
+        EXPECT_EQ(kymata::formatWhole(123456789.0), "123456789") << locale;
+    }
 }
 
 TEST(Truth, IsMinusOneOrZero)
 {
     EXPECT_EQ(kymata::formatTruth(true), "-1");
     EXPECT_EQ(kymata::formatTruth(false), "0");
-}
-
-} // namespace
-
-namespace {
-
-// The C library's numbers follow LC_NUMERIC, which a Greek desktop sets to
-// a decimal comma: the texts stay the same.
-TEST(TwoDecimals, AreTheSameUnderAGreekCLocale)
-{
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "el_GR.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no el_GR.UTF-8 locale on this system";
-    }
-    EXPECT_EQ(kymata::formatTwoDecimals(5.0, ","), "5,00");
-    EXPECT_EQ(kymata::formatTwoDecimals(-2.675, "."), "-2.68");
-    EXPECT_EQ(kymata::formatTwoDecimals(0.304, ","), "0,30");
-    EXPECT_EQ(kymata::formatWhole(35.0), "35");
-    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 } // namespace

@@ -107,6 +107,36 @@ TEST(Playback, SeekShowsTheRowAndTicksGoOnFromIt)
     EXPECT_EQ(playback.seek(9000), 499);
 }
 
+struct NearestCase {
+    const char* name;
+    Playback::Run run;
+    int row;
+    int expected;
+};
+
+class PlaybackNearestFrame : public ::testing::TestWithParam<NearestCase> {};
+
+TEST_P(PlaybackNearestFrame, IsAFrameTheRunShows)
+{
+    Playback playback;
+    playback.load(GetParam().run);
+    EXPECT_EQ(playback.nearestFrame(GetParam().row), GetParam().expected);
+}
+
+// The wave run shows rows 0, 2, ..., 498 of 0..499; a pulse run at a pace of
+// 4 shows 0, 4, ..., 1500 of 0..1501.
+INSTANTIATE_TEST_SUITE_P(Rows, PlaybackNearestFrame,
+                         ::testing::Values(NearestCase{"AFrameIsItself", {0, 499, 2}, 250, 250},
+                                           NearestCase{"HalfwayGoesToTheLaterFrame", {0, 499, 2}, 403, 404},
+                                           NearestCase{"NearerToTheEarlierFrame", {0, 1501, 4}, 401, 400},
+                                           NearestCase{"NearerToTheLaterFrame", {0, 1501, 4}, 403, 404},
+                                           NearestCase{"PastTheLastFrameIsTheLastFrame", {0, 499, 2}, 499, 498},
+                                           NearestCase{"BeyondTheRunIsTheLastFrame", {0, 1501, 4}, 9000, 1500},
+                                           NearestCase{"BeforeTheRunIsTheFirstFrame", {0, 499, 2}, -5, 0},
+                                           NearestCase{"FramesCountFromTheFirstRow", {3, 20, 5}, 10, 8},
+                                           NearestCase{"EveryRowIsAFrameAtOneRowATick", {0, 1501, 1}, 1501, 1501}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 struct StepCase {
     const char* name;
     std::optional<int> seekFirst;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CsvReader.h"
+#include "Locales.h"
 
 #include "core/CsvText.h"
 #include "core/ProgramState.h"
@@ -40,6 +41,8 @@ TEST_P(CsvNumberTest, ReadsBackToTheSameDoubleWithADot)
     const double read = numberIn(text);
     EXPECT_EQ(std::signbit(read), std::signbit(value)) << text;
     EXPECT_EQ(read, value) << text;
+    // strtod reads with the C library's locale, which must be "C" for a dot.
+    const ScopedCLocale plain("C");
     EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
 }
 

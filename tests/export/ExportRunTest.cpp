@@ -3,6 +3,7 @@
 
 #include "CsvReader.h"
 #include "FolderSnapshot.h"
+#include "Locales.h"
 
 #include "core/FrameRows.h"
 #include "elliptic/EllipticScreen.h"
@@ -17,12 +18,13 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <locale>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,13 +34,16 @@ struct ProgramRun {
     QByteArray err;
 };
 
-// The built program, run as a script would run it.
-ProgramRun runKymata(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"))
+// The built program, run as a script would run it: on the desktop of this
+// test, whose screens it is compared with, or under the given locale.
+ProgramRun runKymata(const QStringList& arguments, const QString& locale = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    environment.insert(QStringLiteral("LANG"), locale);
+    if (!locale.isEmpty()) {
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("LANG"), locale);
+    }
     // A login session provides the runtime folder; without one the toolkit
     // warns about it on standard error, which is not the program's to say.
     static const QTemporaryDir runtimeFolder;
@@ -109,12 +114,72 @@ protected:
         return screen;
     }
 
+    // The rows that the time bar's slider reaches, over every position, and
+    // those its step buttons reach from the start, in order.
+    static std::vector<int> sliderRows(QWidget& screen, const kymata::Playback& playback)
+    {
+        auto& slider = *screen.findChild<QSlider*>(QStringLiteral("timeBarScrub"));
+        slider.setValue(slider.maximum());
+        std::vector<int> rows;
+        for (int position = slider.minimum(); position <= slider.maximum(); ++position) {
+            slider.setValue(position);
+            if (rows.empty() || rows.back() != playback.shownRow().value()) {
+                rows.push_back(playback.shownRow().value());
+            }
+        }
+        return rows;
+    }
+    static std::vector<int> stepRows(QWidget& screen, const kymata::Playback& playback)
+    {
+        click(screen, "timeBarStart");
+        std::vector<int> rows{*playback.shownRow()};
+        for (click(screen, "timeBarForward"); *playback.shownRow() != rows.back(); click(screen, "timeBarForward")) {
+            rows.push_back(*playback.shownRow());
+        }
+        return rows;
+    }
+    // The row column of a screen's saved data.
+    std::vector<int> savedRows(QWidget& screen) const
+    {
+        std::vector<int> rows;
+        for (const auto& line : readCsv(dataOf(screen).toStdString()).lines) {
+            rows.push_back(std::stoi(line.at(0)));
+        }
+        return rows;
+    }
+
     QImage pictureOf(QWidget& screen) const { return program.saveOffer(screen).picture(); }
     QByteArray dataOf(QWidget& screen) const { return program.saveOffer(screen).data(); }
 
     QTemporaryDir folder;
     shell::Program program{[](QWidget*, const QString&) {}};
 };
+
+// The slider, the step buttons and the saved data speak of the same frames:
+// every second row of the wave run, every fourth of a pulse run at a pace
+// of 4.
+TEST_F(ExportRunTest, SliderStepButtonsAndSavedDataHaveTheSameFrames)
+{
+    wave::WaveScreen& wave = freeEndWaveAtRow(100);
+    std::vector<int> everySecond;
+    for (int row = 0; row <= 498; row += 2) {
+        everySecond.push_back(row);
+    }
+    EXPECT_EQ(savedRows(wave), everySecond);
+    EXPECT_EQ(sliderRows(wave, wave.runPlayback()), everySecond);
+    EXPECT_EQ(stepRows(wave, wave.runPlayback()), everySecond);
+
+    program.showTwoMedia();
+    twomedia::TwoMediaScreen& twoMedia = program.twoMediaScreen();
+    setBar(twoMedia, "rythmisidt", 4);
+    click(twoMedia, "Command2");
+    click(twoMedia, "Command3");
+    const std::vector<int> saved = savedRows(twoMedia);
+    ASSERT_EQ(saved.size(), 376U) << "rows 0, 4, ..., 1500";
+    EXPECT_EQ(saved.back(), 1500);
+    EXPECT_EQ(sliderRows(twoMedia, twoMedia.pulsePlayback()), saved);
+    EXPECT_EQ(stepRows(twoMedia, twoMedia.pulsePlayback()), saved);
+}
 
 TEST_F(ExportRunTest, TheTestDisplayIsTheExportDisplay)
 {
@@ -254,13 +319,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRun{"TargetIsAFolder", {"export", "elliptic", "--png", "%1"}, 1, "kymata export elliptic: Το αρχείο «"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Under a Greek locale, whose decimal separator is the comma, the CSV keeps
-// the dot: the same bytes as under the C locale.
-TEST(ExportLocale, GreekLocaleKeepsTheDotOnTheCommandLine)
+// Under a Greek locale, whose decimal separator is the comma, the command
+// line still reads ω with a point, and the CSV keeps the dot: the same bytes
+// as under the C locale.
+class ExportLocale : public ::testing::TestWithParam<std::vector<const char*>> {};
+
+TEST_P(ExportLocale, GreekLocaleKeepsTheDotOnTheCommandLine)
 {
-    const QStringList arguments{"export", "twomedia", "--c1", "33", "--csv", "-"};
-    const ProgramRun greek = runKymata(arguments, QStringLiteral("el_GR.UTF-8"));
-    const ProgramRun plain = runKymata(arguments);
+    QStringList arguments;
+    for (const char* argument : GetParam()) {
+        arguments.append(QString::fromUtf8(argument));
+    }
+    const ProgramRun greek = runKymata(arguments, QString::fromLatin1(greekLocaleName));
+    const ProgramRun plain = runKymata(arguments, QStringLiteral("C.UTF-8"));
     ASSERT_EQ(greek.status, 0) << greek.err.toStdString();
     EXPECT_EQ(greek.out, plain.out);
     const ReadCsv csv = readCsv(greek.out.toStdString());
@@ -268,24 +339,32 @@ TEST(ExportLocale, GreekLocaleKeepsTheDotOnTheCommandLine)
     for (const auto& line : csv.lines) {
         ASSERT_EQ(line.size(), csv.header.size());
         for (const std::string& cell : line) {
-            ASSERT_FALSE(std::isnan(numberIn(cell))) << cell;
+            if (!cell.empty()) {
+                ASSERT_FALSE(std::isnan(numberIn(cell))) << cell;
+            }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExportLocale,
+                         ::testing::Values(std::vector<const char*>{"export", "twomedia", "--c1", "33", "--csv", "-"},
+                                           std::vector<const char*>{"export", "elliptic", "--omega", "1.75", "--csv",
+                                                                    "-"}),
+                         [](const auto& info) { return std::string(info.param.at(1)); });
 
 TEST_F(ExportRunTest, GreekLocaleKeepsTheDotInTheScreensData)
 {
     wave::WaveScreen& wave = freeEndWaveAtRow(100);
     const QByteArray plain = dataOf(wave);
 
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-    const std::string previousC = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "el_GR.UTF-8");
-    const QString decimalPoint = QLocale().decimalPoint();
-    const QByteArray greek = dataOf(wave);
-    std::setlocale(LC_ALL, previousC.c_str());
-    QLocale::setDefault(previous);
+    QString decimalPoint;
+    QByteArray greek;
+    {
+        const GreekDesktop desktop;
+        ASSERT_TRUE(desktop.installed()) << greekLocaleName << " is not installed; scripts/setup.sh makes it";
+        decimalPoint = QLocale().decimalPoint();
+        greek = dataOf(wave);
+    }
 
     EXPECT_EQ(decimalPoint, QStringLiteral(","));
     EXPECT_EQ(greek, plain);

@@ -4,6 +4,7 @@
 #include "shell/Program.h"
 #include "ActiveWindow.h"
 #include "FindControl.h"
+#include "Locales.h"
 #include "elliptic/EllipticScreen.h"
 #include "shell/IntroScreen.h"
 #include "twomedia/TwoMediaScreen.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -121,7 +121,6 @@ TEST_F(ProgramTest, EllipticButtonStopsTheWaveAndOpensTheEllipticScreenAtTheTopL
 
 TEST_F(ProgramTest, FirstTwoMediaVisitBeforeTheWaveComputationShowsNoAmplitude)
 {
-    QLocale::setDefault(QLocale::c());
     program->start();
     findControl<QPushButton>(program->waveScreen(), "Command4").click();
 
@@ -129,16 +128,15 @@ TEST_F(ProgramTest, FirstTwoMediaVisitBeforeTheWaveComputationShowsNoAmplitude)
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_EQ(twoMedia.outerWidthTwips(), twoMedia.screenWidthTwips());
     EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 10) << "nodeCount is still 0";
-    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
+    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), localized(QStringLiteral("Πλάτος πρώτου παλμού =0.00")));
     EXPECT_EQ(findControl<QLineEdit>(twoMedia, "Text1").text(),
-              QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00"));
-    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label1").text(), QStringLiteral("c1= 0.05"));
+              localized(QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00")));
+    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label1").text(), localized(QStringLiteral("c1= 0.05")));
     EXPECT_EQ(program->state().dt, 0.6) << "set by the set-up after the screen loaded";
 }
 
 TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
 {
-    QLocale::setDefault(QLocale::c());
     program->start();
     findControl<QPushButton>(program->waveScreen(), "Command1").click();
     findControl<QPushButton>(program->waveScreen(), "Command5").click();
@@ -147,7 +145,7 @@ TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
     twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 280);
-    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), QStringLiteral("Πλάτος πρώτου παλμού =2.52"));
+    EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), localized(QStringLiteral("Πλάτος πρώτου παλμού =2.52")));
     EXPECT_TRUE(program->waveScreen().runTimer().isTicking()) << "the wave animation is left running";
 }
 

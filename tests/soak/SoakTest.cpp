@@ -7,6 +7,7 @@
 // KYMATA_SOAK_ACTIONS) to replay one run.
 
 #include "FindControl.h"
+#include "Locales.h"
 #include "core/NumberText.h"
 #include "core/Playback.h"
 #include "elliptic/EllipticScreen.h"
@@ -58,7 +59,7 @@ constexpr std::size_t actionsRemembered = 40;
 
 QString twoDecimals(double value)
 {
-    return QString::fromStdString(kymata::formatTwoDecimals(value, "."));
+    return localized(QString::fromStdString(kymata::formatTwoDecimals(value, ".")));
 }
 
 // The read-out line, built here from its definition rather than from the
@@ -773,10 +774,7 @@ unsigned environmentNumber(const char* name, unsigned fallback)
     return text != nullptr ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
 }
 
-class SoakTest : public ::testing::TestWithParam<unsigned> {
-protected:
-    void SetUp() override { QLocale::setDefault(QLocale::c()); }
-};
+class SoakTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(SoakTest, RandomUseKeepsEveryInvariant)
 {

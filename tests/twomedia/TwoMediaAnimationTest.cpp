@@ -52,7 +52,7 @@ TEST_P(TwoMediaStart, StartsThePlaybackAndWritesTheReadoutOnlyForAFixedEnd)
     screen->findChild<QPushButton*>("Command2")->click();
 
     EXPECT_EQ(shown("Text1"), GetParam().writesReadout
-                                  ? QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 2.52A1 =-1.06 B1=1.46")
+                                  ? localized(QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 2.52A1 =-1.06 B1=1.46"))
                                   : QStringLiteral("before"));
     EXPECT_EQ(screen->pulsePlayback().nextRow(), 0);
     EXPECT_TRUE(screen->pulseTimer().isEnabled());
@@ -229,7 +229,7 @@ TEST_F(TwoMediaAnimationTest, HiddenStartPlaysTheNumericalTableEveryFifthRow)
 
     screen->startNumericalPlayback();
 
-    EXPECT_EQ(shown("Label1"), QStringLiteral("c1= 0.06"));
+    EXPECT_EQ(shown("Label1"), localized(QStringLiteral("c1= 0.06")));
     EXPECT_EQ(shown("Text1"), QStringLiteral("before"));
     EXPECT_TRUE(screen->numericalTimer().isTicking());
     EXPECT_EQ(screen->numericalTimer().interval(), 5);
@@ -347,10 +347,12 @@ TEST_F(TwoMediaAnimationTest, MeasuredRatiosAppearOnceTheRunHasPassedThePulses)
     }
     const QStringList lines = shown("measuredRatios").split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Μέτρηση A1/A0 = -0."))) << lines[0].toStdString();
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("θεωρία -0.42 · διαφορά "))) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Μέτρηση B1/A0 = 0."))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("θεωρία 0.58 · διαφορά "))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Μέτρηση A1/A0 = -0") + QLocale().decimalPoint()))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(localized(QStringLiteral("θεωρία -0.42 · διαφορά ")))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Μέτρηση B1/A0 = 0") + QLocale().decimalPoint()))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(localized(QStringLiteral("θεωρία 0.58 · διαφορά ")))) << lines[1].toStdString();
 }
 
 // A pulse too long for its medium gives no number, and says so.

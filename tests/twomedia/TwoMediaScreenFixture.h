@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FirstWindow.h"
+#include "Locales.h"
 #include "RecordingNavigator.h"
 #include "core/ProgramState.h"
 #include "twomedia/TwoMediaScreen.h"
@@ -11,18 +12,16 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// A two-media screen on its own, with numbers written with a decimal point.
+// A two-media screen on its own. Expected texts are written with decimal
+// points and compared through localized().
 class TwoMediaScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale::c()); }
-
     // Builds (and so loads) the screen, by default as the program would
     // after the wave screen's computation has set nodeCount and dt.
     twomedia::TwoMediaScreen& open(bool waveComputed = true)

@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <map>
 #include <string>
@@ -123,8 +124,8 @@ TEST_F(TwoMediaScreenTest, ShowsTheFirstSpeedInRed)
 TEST_F(TwoMediaScreenTest, LoadingAfterTheWaveComputationWritesTheReadouts)
 {
     open();
-    EXPECT_EQ(shown("Label3"), QStringLiteral("Πλάτος πρώτου παλμού =2.52"));
-    EXPECT_EQ(shown("Text1"), defaultLine);
+    EXPECT_EQ(shown("Label3"), localized(QStringLiteral("Πλάτος πρώτου παλμού =2.52")));
+    EXPECT_EQ(shown("Text1"), localized(defaultLine));
     EXPECT_EQ(shown("Label4"), QStringLiteral("TIMER INT = 1"));
     EXPECT_EQ(shown("Label5"), QStringLiteral("ΕΥΡΟΣ ΠΑΛΜΟΥ=35"));
     // The speed labels are the set-up's to write.
@@ -140,17 +141,17 @@ TEST_F(TwoMediaScreenTest, LoadingAfterTheWaveComputationWritesTheReadouts)
 TEST_F(TwoMediaScreenTest, FirstVisitBeforeTheWaveComputationCorrectsItselfOnMoves)
 {
     open(false);
-    EXPECT_EQ(shown("Label3"), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
-    EXPECT_EQ(shown("Text1"), QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00"));
+    EXPECT_EQ(shown("Label3"), localized(QStringLiteral("Πλάτος πρώτου παλμού =0.00")));
+    EXPECT_EQ(shown("Text1"), localized(QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00")));
     EXPECT_NEAR(screen->userWidth(), 10.0, 1e-12);
 
     screen->setUpTwoMedia();
     EXPECT_NEAR(screen->userWidth(), 10.0, 1e-12);
     screen->speed2Changed();
-    EXPECT_EQ(shown("Text1"), defaultLine);
-    EXPECT_EQ(shown("Label3"), QStringLiteral("Πλάτος πρώτου παλμού =0.00"));
+    EXPECT_EQ(shown("Text1"), localized(defaultLine));
+    EXPECT_EQ(shown("Label3"), localized(QStringLiteral("Πλάτος πρώτου παλμού =0.00")));
     screen->heightChanged();
-    EXPECT_EQ(shown("Label3"), QStringLiteral("Πλάτος πρώτου παλμού =2.52"));
+    EXPECT_EQ(shown("Label3"), localized(QStringLiteral("Πλάτος πρώτου παλμού =2.52")));
 }
 
 struct Move {
@@ -172,7 +173,7 @@ TEST_P(TwoMediaMove, RewritesOnlyItsOwnReadouts)
         expected[name] = shown(name);
     }
     for (const auto& [name, text] : GetParam().changed) {
-        expected[name] = text;
+        expected[name] = localized(text);
     }
 
     bar(QString::fromLatin1(GetParam().scrollBar)).setValue(GetParam().value);
@@ -218,7 +219,7 @@ TEST_P(TwoMediaExtremes, ShowTheFirstPulseAmplitude)
     open();
     bar("evros").setValue(GetParam().width);
     bar("platos").setValue(GetParam().amplitude);
-    EXPECT_EQ(shown("Label3"), QString::fromUtf8(GetParam().label3));
+    EXPECT_EQ(shown("Label3"), localized(QString::fromUtf8(GetParam().label3)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, TwoMediaExtremes,
@@ -235,8 +236,8 @@ TEST_F(TwoMediaScreenTest, SetUpFillsTheScreenAndShowsTheSpeeds)
     EXPECT_NEAR(screen->outerHeightTwips(), screen->screenHeightTwips(), 15);
     EXPECT_EQ(screen->outerLeftTwips(), 0);
     EXPECT_EQ(screen->outerTopTwips(), 0);
-    EXPECT_EQ(shown("Label1"), QStringLiteral("c1= 0.05"));
-    EXPECT_EQ(shown("Label2"), QStringLiteral("c2= 0.30"));
+    EXPECT_EQ(shown("Label1"), localized(QStringLiteral("c1= 0.05")));
+    EXPECT_EQ(shown("Label2"), localized(QStringLiteral("c2= 0.30")));
     EXPECT_EQ(state->nodeCount2, 60);
     EXPECT_EQ(state->dx, 1);
     EXPECT_DOUBLE_EQ(state->dt, 0.6);
@@ -244,6 +245,40 @@ TEST_F(TwoMediaScreenTest, SetUpFillsTheScreenAndShowsTheSpeeds)
     EXPECT_EQ(state->c2, 0.30F);
     // The drive of 40 per cent of 0.3 starts at -0.12 / 50.
     EXPECT_NEAR(state->twoMediaTable(60, 0), -0.0024, 1e-9);
+}
+
+// On a Greek desktop the C library's locale is Greek as well as the
+// toolkit's: every number keeps all its digits and takes a decimal comma,
+// in the labels, the read-out line, the measurement and the frame read-out.
+TEST_F(TwoMediaScreenTest, AGreekDesktopShowsEveryDigitWithADecimalComma)
+{
+    const GreekDesktop greek;
+    ASSERT_TRUE(greek.installed()) << greekLocaleName << " is not installed; scripts/setup.sh makes it";
+    open();
+    screen->setUpTwoMedia();
+    EXPECT_EQ(shown("Label2"), QStringLiteral("c2= 0,30"));
+    EXPECT_EQ(shown("Label5"), QStringLiteral("ΕΥΡΟΣ ΠΑΛΜΟΥ=35"));
+    EXPECT_EQ(shown("Label3"), QStringLiteral("Πλάτος πρώτου παλμού =2,52"));
+    EXPECT_EQ(shown("Text1"), QStringLiteral("A1/A0 =-0,42 B1/A0 = 0,58A0 = 2,52A1 =-1,06 B1=1,46"));
+
+    screen->startPulse();
+    while (screen->pulseTimer().isEnabled()) {
+        screen->showNextPulseFrame();
+    }
+    const QStringList measured = shown("measuredRatios").split(QLatin1Char('\n'));
+    ASSERT_EQ(measured.size(), 2);
+    static const QRegularExpression reflected(
+        QStringLiteral("^Μέτρηση A1/A0 = -0,\\d\\d · θεωρία -0,42 · διαφορά -?\\d+,\\d\\d % του A0$"));
+    static const QRegularExpression transmitted(
+        QStringLiteral("^Μέτρηση B1/A0 = 0,\\d\\d · θεωρία 0,58 · διαφορά -?\\d+,\\d\\d % του A0$"));
+    EXPECT_TRUE(reflected.match(measured[0]).hasMatch()) << measured[0].toStdString();
+    EXPECT_TRUE(transmitted.match(measured[1]).hasMatch()) << measured[1].toStdString();
+    // Row × 0.6 in tenths is row × 6.
+    const int row = screen->pulsePlayback().shownRow().value_or(-1);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(screen->findChild<QLabel*>("timeBarFrame")->text(),
+              QStringLiteral("Γραμμή %1, χρόνος %2,%3").arg(row).arg(row * 6 / 10).arg(row * 6 % 10)
+                  + QLatin1Char('0'));
 }
 
 // Row 0 of node 60 holds -A/50 once the drive is written, but the beads

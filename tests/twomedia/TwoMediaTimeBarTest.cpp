@@ -13,6 +13,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,37 @@ TEST_P(TwoMediaTimeBar, AScrubToAnyFrameShowsWhatTheUntouchedRunShowsThere)
         scrubber.setValue(row);
         EXPECT_EQ(frame(), expected) << "row " << row;
     }
+}
+
+// At a pace of n the run shows every nth row: every position of the slider
+// is one of those rows, the nearest, and its arrows walk them one by one.
+TEST_P(TwoMediaTimeBar, EveryPositionOfTheSliderIsAFrameOfTheRun)
+{
+    std::vector<int> frameRows;
+    for (const auto& [row, shownFrame] : untouchedRun()) {
+        frameRows.push_back(row);
+    }
+    // The run's last tick, which ends it, leaves its last frame on screen.
+    frameRows.erase(std::unique(frameRows.begin(), frameRows.end()), frameRows.end());
+    QSlider& scrubber = findControl<QSlider>(*screen, "timeBarScrub");
+    EXPECT_EQ(scrubber.minimum(), frameRows.front());
+    EXPECT_EQ(scrubber.maximum(), frameRows.back());
+    for (int row = scrubber.minimum(); row <= scrubber.maximum(); ++row) {
+        scrubber.setValue(row);
+        const int shown = screen->pulsePlayback().shownRow().value_or(-1);
+        ASSERT_TRUE(std::binary_search(frameRows.begin(), frameRows.end(), shown)) << "row " << row;
+        ASSERT_LE(std::abs(shown - row), GetParam() / 2) << "row " << row;
+        ASSERT_EQ(scrubber.value(), shown) << "row " << row;
+    }
+
+    // The arrow keys' action, from the first frame to the last.
+    scrubber.setValue(scrubber.minimum());
+    std::vector<int> walked{*screen->pulsePlayback().shownRow()};
+    while (scrubber.value() < scrubber.maximum()) {
+        scrubber.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        walked.push_back(*screen->pulsePlayback().shownRow());
+    }
+    EXPECT_EQ(walked, frameRows);
 }
 
 TEST_P(TwoMediaTimeBar, PausingSteppingAndResumingShowsTheUntouchedRun)

@@ -3,13 +3,13 @@
 
 #include "wave/WaveScreen.h"
 #include "FindControl.h"
+#include "Locales.h"
 #include "RecordingNavigator.h"
 #include "core/Playback.h"
 #include "ui/BeadArray.h"
 #include "ui/Timer.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -25,11 +25,7 @@ namespace {
 class WaveScreenTest : public ::testing::Test {
 protected:
     // The program shows the wave screen at start, before any button.
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale::c());
-        screen.show();
-    }
+    void SetUp() override { screen.show(); }
 
     template <typename Control>
     Control& control(const char* name)
@@ -123,7 +119,7 @@ TEST_F(WaveScreenTest, ReadOutShowsNodeOneAndTheEndChoiceFromTheSecondTick)
     EXPECT_EQ(control<QLineEdit>("Text1").text(), "Text1");
 
     screen.showNextFrame();
-    const QString expected = QStringLiteral("u1(0)=%1sta=-1").arg(state->waveTable(1, 2), 0, 'f', 2);
+    const QString expected = localized(QStringLiteral("u1(0)=%1sta=-1").arg(state->waveTable(1, 2), 0, 'f', 2));
     EXPECT_EQ(control<QLineEdit>("Text1").text(), expected);
 
     // The other end, chosen while the animation runs, shows in the read-out
@@ -148,7 +144,8 @@ TEST_F(WaveScreenTest, StartAfterAFinishedRunShowsTheReadOutForRow500AtOnce)
     // The check ran on the new table with frameIndex still at 500; at
     // frame 0 it would have left "Text1".
     const double nodeOneAt500 = state->waveTable(1, 500);
-    EXPECT_EQ(control<QLineEdit>("Text1").text(), QStringLiteral("u1(0)=%1sta=-1").arg(nodeOneAt500, 0, 'f', 2));
+    EXPECT_EQ(control<QLineEdit>("Text1").text(),
+              localized(QStringLiteral("u1(0)=%1sta=-1").arg(nodeOneAt500, 0, 'f', 2)));
     EXPECT_EQ(nextRow(), 0);
     EXPECT_TRUE(screen.runTimer().isTicking());
 }
@@ -172,7 +169,7 @@ TEST_F(WaveScreenTest, HiddenLambdaBarAtItsEndKeepsTheReadOutAndTheTableFinite)
         screen.showNextFrame();
     }
     EXPECT_EQ(control<QLineEdit>("Text1").text(),
-              QStringLiteral("u1(0)=%1sta=-1").arg(state->waveTable(1, 8), 0, 'f', 2));
+              localized(QStringLiteral("u1(0)=%1sta=-1").arg(state->waveTable(1, 8), 0, 'f', 2)));
     for (int t = 0; t <= 10; ++t) {
         EXPECT_TRUE(std::isfinite(state->waveTable(55, t))) << "row " << t;
     }

@@ -5,6 +5,7 @@
 // the beads and the read-out, checked against a run that nobody touched.
 
 #include "FindControl.h"
+#include "Locales.h"
 #include "RecordingNavigator.h"
 #include "core/Playback.h"
 #include "ui/BeadArray.h"
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,6 @@ class WaveTimeControls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale::c());
         screen.show();
         control<QPushButton>("Command1").click();
     }
@@ -86,7 +86,12 @@ protected:
         return frames;
     }
 
-    QString readoutAt(int row) { return QStringLiteral("u1(0)=%1sta=-1").arg(state->waveTable(1, row), 0, 'f', 2); }
+    // The read-out of a row: a value that rounds to zero has no sign.
+    QString readoutAt(int row)
+    {
+        const double value = state->waveTable(1, row);
+        return localized(QStringLiteral("u1(0)=%1sta=-1").arg(std::abs(value) < 0.005 ? 0.0 : value, 0, 'f', 2));
+    }
 
     double beadHeight(int i) { return screen.beads()->top(i) - screen.beads()->height(i) / 2; }
 
@@ -141,23 +146,26 @@ TEST_F(WaveTimeControls, PausingSteppingForwardAndResumingShowsTheUninterruptedR
     }
 }
 
-TEST_F(WaveTimeControls, ReadOutAndBeadsFollowAScrubToAnyRowBetweenTicksToo)
+// The run shows every second row, so a scrub lands on the nearer of the two
+// frames around a row (of two as near, the later one), and the slider, the
+// read-outs and the beads show that frame as the untouched run shows it.
+TEST_F(WaveTimeControls, AScrubLandsOnTheNearestFrameOfTheRun)
 {
     const std::vector<Frame> untouched = uninterruptedRun();
     control<QPushButton>("Command1").click();
     QSlider& scrubber = control<QSlider>("timeBarScrub");
-    for (const int row : {250, 251, 3, 498, 17, 2}) {
+    for (const auto& [row, frameRow] :
+         std::vector<std::pair<int, int>>{{250, 250}, {251, 252}, {3, 4}, {498, 498}, {403, 404}, {2, 2}, {1, 2}}) {
         scrubber.setValue(row);
-        EXPECT_EQ(playback().shownRow(), row);
-        EXPECT_EQ(control<QLineEdit>("Text1").text(), readoutAt(row)) << "row " << row;
+        EXPECT_EQ(playback().shownRow(), frameRow) << "row " << row;
+        EXPECT_EQ(scrubber.value(), frameRow) << "row " << row;
+        EXPECT_EQ(control<QLineEdit>("Text1").text(), readoutAt(frameRow)) << "row " << row;
         for (const int i : {0, 27, 53, 54}) {
-            EXPECT_NEAR(beadHeight(i), state->waveTable(i, row), 1e-12) << "bead " << i << ", row " << row;
+            EXPECT_NEAR(beadHeight(i), state->waveTable(i, frameRow), 1e-12) << "bead " << i << ", row " << row;
         }
-        if (row % 2 == 0) {
-            EXPECT_EQ(frame(), untouched.at(static_cast<std::size_t>(row / 2))) << "row " << row;
-        }
+        EXPECT_EQ(frame(), untouched.at(static_cast<std::size_t>(frameRow / 2))) << "row " << row;
         EXPECT_EQ(control<QLabel>("timeBarFrame").text(),
-                  QStringLiteral("Γραμμή %1, χρόνος %2").arg(row).arg(row * 0.6, 0, 'f', 2));
+                  localized(QStringLiteral("Γραμμή %1, χρόνος %2").arg(frameRow).arg(frameRow * 0.6, 0, 'f', 2)));
     }
 }
 
@@ -170,7 +178,7 @@ TEST_F(WaveTimeControls, TheBarFollowsAPlayingRunWithinATenthOfASecond)
     for (int tick = 0; tick < 6; ++tick) {
         screen.showNextFrame();
     }
-    EXPECT_EQ(readout.text(), QStringLiteral("Γραμμή 0, χρόνος 0.00")) << "the first tick is shown at once";
+    EXPECT_EQ(readout.text(), localized(QStringLiteral("Γραμμή 0, χρόνος 0.00"))) << "the first tick is shown at once";
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 150) {
@@ -178,7 +186,7 @@ TEST_F(WaveTimeControls, TheBarFollowsAPlayingRunWithinATenthOfASecond)
     }
     const int shown = *playback().shownRow();
     ASSERT_EQ(shown, 10);
-    EXPECT_EQ(readout.text(), QStringLiteral("Γραμμή %1, χρόνος %2").arg(shown).arg(shown * 0.6, 0, 'f', 2));
+    EXPECT_EQ(readout.text(), localized(QStringLiteral("Γραμμή %1, χρόνος %2").arg(shown).arg(shown * 0.6, 0, 'f', 2)));
     EXPECT_EQ(control<QSlider>("timeBarScrub").value(), shown);
 
     screen.showNextFrame();
@@ -333,18 +341,18 @@ TEST_F(WaveTimeControls, AFocusedControlKeepsItsOwnKeys)
     press(Qt::Key_Right);
     EXPECT_EQ(playback().shownRow(), 20) << "a button leaves the arrows to the bar";
 
-    // The scrubber keeps its arrows: one row at a time.
+    // The scrubber keeps its arrows: one frame at a time, as the bar's step.
     control<QSlider>("timeBarScrub").setFocus();
     press(Qt::Key_Right);
-    EXPECT_EQ(playback().shownRow(), 21);
+    EXPECT_EQ(playback().shownRow(), 22);
 
     // An option button keeps its arrows too, and the text box its keys.
     control<QRadioButton>("stathero").setFocus();
     press(Qt::Key_Left);
-    EXPECT_EQ(playback().shownRow(), 21);
+    EXPECT_EQ(playback().shownRow(), 22);
     control<QLineEdit>("Text1").setFocus();
     press(Qt::Key_Home);
-    EXPECT_EQ(playback().shownRow(), 21);
+    EXPECT_EQ(playback().shownRow(), 22);
 }
 
 TEST_F(WaveTimeControls, ControlsAreReachableByTabWithGreekNamesAndTipsNamingTheirKeys)
