@@ -49,9 +49,9 @@ using kymata::lab::LabSettings;
 using kymata::lab::RightEnd;
 
 // The probes' chart shows the last few seconds and follows a playing run
-// at most ten times a second.
+// at most five times a second (redrawing it costs more than the string).
 constexpr double chartSeconds = 5.0;
-constexpr qint64 chartPeriodMs = 100;
+constexpr qint64 chartPeriodMs = 200;
 constexpr int noProbe = -1;
 
 QDoubleSpinBox* decimalBox(const char* name, const kymata::lab::Range& range, double value, double step,

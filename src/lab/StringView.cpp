@@ -116,8 +116,22 @@ int StringView::nodeAt(double pixelX) const
 void StringView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), background());
-    paintScale(painter);
+    if (painter.paintEngine()->type() == QPaintEngine::SVG) {
+        painter.fillRect(rect(), background());
+        paintScale(painter);
+    } else {
+        // The background and the scale change only with the size: drawn
+        // once, then copied at every frame.
+        const double ratio = devicePixelRatioF();
+        if (scale_.size() != size() * ratio || scale_.devicePixelRatio() != ratio) {
+            scale_ = QPixmap(size() * ratio);
+            scale_.setDevicePixelRatio(ratio);
+            scale_.fill(background());
+            QPainter scalePainter(&scale_);
+            paintScale(scalePainter);
+        }
+        painter.drawPixmap(0, 0, scale_);
+    }
     paintBeads(painter);
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));

@@ -82,6 +82,7 @@ private:
     bool manual_ = false;
     bool draggingHand_ = false;
     double manualTarget_ = 0.0;
+    QPixmap scale_;
     mutable QPixmap sprite_;
     mutable double spriteDiameter_ = 0.0;
     Ruler* ruler_;
