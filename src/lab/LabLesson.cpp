@@ -3,6 +3,7 @@
 
 #include "lab/LabLesson.h"
 
+#include "lab/LabCsv.h"
 #include "lab/LabRun.h"
 #include "ui/PlaybackDriver.h"
 
@@ -57,6 +58,30 @@ void LabLesson::open()
     screen_.show();
     screen_.raise();
     screen_.activateWindow();
+}
+
+void LabLesson::startRun()
+{
+    playedWhole_ = false;
+    screen_.startRun();
+}
+
+void LabLesson::playToEnd()
+{
+    playedWhole_ = screen_.runUntouched();
+    screen_.playToEnd();
+}
+
+ui::SaveOffer LabLesson::saveOffer()
+{
+    ui::SaveOffer offer = screen_.saveOffer();
+    offer.data = [this, history = offer.data] {
+        if (playedWhole_ && screen_.runUntouched()) {
+            return QByteArray::fromStdString(kymata::lab::stepsCsv(screen_.run()->scheme().settings()));
+        }
+        return history();
+    };
+    return offer;
 }
 
 std::vector<ui::SettingSpec> LabLesson::settingSpecs() const

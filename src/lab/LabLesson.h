@@ -11,6 +11,11 @@ namespace lab {
 // The string laboratory as a lesson: id "lab", its settings named as the
 // command line spells them (tension, density, damping, drive, amplitude,
 // duration, frequency, end, courant, segments, seconds).
+//
+// Its data is the history's frames with the probes, as the screen's save
+// command writes them; once a run is played to its end at once (as the
+// command line does) and nothing touched it, every time step of it from
+// t = 0, `t,y0,...,yN`.
 class LabLesson final : public ui::Lesson {
 public:
     explicit LabLesson(ui::Navigator& navigator);
@@ -18,19 +23,20 @@ public:
     QString id() const override { return QStringLiteral("lab"); }
     QWidget& window() override { return screen_; }
     void open() override;
-    ui::SaveOffer saveOffer() override { return screen_.saveOffer(); }
+    ui::SaveOffer saveOffer() override;
     std::vector<ui::SettingSpec> settingSpecs() const override;
     ui::Settings settings() const override;
     void applySettings(const ui::Settings& settings) override;
-    void startRun() override { screen_.startRun(); }
+    void startRun() override;
     std::optional<ui::RunFrames> runFrames() const override;
     void holdFrame(int row) override { screen_.holdFrame(row); }
-    void playToEnd() override { screen_.playToEnd(); }
+    void playToEnd() override;
 
     LabScreen& screen() { return screen_; }
 
 private:
     LabScreen screen_;
+    bool playedWhole_ = false;
 };
 
 } // namespace lab

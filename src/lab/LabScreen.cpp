@@ -464,6 +464,7 @@ void LabScreen::startRun()
             scheme.watchProbes(*chosen.first, *chosen.second);
         }
     });
+    runUntouched_ = true;
     stopwatch_.reset();
     for (QLineSeries* series : probeSeries_) {
         series->clear();
@@ -554,6 +555,7 @@ void LabScreen::playingChanged(bool playing)
     }
     if (playing && shownRow() < run_->history().newestRow()) {
         run_->continueFrom(shownRow());
+        runUntouched_ = false;
     }
     if (!playing) {
         // Paused: the chart shows the frame on screen exactly.
@@ -583,6 +585,7 @@ void LabScreen::liveSettingChanged()
     }
     const int row = shownRow();
     run_->continueFrom(row);
+    runUntouched_ = false;
     const LabSettings now = settings();
     run_->change([&](kymata::lab::StringScheme& scheme) { scheme.changeSettings(now); });
     showFrame(run_->frameAt(row));
@@ -612,6 +615,7 @@ void LabScreen::newPulse()
         return;
     }
     run_->continueFrom(shownRow());
+    runUntouched_ = false;
     run_->change([](kymata::lab::StringScheme& scheme) { scheme.startPulse(); });
     if (!playback_->playback().isPlaying()) {
         playback_->resume();
@@ -622,6 +626,7 @@ void LabScreen::manualTargetChanged(double height)
 {
     if (run_) {
         run_->change([height](kymata::lab::StringScheme& scheme) { scheme.setManualTarget(height); });
+        runUntouched_ = false;
     }
 }
 

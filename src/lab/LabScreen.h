@@ -72,8 +72,11 @@ public:
     // Shows the frame at row, paused.
     void holdFrame(int row);
 
-    // The run on screen, if any.
+    // The run on screen, if any, and whether it is still the run its
+    // settings give from rest: no change, pulse, hand or replay from an
+    // earlier frame since "Ξεκίνα".
     const kymata::lab::LabRun* run() const { return run_.get(); }
+    bool runUntouched() const { return run_ != nullptr && runUntouched_; }
     ui::PlaybackDriver& playback() { return *playback_; }
     StringView& stringView() { return *view_; }
     kymata::lab::Probes probes() const;
@@ -124,6 +127,7 @@ private:
 
     ui::Navigator& navigator_;
     std::unique_ptr<kymata::lab::LabRun> run_;
+    bool runUntouched_ = false;
     kymata::lab::Stopwatch stopwatch_;
     ui::PlaybackDriver* playback_ = nullptr;
     ui::TimeBar* timeBar_ = nullptr;

@@ -55,12 +55,28 @@ TEST(LabLesson, RunsHoldsAFrameAndPlaysToTheEnd)
     EXPECT_FALSE(lesson.screen().playback().playback().isPlaying());
     EXPECT_EQ(lesson.screen().shownRow(), 480);
 
+    // Held, the data is the history's frames, one every 16 ms.
+    const QString held = QString::fromUtf8(lesson.saveOffer().data());
+    EXPECT_TRUE(held.contains(QStringLiteral("# end: free\n")));
+    EXPECT_EQ(held.count(QLatin1Char('\n')) - held.count(QStringLiteral("# ")) - 1, 480 / 16 + 1);
+
+    // Played to its end untouched, as the command line plays it: one line
+    // per time step (dt = 5 ms) from 0 to 2 s.
     lesson.playToEnd();
     EXPECT_EQ(lesson.screen().shownRow(), 2000);
     EXPECT_EQ(lesson.screen().run()->history().newestRow(), 2000);
-    const QString csv = QString::fromUtf8(lesson.saveOffer().data());
-    EXPECT_TRUE(csv.contains(QStringLiteral("# end: free\n")));
-    EXPECT_EQ(csv.count(QLatin1Char('\n')) - csv.count(QStringLiteral("# ")) - 1, 2000 / 16 + 1);
+    const QString steps = QString::fromUtf8(lesson.saveOffer().data());
+    EXPECT_TRUE(steps.contains(QStringLiteral("# end: free\n")));
+    EXPECT_TRUE(steps.contains(QStringLiteral("\nt,y0,y1,")));
+    EXPECT_EQ(steps.count(QLatin1Char('\n')) - steps.count(QStringLiteral("# ")) - 1, 401);
+
+    // A run the student changed on the way writes its frames.
+    lesson.startRun();
+    lesson.holdFrame(320);
+    lesson.screen().findChild<QPushButton*>(QStringLiteral("pulseButton"))->click();
+    lesson.playToEnd();
+    const QString changed = QString::fromUtf8(lesson.saveOffer().data());
+    EXPECT_EQ(changed.count(QLatin1Char('\n')) - changed.count(QStringLiteral("# ")) - 1, 2000 / 16 + 1);
 }
 
 TEST(LabLesson, IntroductionButtonAsksForTheIntroduction)
