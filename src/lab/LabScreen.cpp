@@ -719,6 +719,10 @@ void LabScreen::showSchemePanel()
     } else {
         stabilityWarning_->setText(QStringLiteral("α = 1: το σχήμα είναι ακριβές για την εξίσωση χωρίς απόσβεση."));
     }
+    // A probe stands on a bead of this string: 0..N.
+    for (QSpinBox* probe : {probe1_, probe2_}) {
+        probe->setMaximum(s.segments);
+    }
     const auto table = kymata::lab::modeTable(grid, s.end);
     for (int n = 0; n < kymata::lab::tabledModes; ++n) {
         const bool has = static_cast<std::size_t>(n) < table.size();

@@ -131,7 +131,7 @@ void Ruler::paintEvent(QPaintEvent* /*event*/)
     painter.setPen(QPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(120, 100, 20), hasFocus() ? 2 : 1));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
-    painter.setFont(ui::plainSans(7));
+    painter.setFont(ui::plainSans(8));
     const double perCm = view_.pixelsPerMetreX() / 100;
     for (int cm = 0; cm <= 50; ++cm) {
         const double px = cm * perCm;
@@ -152,26 +152,26 @@ ReferenceLine::ReferenceLine(StringView& view) : DraggableTool(view, QStringLite
     describePlace();
 }
 
-void ReferenceLine::setHeight(double height)
+void ReferenceLine::setLevel(double level)
 {
-    height_ = std::clamp(height, -StringView::shownHeight, StringView::shownHeight);
+    level_ = std::clamp(level, -StringView::shownHeight, StringView::shownHeight);
     placeOnView();
     describePlace();
 }
 
 void ReferenceLine::moveBy(double /*dx*/, double dy)
 {
-    setHeight(height_ + dy);
+    setLevel(level_ + dy);
 }
 
 void ReferenceLine::dragTo(QPoint viewPixel)
 {
-    setHeight(view_.yAt(viewPixel.y() + lineHeight / 2.0));
+    setLevel(view_.yAt(viewPixel.y() + lineHeight / 2.0));
 }
 
 void ReferenceLine::placeOnView()
 {
-    const double py = view_.toPixels(0, height_).y();
+    const double py = view_.toPixels(0, level_).y();
     setGeometry(QRectF(QPointF(view_.toPixels(0, 0).x() - 8, py - lineHeight / 2.0),
                        QSizeF(view_.pixelsPerMetreX() + 16, lineHeight))
                     .toAlignedRect());
@@ -179,7 +179,7 @@ void ReferenceLine::placeOnView()
 
 void ReferenceLine::describePlace()
 {
-    setAccessibleName(QStringLiteral("Γραμμή αναφοράς στο ύψος %1").arg(centimetres(height_)));
+    setAccessibleName(QStringLiteral("Γραμμή αναφοράς στο ύψος %1").arg(centimetres(level_)));
 }
 
 void ReferenceLine::paintEvent(QPaintEvent* /*event*/)
@@ -190,8 +190,8 @@ void ReferenceLine::paintEvent(QPaintEvent* /*event*/)
     painter.setPen(pen);
     const double mid = height() / 2.0;
     painter.drawLine(QPointF(0, mid), QPointF(width(), mid));
-    painter.setFont(ui::plainSans(7));
-    painter.drawText(QRectF(width() - 70, 0, 70, height()), Qt::AlignRight | Qt::AlignVCenter, centimetres(height_));
+    painter.setFont(ui::plainSans(8));
+    painter.drawText(QRectF(width() - 70, 0, 70, height()), Qt::AlignRight | Qt::AlignVCenter, centimetres(level_));
 }
 
 } // namespace lab

@@ -66,15 +66,15 @@ private:
     double y_ = -0.12;
 };
 
-// A horizontal dashed line across the string at a height, m. Up and Down:
+// A horizontal dashed line across the string at a level, m. Up and Down:
 // 1 cm; with Shift, 1 mm.
 class ReferenceLine : public DraggableTool {
     Q_OBJECT
 
 public:
     explicit ReferenceLine(StringView& view);
-    double height() const { return height_; }
-    void setHeight(double height);
+    double level() const { return level_; }
+    void setLevel(double level);
     void placeOnView() override;
 
 protected:
@@ -84,7 +84,7 @@ protected:
     void describePlace() override;
 
 private:
-    double height_ = 0.05;
+    double level_ = 0.05;
 };
 
 } // namespace lab
