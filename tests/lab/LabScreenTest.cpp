@@ -17,6 +17,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -290,6 +291,33 @@ TEST_F(LabScreenTest, TheTimeBarCoversTheHistoryOfALongRun)
     EXPECT_EQ(control<QSlider>("timeBarScrub").minimum(), history.oldestRow());
     screen->playback().seek(0);
     EXPECT_EQ(screen->shownRow(), history.oldestRow());
+}
+
+} // namespace
+
+namespace {
+
+// The ruler and the reference line move with the arrow keys, 1 cm a press
+// (1 mm with Shift), and say where they are.
+TEST_F(LabScreenTest, TheToolsMoveFromTheKeyboardAndSayWhereTheyAre)
+{
+    control<QCheckBox>("rulerShown").setChecked(true);
+    control<QCheckBox>("referenceShown").setChecked(true);
+    QWidget& ruler = control<QWidget>("ruler");
+    QWidget& line = control<QWidget>("referenceLine");
+    const QPoint rulerAt = ruler.pos();
+    QTest::keyClick(&ruler, Qt::Key_Right);
+    QTest::keyClick(&ruler, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_TRUE(ruler.accessibleName().contains(QLocale().toString(11.1, 'f', 1) + QStringLiteral(" cm")))
+        << ruler.accessibleName().toStdString();
+    EXPECT_NEAR(ruler.x() - rulerAt.x(), 0.011 * screen->stringView().pixelsPerMetreX(), 1.0);
+
+    const int lineAt = line.y();
+    QTest::keyClick(&line, Qt::Key_Up);
+    EXPECT_TRUE(line.accessibleName().endsWith(QLocale().toString(6.0, 'f', 1) + QStringLiteral(" cm")))
+        << line.accessibleName().toStdString();
+    EXPECT_NEAR(lineAt - line.y(), 0.01 * screen->stringView().pixelsPerMetreY(), 1.0);
+    EXPECT_GE(line.height(), 10);
 }
 
 } // namespace
