@@ -12,5 +12,6 @@ public:
     void computeSimpleSolution() override {}
     void showElliptic() override {}
     void showTwoMedia() override {}
+    void openLesson(const QString& /*id*/) override {}
     void endProgram() override {}
 };

@@ -30,7 +30,7 @@ LabSettings fastest(double courant)
     LabSettings s;
     s.tension = kymata::lab::tensionRange.maximum;
     s.density = kymata::lab::densityRange.minimum;
-    s.segments = kymata::lab::mostSegments;
+    s.segments = kymata::lab::segmentsRange.maximum;
     s.courant = courant;
     s.drive = kymata::lab::Drive::Oscillator;
     s.frequency = 20.0;
@@ -104,7 +104,8 @@ void BM_LabHistoryMemory(benchmark::State& bench)
         benchmark::DoNotOptimize(run.frameAt(40000).row);
     }
     bench.counters["bytes"] = static_cast<double>(run.history().bytes());
-    bench.counters["bound_bytes"] = static_cast<double>(kymata::lab::History::boundBytes(kymata::lab::mostSegments));
+    bench.counters["bound_bytes"] =
+        static_cast<double>(kymata::lab::History::boundBytes(kymata::lab::segmentsRange.maximum));
     bench.counters["frames"] = static_cast<double>(run.history().frames().size());
 }
 BENCHMARK(BM_LabHistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -47,7 +47,7 @@ bool save(QWidget& screen, const QDir& folder, const char* name)
 // The wave screen with a free end, mid-reflection.
 bool shootWave(shell::Program& program, const QDir& folder)
 {
-    wave::WaveScreen& wave = program.waveScreen();
+    wave::WaveScreen& wave = screenOf<wave::WaveScreen>(program, "wave");
     wave.findChild<QRadioButton*>(QStringLiteral("elefthero"))->setChecked(true);
     wave.startRun();
     while (wave.runPlayback().nextRow() <= freeEndReflectionRow) {
@@ -60,15 +60,15 @@ bool shootWave(shell::Program& program, const QDir& folder)
 bool shootIntroduction(shell::Program& program, const QDir& folder)
 {
     program.showIntroduction();
-    return save(program.introScreen(), folder, "introduction");
+    return save(screenOf<shell::IntroScreen>(program, "intro"), folder, "introduction");
 }
 
 // The elliptic screen after "ΛΥΣΗ": the solved potential as colour bands.
 bool shootElliptic(shell::Program& program, const QDir& folder)
 {
     program.showElliptic();
-    program.ellipticScreen().solveAndPlot();
-    return save(program.ellipticScreen(), folder, "elliptic-bands");
+    screenOf<elliptic::EllipticScreen>(program, "elliptic").solveAndPlot();
+    return save(screenOf<elliptic::EllipticScreen>(program, "elliptic"), folder, "elliptic-bands");
 }
 
 // The two-media screen after "ΞΕΚΙΝΑ", with the read-outs of the amplitudes
@@ -76,7 +76,7 @@ bool shootElliptic(shell::Program& program, const QDir& folder)
 bool shootTwoMedia(shell::Program& program, const QDir& folder)
 {
     program.showTwoMedia();
-    twomedia::TwoMediaScreen& twoMedia = program.twoMediaScreen();
+    twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(program, "twomedia");
     twoMedia.startPulse();
     while (twoMedia.pulsePlayback().nextRow() <= twoMediaSplitRow) {
         twoMedia.showNextPulseFrame();

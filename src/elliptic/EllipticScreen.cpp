@@ -7,6 +7,7 @@
 #include "elliptic/OmegaChartsWindow.h"
 #include "elliptic/OmegaSweep.h"
 #include "ui/Controls.h"
+#include "ui/DecimalBox.h"
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
 
@@ -56,7 +57,7 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveS
 
     // Made after "ΛΥΣΗ", so that it stays first in the Tab order and takes
     // the focus when the screen opens.
-    omegaBox_ = new QDoubleSpinBox(this);
+    omegaBox_ = new ui::DecimalBox(this);
     chartsButton_ = new QPushButton(QStringLiteral("Διαγράμματα…"), this);
     omegaBox_->setObjectName(QStringLiteral("omegaBox"));
     omegaBox_->setDecimals(2);
@@ -137,8 +138,7 @@ LaplaceSolution EllipticScreen::solveAndDraw()
     setDotWidth(bandDotPixels);
     drawDots(bandDots(solution));
 
-    lastOmega_ = omega();
-    lastChanges_ = solution.largestChanges;
+    lastSolve_ = Solve{omega(), solution};
     if (charts_ != nullptr) {
         showConvergence();
     }
@@ -174,7 +174,11 @@ const std::vector<double>& EllipticScreen::gaussSeidelChanges()
 
 void EllipticScreen::showConvergence()
 {
-    charts_->showLastSolve(lastOmega_, lastChanges_, gaussSeidelChanges());
+    if (lastSolve_) {
+        charts_->showLastSolve(lastSolve_->omega, lastSolve_->solution.largestChanges, gaussSeidelChanges());
+    } else {
+        charts_->showLastSolve(0.0, {}, gaussSeidelChanges());
+    }
 }
 
 void EllipticScreen::openCharts()

@@ -9,14 +9,11 @@
 #include "ui/MessageBox.h"
 #include "ui/SaveCommands.h"
 
+#include <optional>
 #include <vector>
 
 class QDoubleSpinBox;
 class QPushButton;
-
-namespace kymata::elliptic {
-struct LaplaceSolution;
-}
 
 namespace ui {
 class DescribedPicture;
@@ -66,6 +63,14 @@ public:
     // Sets the ω box, rounded to hundredths and kept within 1.00..1.99.
     void setOmega(double omega);
 
+    // The ω and the solution of the solve whose bands are on screen, whichever
+    // path solved it; none before the first solve.
+    struct Solve {
+        double omega;
+        kymata::elliptic::LaplaceSolution solution;
+    };
+    const std::optional<Solve>& lastSolve() const { return lastSolve_; }
+
     // Opens the charts window, draws the last solve's convergence, and
     // starts the ω sweep unless it has already run to its end.
     void openCharts();
@@ -96,8 +101,7 @@ private:
     OmegaChartsWindow* charts_ = nullptr;
     OmegaSweepJob sweepJob_;
     bool sweepDone_ = false;
-    double lastOmega_ = 0.0;
-    std::vector<double> lastChanges_;
+    std::optional<Solve> lastSolve_;
     std::vector<double> gaussSeidelChanges_;
 };
 

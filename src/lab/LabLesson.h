@@ -3,10 +3,13 @@
 
 #pragma once
 
-#include "lab/LabScreen.h"
 #include "ui/Lesson.h"
 
+#include <memory>
+
 namespace lab {
+
+class LabScreen;
 
 // The string laboratory as a lesson: id "lab", its settings named as the
 // command line spells them (tension, density, damping, drive, amplitude,
@@ -18,10 +21,20 @@ namespace lab {
 // t = 0, `t,y0,...,yN`.
 class LabLesson final : public ui::Lesson {
 public:
-    explicit LabLesson(ui::Navigator& navigator);
+    explicit LabLesson(const ui::LessonContext& context);
+    ~LabLesson() override;
+    LabLesson(const LabLesson&) = delete;
+    LabLesson& operator=(const LabLesson&) = delete;
 
-    QString id() const override { return QStringLiteral("lab"); }
-    QWidget& window() override { return screen_; }
+    // How the program registers the lesson.
+    static ui::LessonEntry entry();
+
+    LabScreen& screen() { return *screen_; }
+
+    QString id() const override;
+    QWidget& window() override;
+    // Brings the laboratory to the front, at 1280 x 800 (or the whole
+    // screen when it is smaller) the first time.
     void open() override;
     ui::SaveOffer saveOffer() override;
     std::vector<ui::SettingSpec> settingSpecs() const override;
@@ -29,13 +42,11 @@ public:
     void applySettings(const ui::Settings& settings) override;
     void startRun() override;
     std::optional<ui::RunFrames> runFrames() const override;
-    void holdFrame(int row) override { screen_.holdFrame(row); }
+    void holdFrame(int row) override;
     void playToEnd() override;
 
-    LabScreen& screen() { return screen_; }
-
 private:
-    LabScreen screen_;
+    std::unique_ptr<LabScreen> screen_;
     bool playedWhole_ = false;
 };
 

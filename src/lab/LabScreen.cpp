@@ -8,7 +8,6 @@
 #include "lab/StringView.h"
 #include "ui/Charts.h"
 #include "ui/Fonts.h"
-#include "ui/KeyboardAccess.h"
 #include "ui/Navigator.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
@@ -53,6 +52,8 @@ using kymata::lab::RightEnd;
 constexpr double chartSeconds = 5.0;
 constexpr qint64 chartPeriodMs = 200;
 constexpr int noProbe = -1;
+// Node updates a jump of the time bar may compute ahead.
+constexpr double jumpWork = 5e7;
 
 QDoubleSpinBox* decimalBox(const char* name, const kymata::lab::Range& range, double value, double step,
                            const QString& suffix)
@@ -103,7 +104,7 @@ QSpinBox* probeBox(const char* name)
 {
     auto* box = new QSpinBox;
     box->setObjectName(QString::fromLatin1(name));
-    box->setRange(noProbe, kymata::lab::mostSegments);
+    box->setRange(noProbe, kymata::lab::segmentsRange.maximum);
     box->setSpecialValueText(QStringLiteral("—"));
     box->setValue(noProbe);
     box->setKeyboardTracking(false);
@@ -136,7 +137,6 @@ LabScreen::LabScreen(ui::Navigator& navigator) : navigator_(navigator)
     showSchemePanel();
     showDriveControls();
     describeForAccess();
-    ui::addScreenKeys(*this, [this] { navigator_.endProgram(); });
 }
 
 LabScreen::~LabScreen() = default;
@@ -144,6 +144,7 @@ LabScreen::~LabScreen() = default;
 void LabScreen::buildControls()
 {
     playback_ = new ui::PlaybackDriver(QStringLiteral("labTimer"), this, [this](int row) { showRow(row); });
+    playback_->onJump([this](int row) { showJump(row); });
     view_ = new StringView(this);
 
     auto* grid = new QGridLayout(this);
@@ -211,19 +212,26 @@ QGroupBox* LabScreen::buildDriveGroup()
     frequencyMark_ = readout("frequencyMark");
     frequencyMark_->setWordWrap(true);
 
-    auto* modes = new QHBoxLayout;
+    // The modes in a column, so that Up and Down go from one to the next,
+    // beside the values they use.
+    auto* layout = new QGridLayout(box);
+    int row = 0;
     for (QRadioButton* mode : {drivePulse_, driveOscillator_, driveManual_}) {
-        modes->addWidget(mode);
+        layout->addWidget(mode, row++, 0);
     }
-    auto* form = new QFormLayout(box);
-    form->addRow(modes);
-    form->addRow(QStringLiteral("Ύψος / πλάτος"), amplitude_);
-    auto* pulse = new QHBoxLayout;
-    pulse->addWidget(duration_, 1);
-    pulse->addWidget(pulseButton_);
-    form->addRow(QStringLiteral("Διάρκεια"), pulse);
-    form->addRow(QStringLiteral("Συχνότητα"), frequency_);
-    form->addRow(frequencyMark_);
+    auto addField = [&](int at, const QString& caption, QWidget* field) {
+        auto* label = new QLabel(caption);
+        label->setBuddy(field);
+        layout->addWidget(label, at, 1);
+        layout->addWidget(field, at, 2);
+    };
+    addField(0, QStringLiteral("Ύψος / πλάτος"), amplitude_);
+    addField(1, QStringLiteral("Διάρκεια"), duration_);
+    layout->addWidget(pulseButton_, 1, 3);
+    addField(2, QStringLiteral("Συχνότητα"), frequency_);
+    layout->addWidget(frequencyMark_, 3, 0, 1, 4);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(4, 1);
     return box;
 }
 
@@ -267,7 +275,7 @@ QGroupBox* LabScreen::buildSchemeGroup()
     courant_ = decimalBox("courant", kymata::lab::courantRange, LabSettings().courant, 0.01, {});
     segments_ = new QSpinBox;
     segments_->setObjectName(QStringLiteral("segments"));
-    segments_->setRange(kymata::lab::fewestSegments, kymata::lab::mostSegments);
+    segments_->setRange(kymata::lab::segmentsRange.minimum, kymata::lab::segmentsRange.maximum);
     segments_->setValue(LabSettings().segments);
     segments_->setKeyboardTracking(false);
     gridReadout_ = readout("gridReadout");
@@ -280,6 +288,10 @@ QGroupBox* LabScreen::buildSchemeGroup()
     modeTable_ = new QTableWidget(2, kymata::lab::tabledModes);
     modeTable_->setObjectName(QStringLiteral("modeTable"));
     modeTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table (the arrows go from cell to cell); its corner
+    // button, which would select it all, is not a control of its own.
+    modeTable_->setTabKeyNavigation(false);
+    modeTable_->setCornerButtonEnabled(false);
     modeTable_->setVerticalHeaderLabels({QStringLiteral("Θεωρία (Hz)"), QStringLiteral("Σχήμα (Hz)")});
     QStringList modes;
     for (int n = 1; n <= kymata::lab::tabledModes; ++n) {
@@ -478,7 +490,12 @@ void LabScreen::playToEnd()
     if (!run_) {
         return;
     }
-    run_->frameAt(run_->lastRow());
+    // From the frame on screen, as play there would go on.
+    if (shownRow() < run_->history().newestRow()) {
+        run_->continueFrom(shownRow());
+        runUntouched_ = false;
+    }
+    computeFrame(run_->lastRow());
     holdFrame(run_->history().newestRow());
 }
 
@@ -516,17 +533,44 @@ void LabScreen::showRow(int row)
     if (!run_) {
         return;
     }
+    const Frame& frame = computeFrame(row);
+    if (run_->stopped() && frame.row < row) {
+        // The run stopped before that row: the time bar holds its last frame.
+        playback_->pause();
+        runStopped(*run_->stopped(), frame.state.step * run_->grid().dt);
+        playback_->seek(frame.row);
+        return;
+    }
+    showFrame(frame);
+}
+
+const Frame& LabScreen::computeFrame(int row)
+{
     const Frame& frame = run_->frameAt(row);
     // Past 30 s the history forgets its oldest second: so does the time bar.
     playback_->dropRowsBefore(run_->history().oldestRow());
-    if (run_->stopped() && frame.row < row) {
-        playback_->pause();
-        runStopped(*run_->stopped(), frame.state.step * run_->grid().dt);
-        const int last = frame.row;
-        QMetaObject::invokeMethod(
-            this, [this, last] { playback_->seek(last); }, Qt::QueuedConnection);
+    return frame;
+}
+
+// A jump of the time bar (a scrub, a step, End on its slider) computes
+// ahead of the history as far as about 50 ms of work takes it: the whole
+// run at ordinary settings, a second or so on the largest string. A jump
+// further ahead goes as far as that, so that no drag of the slider sets
+// minutes of simulation going.
+void LabScreen::showJump(int row)
+{
+    if (run_) {
+        const kymata::lab::Grid& grid = run_->grid();
+        const double workPerRow = LabRun::secondsPerRow / grid.dt * (grid.segments + 1);
+        const int reach = std::max(LabRun::rowsPerFrame, static_cast<int>(jumpWork / workPerRow) / LabRun::rowsPerFrame
+                                                             * LabRun::rowsPerFrame);
+        const int furthest = run_->history().newestRow() + reach;
+        if (row > furthest) {
+            playback_->seek(furthest);
+            return;
+        }
     }
-    showFrame(frame);
+    showRow(row);
 }
 
 void LabScreen::showFrame(const Frame& frame)
@@ -588,7 +632,7 @@ void LabScreen::liveSettingChanged()
     runUntouched_ = false;
     const LabSettings now = settings();
     run_->change([&](kymata::lab::StringScheme& scheme) { scheme.changeSettings(now); });
-    showFrame(run_->frameAt(row));
+    showFrame(run_->history().at(row));
 }
 
 void LabScreen::gridSettingChanged()
@@ -650,7 +694,7 @@ void LabScreen::probesChanged()
         }
     });
     lastChartUpdate_ = 0;
-    showFrame(run_->frameAt(row));
+    showFrame(run_->history().at(row));
 }
 
 // The probes' y over the last chartSeconds up to the frame on screen, in cm.

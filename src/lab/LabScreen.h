@@ -105,8 +105,12 @@ private:
     void describeForAccess();
     ui::PictureState pictureState() const;
 
-    // A tick or a jump of the time bar.
+    // A tick of the time bar, and a jump (seek, step, start).
     void showRow(int row);
+    void showJump(int row);
+    // The frame of a row, computed first when it lies ahead; the time bar
+    // loses the rows the history drops.
+    const kymata::lab::Frame& computeFrame(int row);
     void showFrame(const kymata::lab::Frame& frame);
     // Play pressed on an earlier frame: the run goes on from it.
     void playingChanged(bool playing);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/WholeRange.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -57,8 +59,7 @@ inline constexpr Range amplitudeRange{0.001, 0.2, 3};
 inline constexpr Range durationRange{0.01, 2.0, 2};
 inline constexpr Range frequencyRange{0.01, 100.0, 2};
 inline constexpr Range courantRange{0.1, 1.2, 2};
-inline constexpr int fewestSegments = 20;
-inline constexpr int mostSegments = 400;
+inline constexpr WholeRange segmentsRange{20, 400};
 inline constexpr Range secondsRange{0.1, 600.0, 1};
 
 // The numbers the scheme works with, all following from the settings:

@@ -3,6 +3,8 @@
 
 #include "shell/CommandLine.h"
 
+#include "shell/Lessons.h"
+
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,41 +16,112 @@ namespace shell {
 
 namespace {
 
-const QString helpText =
+const QString helpHead =
     QStringLiteral("Usage: kymata                        open the program\n"
                    "       kymata export SCREEN OPTIONS  write a screen's picture or data, with no window\n"
                    "       kymata --help | --version\n"
                    "\n"
-                   "Screens and their settings (a setting not given keeps the screen's own):\n"
-                   "  wave      --end fixed|free     the end of the string (fixed)\n"
-                   "            --row N              the frame the picture shows, paused there (the run's end)\n"
-                   "            --width N --height N the picture's size in pixels (1280 x 800)\n"
-                   "  twomedia  --c1 N --c2 N        the speed settings of the two media, 1-200 (c = N / 100)\n"
-                   "            --height N           the pulse's height setting, 10-100 (per cent)\n"
-                   "            --width N            the pulse's width setting, 15-45\n"
-                   "            --end fixed|free     the end of the string (fixed)\n"
-                   "            --row N              the frame the picture shows, paused there (the run's end)\n"
-                   "            --size WxH           the picture's size in pixels (1280x800)\n"
-                   "  elliptic  --omega W            the over-relaxation factor, 1.00-1.99\n"
-                   "            --width N --height N the picture's size in pixels (1280 x 800)\n"
-                   "Every screen also takes --size WxH for the picture's size.\n"
-                   "\n"
-                   "Output (at least one; each file is written whole or not at all):\n"
-                   "  --csv FILE   the data as CSV; - writes it to standard output\n"
-                   "  --png FILE   the screen as it looks, as PNG\n"
-                   "  --svg FILE   the screen as a vector drawing, as SVG\n"
-                   "\n"
-                   "Examples:\n"
-                   "  kymata export wave --end fixed --csv out.csv\n"
-                   "  kymata export wave --end free --row 230 --png wave.png --width 1600 --height 1000\n"
-                   "  kymata export twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -\n"
-                   "  kymata export twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800\n"
-                   "  kymata export elliptic --omega 1.7 --png bands.png --width 1200\n"
-                   "\n"
-                   "A command line that cannot be carried out gives one error line and exit status 2;\n"
-                   "a file that cannot be written gives exit status 1.\n");
+                   "Screens and their settings (a setting not given keeps the screen's own):\n");
 
-// Carries the first problem found; every check returns false once one is.
+const QString helpOutputs = QStringLiteral("Every screen also takes --size WxH for the picture's size.\n"
+                                           "\n"
+                                           "Output (at least one; each file is written whole or not at all):\n"
+                                           "  --csv FILE   the data as CSV; - writes it to standard output\n"
+                                           "  --png FILE   the screen as it looks, as PNG\n"
+                                           "  --svg FILE   the screen as a vector drawing, as SVG\n"
+                                           "\n"
+                                           "Examples:\n");
+
+const QString helpTail = QStringLiteral("\n"
+                                        "A command line that cannot be carried out gives one error line and exit "
+                                        "status 2;\n"
+                                        "a file that cannot be written gives exit status 1.\n");
+
+// The rows a --row may name before the run says which it shows.
+constexpr kymata::WholeRange rowRange{0, 100000};
+
+const QString rowName = QStringLiteral("row");
+const QString widthName = QStringLiteral("width");
+const QString heightName = QStringLiteral("height");
+const QString sizeName = QStringLiteral("size");
+
+// "a", "a or b", "a, b or c".
+QString oneOf(const QStringList& names)
+{
+    if (names.size() < 2) {
+        return names.join(QString());
+    }
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.last();
+}
+
+// --width and --height are the picture's, unless the lesson has settings of
+// those names (the two-media pulse's), when only --size gives the picture.
+bool takesPictureSides(const ui::LessonEntry& lesson)
+{
+    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+        if (spec.name == widthName || spec.name == heightName) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A lesson's lines of --help: its settings, a setting without a summary on
+// the line of the one before it, then the row and the picture's size.
+QString lessonHelp(const ui::LessonEntry& lesson)
+{
+    struct Line {
+        QString options;
+        QString summary;
+    };
+    std::vector<Line> lines;
+    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+        const QString option = QStringLiteral("--%1 %2").arg(spec.name, spec.valueName);
+        if (spec.summary.isEmpty() && !lines.empty()) {
+            lines.back().options += QLatin1Char(' ') + option;
+        } else {
+            lines.push_back({option, spec.summary});
+        }
+    }
+    if (lesson.playsRun) {
+        lines.push_back(
+            {QStringLiteral("--row N"), QStringLiteral("the frame the picture shows, paused there (the run's end)")});
+    }
+    const QSize picture = ExportRequest{}.pictureSize;
+    if (takesPictureSides(lesson)) {
+        lines.push_back(
+            {QStringLiteral("--width N --height N"),
+             QStringLiteral("the picture's size in pixels (%1 x %2)").arg(picture.width()).arg(picture.height())});
+    } else {
+        lines.push_back(
+            {QStringLiteral("--size WxH"),
+             QStringLiteral("the picture's size in pixels (%1x%2)").arg(picture.width()).arg(picture.height())});
+    }
+    QString text;
+    for (const Line& line : lines) {
+        text += (text.isEmpty() ? QStringLiteral("  ") + lesson.id.leftJustified(10) : QString(12, QLatin1Char(' ')))
+                + line.options.leftJustified(20) + QLatin1Char(' ') + line.summary + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString helpText(const std::vector<ui::LessonEntry>& lessons)
+{
+    QString settings;
+    QString examples;
+    for (const ui::LessonEntry& lesson : lessons) {
+        if (!lesson.onCommandLine) {
+            continue;
+        }
+        settings += lessonHelp(lesson);
+        for (const QString& example : lesson.helpExamples) {
+            examples += QStringLiteral("  kymata export ") + example + QLatin1Char('\n');
+        }
+    }
+    return helpHead + settings + helpOutputs + examples + helpTail;
+}
+
+// Carries the first problem found; every check returns none once one is.
 class Checker {
 public:
     explicit Checker(const QCommandLineParser& parser) : parser_(parser) {}
@@ -63,7 +136,7 @@ public:
     }
 
     // A whole number within the range, or none when the option is absent.
-    std::optional<int> whole(const QString& name, SettingRange range)
+    std::optional<int> whole(const QString& name, kymata::WholeRange range)
     {
         if (!parser_.isSet(name)) {
             return std::nullopt;
@@ -71,7 +144,7 @@ public:
         const QString text = parser_.value(name);
         bool ok = false;
         const int value = QLocale::c().toInt(text, &ok);
-        if (!ok || value < range.minimum || value > range.maximum) {
+        if (!ok || !range.contains(value)) {
             fail(QStringLiteral("--%1 must be a whole number from %2 to %3, not '%4'")
                      .arg(name)
                      .arg(range.minimum)
@@ -82,52 +155,59 @@ public:
         return value;
     }
 
-    std::optional<bool> fixedEnd()
+    std::optional<QString> choice(const QString& name, const ui::Choice& choice)
     {
-        if (!parser_.isSet(QStringLiteral("end"))) {
+        if (!parser_.isSet(name)) {
             return std::nullopt;
         }
-        const QString text = parser_.value(QStringLiteral("end"));
-        if (text != QLatin1String("fixed") && text != QLatin1String("free")) {
-            fail(QStringLiteral("--end must be fixed or free, not '%1'").arg(text));
+        const QString text = parser_.value(name);
+        if (!choice.names.contains(text)) {
+            fail(QStringLiteral("--%1 must be %2, not '%3'").arg(name, oneOf(choice.names), text));
             return std::nullopt;
         }
-        return text == QLatin1String("fixed");
+        return text;
     }
 
-    // ω with at most two decimals, as hundredths.
-    std::optional<int> omegaHundredths()
+    // A number with at most the range's decimals, within it, as the nearest
+    // double to those decimals.
+    std::optional<double> decimal(const QString& name, const ui::DecimalRange& range)
     {
-        if (!parser_.isSet(QStringLiteral("omega"))) {
+        if (!parser_.isSet(name)) {
             return std::nullopt;
         }
-        const QString text = parser_.value(QStringLiteral("omega"));
-        static const QRegularExpression twoDecimals(QStringLiteral("^\\d+(\\.\\d{1,2})?$"));
-        bool ok = twoDecimals.match(text).hasMatch();
-        const double omega = ok ? QLocale::c().toDouble(text, &ok) : 0.0;
-        const int hundredths = static_cast<int>(std::lround(omega * 100));
-        if (!ok || hundredths < omegaHundredthsRange.minimum || hundredths > omegaHundredthsRange.maximum) {
-            fail(QStringLiteral("--omega must be a number from 1.00 to 1.99 with at most two decimals, not '%1'")
+        const QString text = parser_.value(name);
+        const QRegularExpression fewDecimals(QStringLiteral("^\\d+(\\.\\d{1,%1})?$").arg(range.decimals));
+        bool ok = fewDecimals.match(text).hasMatch();
+        const double value = ok ? QLocale::c().toDouble(text, &ok) : 0.0;
+        const double unitsPerOne = std::pow(10.0, range.decimals);
+        const auto units = std::lround(value * unitsPerOne);
+        if (!ok || units < std::lround(range.minimum * unitsPerOne)
+            || units > std::lround(range.maximum * unitsPerOne)) {
+            static const QStringList counted{QStringLiteral("no decimals"), QStringLiteral("one decimal"),
+                                             QStringLiteral("two decimals"), QStringLiteral("three decimals")};
+            fail(QStringLiteral("--%1 must be a number from %2 to %3 with at most %4, not '%5'")
+                     .arg(name)
+                     .arg(range.minimum, 0, 'f', range.decimals)
+                     .arg(range.maximum, 0, 'f', range.decimals)
+                     .arg(range.decimals < counted.size() ? counted.at(range.decimals)
+                                                          : QStringLiteral("%1 decimals").arg(range.decimals))
                      .arg(text));
             return std::nullopt;
         }
-        return hundredths;
+        return static_cast<double>(units) / unitsPerOne;
     }
 
     std::optional<QSize> size()
     {
-        if (!parser_.isSet(QStringLiteral("size"))) {
+        if (!parser_.isSet(sizeName)) {
             return std::nullopt;
         }
-        const QString text = parser_.value(QStringLiteral("size"));
+        const QString text = parser_.value(sizeName);
         static const QRegularExpression widthByHeight(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
         const auto match = widthByHeight.match(text);
         const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
         const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
-        const auto inRange = [](int side) {
-            return side >= pictureSideRange.minimum && side <= pictureSideRange.maximum;
-        };
-        if (!inRange(width) || !inRange(height)) {
+        if (!pictureSideRange.contains(width) || !pictureSideRange.contains(height)) {
             fail(QStringLiteral("--size must be WIDTHxHEIGHT, each from %1 to %2 pixels, not '%3'")
                      .arg(pictureSideRange.minimum)
                      .arg(pictureSideRange.maximum)
@@ -142,71 +222,68 @@ private:
     std::optional<QString> error_;
 };
 
-std::optional<ExportRequest::Screen> screenNamed(const QString& name)
+void addOption(QCommandLineParser& parser, const QString& name, const QString& valueName)
 {
-    if (name == QLatin1String("wave")) {
-        return ExportRequest::Screen::Wave;
-    }
-    if (name == QLatin1String("twomedia")) {
-        return ExportRequest::Screen::TwoMedia;
-    }
-    if (name == QLatin1String("elliptic")) {
-        return ExportRequest::Screen::Elliptic;
-    }
-    return std::nullopt;
+    parser.addOption(QCommandLineOption(name, QString(), valueName));
 }
 
-void addOption(QCommandLineParser& parser, const char* name, const char* valueName)
-{
-    parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(valueName)));
-}
-
-// The options each screen takes; --width and --height are the pulse's on
-// the two-media screen and the picture's elsewhere.
-void addOptions(QCommandLineParser& parser, ExportRequest::Screen screen)
+// The outputs, the picture's size, the lesson's settings and, on a lesson
+// that plays a run, the row.
+void addOptions(QCommandLineParser& parser, const ui::LessonEntry& lesson)
 {
     for (const char* output : {"csv", "png", "svg"}) {
-        addOption(parser, output, "FILE");
+        addOption(parser, QString::fromLatin1(output), QStringLiteral("FILE"));
     }
-    addOption(parser, "size", "WxH");
-    addOption(parser, "width", "N");
-    addOption(parser, "height", "N");
-    switch (screen) {
-    case ExportRequest::Screen::TwoMedia:
-        addOption(parser, "c1", "N");
-        addOption(parser, "c2", "N");
-        [[fallthrough]];
-    case ExportRequest::Screen::Wave:
-        addOption(parser, "end", "fixed|free");
-        addOption(parser, "row", "N");
-        break;
-    case ExportRequest::Screen::Elliptic:
-        addOption(parser, "omega", "W");
-        break;
+    addOption(parser, sizeName, QStringLiteral("WxH"));
+    if (takesPictureSides(lesson)) {
+        addOption(parser, widthName, QStringLiteral("N"));
+        addOption(parser, heightName, QStringLiteral("N"));
+    }
+    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+        addOption(parser, spec.name, spec.valueName);
+    }
+    if (lesson.playsRun) {
+        addOption(parser, rowName, QStringLiteral("N"));
     }
 }
 
-void readSettings(Checker& check, ExportRequest& request)
+template <typename Domain>
+bool holds(const ui::SettingSpec& spec)
 {
-    if (request.screen != ExportRequest::Screen::Elliptic) {
-        if (const auto end = check.fixedEnd()) {
-            request.fixedEnd = *end;
+    return std::holds_alternative<Domain>(spec.domain);
+}
+
+// The values are checked by kind, in one order whatever the order of the
+// options: choices, the row, whole numbers, the picture's sides, decimals,
+// the size. The first problem found is the one reported.
+void readSettings(Checker& check, const ui::LessonEntry& lesson, ExportRequest& request)
+{
+    const auto keep = [&request](const QString& name, const auto& value) {
+        if (value) {
+            request.settings.insert_or_assign(name, ui::SettingValue(*value));
         }
-        request.row = check.whole(QStringLiteral("row"), {0, 100000});
+    };
+    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+        if (holds<ui::Choice>(spec)) {
+            keep(spec.name, check.choice(spec.name, std::get<ui::Choice>(spec.domain)));
+        }
     }
-    if (request.screen == ExportRequest::Screen::TwoMedia) {
-        request.speed1Setting = check.whole(QStringLiteral("c1"), speedSettingRange);
-        request.speed2Setting = check.whole(QStringLiteral("c2"), speedSettingRange);
-        request.heightSetting = check.whole(QStringLiteral("height"), heightSettingRange);
-        request.widthSetting = check.whole(QStringLiteral("width"), widthSettingRange);
-    } else {
-        request.pictureSize.setWidth(
-            check.whole(QStringLiteral("width"), pictureSideRange).value_or(request.pictureSize.width()));
-        request.pictureSize.setHeight(
-            check.whole(QStringLiteral("height"), pictureSideRange).value_or(request.pictureSize.height()));
+    if (lesson.playsRun) {
+        request.row = check.whole(rowName, rowRange);
     }
-    if (request.screen == ExportRequest::Screen::Elliptic) {
-        request.omegaHundredths = check.omegaHundredths();
+    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+        if (holds<ui::WholeRange>(spec)) {
+            keep(spec.name, check.whole(spec.name, std::get<ui::WholeRange>(spec.domain)));
+        }
+    }
+    if (takesPictureSides(lesson)) {
+        request.pictureSize.setWidth(check.whole(widthName, pictureSideRange).value_or(request.pictureSize.width()));
+        request.pictureSize.setHeight(check.whole(heightName, pictureSideRange).value_or(request.pictureSize.height()));
+    }
+    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+        if (holds<ui::DecimalRange>(spec)) {
+            keep(spec.name, check.decimal(spec.name, std::get<ui::DecimalRange>(spec.domain)));
+        }
     }
     if (const auto size = check.size()) {
         request.pictureSize = *size;
@@ -238,25 +315,31 @@ CommandLineOutcome failure(const QString& where, const QString& text)
     return {CommandLineOutcome::Action::Fail, where + QStringLiteral(": ") + text, {}};
 }
 
-CommandLineOutcome readExport(const QStringList& arguments)
+CommandLineOutcome readExport(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons)
 {
     const QString program = QStringLiteral("kymata export");
+    QStringList offered;
+    for (const ui::LessonEntry& lesson : lessons) {
+        if (lesson.onCommandLine) {
+            offered.append(lesson.id);
+        }
+    }
     if (arguments.size() < 3) {
-        return failure(program, QStringLiteral("say what to export: wave, twomedia or elliptic (see kymata --help)"));
+        return failure(program, QStringLiteral("say what to export: %1 (see kymata --help)").arg(oneOf(offered)));
     }
     const QString name = arguments.at(2);
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-        return {CommandLineOutcome::Action::Print, helpText, {}};
+        return {CommandLineOutcome::Action::Print, helpText(lessons), {}};
     }
-    const auto screen = screenNamed(name);
-    if (!screen) {
-        return failure(program, QStringLiteral("unknown screen '%1'; use wave, twomedia or elliptic").arg(name));
+    const ui::LessonEntry* lesson = offered.contains(name) ? findLesson(lessons, name) : nullptr;
+    if (lesson == nullptr) {
+        return failure(program, QStringLiteral("unknown screen '%1'; use %2").arg(name, oneOf(offered)));
     }
     const QString where = program + QLatin1Char(' ') + name;
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    addOptions(parser, *screen);
+    addOptions(parser, *lesson);
     if (!parser.parse(QStringList{arguments.at(0)} + arguments.mid(3))) {
         return failure(where, parser.errorText());
     }
@@ -265,9 +348,9 @@ CommandLineOutcome readExport(const QStringList& arguments)
     }
 
     ExportRequest request;
-    request.screen = *screen;
+    request.lesson = lesson->id;
     Checker check(parser);
-    readSettings(check, request);
+    readSettings(check, *lesson, request);
     readOutputs(parser, check, request);
     if (check.failed()) {
         return failure(where, check.error());
@@ -279,18 +362,23 @@ CommandLineOutcome readExport(const QStringList& arguments)
 
 CommandLineOutcome readCommandLine(const QStringList& arguments)
 {
+    return readCommandLine(arguments, lessonEntries());
+}
+
+CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons)
+{
     if (arguments.size() < 2) {
         return {};
     }
     const QString& first = arguments.at(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        return {CommandLineOutcome::Action::Print, helpText, {}};
+        return {CommandLineOutcome::Action::Print, helpText(lessons), {}};
     }
     if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
         return {CommandLineOutcome::Action::Print, QStringLiteral("kymata " KYMATA_VERSION "\n"), {}};
     }
     if (first == QLatin1String("export")) {
-        return readExport(arguments);
+        return readExport(arguments, lessons);
     }
     return {};
 }

@@ -3,10 +3,14 @@
 
 #pragma once
 
+#include "core/WholeRange.h"
 #include "shell/ExportRequest.h"
+#include "ui/Lesson.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace shell {
 
@@ -26,21 +30,13 @@ struct CommandLineOutcome {
     int exitStatus() const { return action == Action::Fail ? 2 : 0; }
 };
 
-// Reads the arguments, the program's name first. Nothing is written and no
-// application is needed: every value is checked here.
+// Reads the arguments, the program's name first, against the lessons'
+// settings. Nothing is written and no application is needed: every value is
+// checked here.
 CommandLineOutcome readCommandLine(const QStringList& arguments);
+CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons);
 
-// The two-media scroll bars' ranges as the command line checks them.
-struct SettingRange {
-    int minimum;
-    int maximum;
-};
-inline constexpr SettingRange speedSettingRange{1, 200};
-inline constexpr SettingRange heightSettingRange{10, 100};
-inline constexpr SettingRange widthSettingRange{15, 45};
-// ω in hundredths, as the elliptic screen offers it.
-inline constexpr SettingRange omegaHundredthsRange{100, 199};
 // A picture's width and height in pixels.
-inline constexpr SettingRange pictureSideRange{16, 8192};
+inline constexpr kymata::WholeRange pictureSideRange{16, 8192};
 
 } // namespace shell

@@ -23,7 +23,7 @@ QSize displaySizeFor(const ExportRequest& request);
 void chooseExportPlatform(const ExportRequest& request, const QString& configPath);
 
 // Carries out an export in the running application, through the screens and
-// their save offers as a user would: sets the controls, presses the button,
+// their lessons as a user would: sets the settings, starts the run,
 // lets the run play its frames, then writes the files. Returns 0, 1 when a
 // file could not be written (with one line on err), or 2 when --row is not a
 // row of the run (nothing written).

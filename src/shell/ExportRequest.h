@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/Lesson.h"
+
 #include <QSize>
 #include <QString>
 
@@ -10,32 +12,22 @@
 
 namespace shell {
 
-// One export from the command line: which screen, its settings, and the
-// files to write ("-" for standard output, CSV only; empty for none).
+// One export from the command line: which lesson, the settings given, and
+// the files to write ("-" for standard output, CSV only; empty for none).
 struct ExportRequest {
-    enum class Screen { Wave, TwoMedia, Elliptic };
-
-    Screen screen = Screen::Wave;
+    QString lesson = QStringLiteral("wave");
     QString csvPath;
     QString pngPath;
     QString svgPath;
     // The picture's size in pixels.
     QSize pictureSize{1280, 800};
 
-    // Wave and two media: the end of the string, and the row whose frame the
-    // picture shows (the run's last frame when none is given).
-    bool fixedEnd = true;
+    // The lesson's settings given on the command line, each within its
+    // spec; a setting not given keeps the screen's own.
+    ui::Settings settings;
+    // The row whose frame the picture shows, on a lesson that plays a run
+    // (the run's last frame when none is given).
     std::optional<int> row;
-
-    // Two media: the scroll bars' settings; a bar not given keeps the
-    // screen's own.
-    std::optional<int> speed1Setting;
-    std::optional<int> speed2Setting;
-    std::optional<int> heightSetting;
-    std::optional<int> widthSetting;
-
-    // Elliptic: ω in hundredths (180 for 1.8), or none for the screen's own.
-    std::optional<int> omegaHundredths;
 };
 
 } // namespace shell

@@ -42,6 +42,10 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
             this, &IntroScreen::openTwoMedia);
     connect(ui::addButton(*this, "Command1", QStringLiteral("ΤΕΡΜΑΤΙΣΜΟΣ"), {600, 1440, 1935, 495}),
             &QPushButton::clicked, this, &IntroScreen::endProgram);
+    // Below the three and below the description, in free space, so that
+    // nothing of the introduction moves.
+    connect(ui::addButton(*this, "labButton", QStringLiteral("ΕΡΓΑΣΤΗΡΙΟ ΧΟΡΔΗΣ"), {600, 8040, 2535, 495}),
+            &QPushButton::clicked, this, &IntroScreen::openLab);
 
     auto* label2 = ui::addLabel(*this, "Label2", credit, {3720, 720, 4215, 615});
     useWindowColour(*label2);
@@ -53,6 +57,10 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
     ui::describeControls(*this,
                          {{"APLO", {}, QStringLiteral("Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.")},
                           {"MESADYO", {}, QStringLiteral("Ανοίγει την οθόνη των δύο μέσων.")},
+                          {"labButton",
+                           {},
+                           QStringLiteral("Ανοίγει το εργαστήριο χορδής: τάση, απόσβεση, στάσιμα κύματα, χάρακας, "
+                                          "χρονόμετρο, αισθητήρες και το αριθμητικό σχήμα.")},
                           {"Command1",
                            {},
                            QStringLiteral("Τερματίζει το πρόγραμμα."),
@@ -75,6 +83,11 @@ void IntroScreen::openSimpleSolution()
 void IntroScreen::openTwoMedia()
 {
     navigator_.showTwoMedia();
+}
+
+void IntroScreen::openLab()
+{
+    navigator_.openLesson(QStringLiteral("lab"));
 }
 
 void IntroScreen::endProgram()

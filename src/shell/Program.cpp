@@ -3,107 +3,90 @@
 
 #include "shell/Program.h"
 
-#include "elliptic/EllipticScreen.h"
-#include "shell/IntroScreen.h"
-#include "twomedia/TwoMediaScreen.h"
+#include "shell/Lessons.h"
 #include "ui/KeyboardAccess.h"
 #include "ui/Timer.h"
-#include "wave/WaveScreen.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
+#include <stdexcept>
 #include <utility>
 
 namespace shell {
 
 Program::Program(ui::MessageBox messageBox, ui::SavePathChooser choosePath)
-    : messageBox_(std::move(messageBox)), saveCommands_({std::move(choosePath), messageBox_}),
-      wave_(std::make_unique<wave::WaveScreen>(state_, *this))
+    : messageBox_(std::move(messageBox)), saveServices_({std::move(choosePath), messageBox_}),
+      entries_(lessonEntries()), lessons_(entries_.size())
 {
-    ui::addScreenKeys(*wave_, [this] { endProgram(); });
-    saveCommands_.install(*wave_, waveSaveOffer(*wave_, state_));
+    lesson(entries_.front().id);
 }
 
 Program::~Program() = default;
 
 void Program::start()
 {
-    wave_->showInFront();
+    QWidget& first = lesson(entries_.front().id).window();
+    first.show();
+    first.raise();
+    first.activateWindow();
 }
 
-IntroScreen& Program::introScreen()
+ui::Lesson& Program::lesson(const QString& id)
 {
-    if (!intro_) {
-        intro_ = std::make_unique<IntroScreen>(*this);
-        ui::addScreenKeys(*intro_, [this] { endProgram(); });
-        saveCommands_.install(*intro_, introSaveOffer(*intro_));
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].id != id) {
+            continue;
+        }
+        if (!lessons_[i]) {
+            lessons_[i] = entries_[i].make({state_, *this, messageBox_, saveServices_});
+            ui::addScreenKeys(lessons_[i]->window(), [this] { endProgram(); });
+            ui::installSaveCommands(lessons_[i]->window(), lessons_[i]->saveOffer(), saveServices_);
+        }
+        return *lessons_[i];
     }
-    return *intro_;
-}
-
-elliptic::EllipticScreen& Program::ellipticScreen()
-{
-    if (!elliptic_) {
-        elliptic_ = std::make_unique<elliptic::EllipticScreen>(messageBox_);
-        ui::addScreenKeys(*elliptic_, [this] { endProgram(); });
-        saveCommands_.install(*elliptic_, ellipticSaveOffer(*elliptic_));
-    }
-    return *elliptic_;
-}
-
-twomedia::TwoMediaScreen& Program::twoMediaScreen()
-{
-    if (!twoMedia_) {
-        // Loading the screen runs its loadReadouts, which sees the shared
-        // values as the wave screen has left them so far.
-        twoMedia_ = std::make_unique<twomedia::TwoMediaScreen>(state_, *this);
-        ui::addScreenKeys(*twoMedia_, [this] { endProgram(); });
-        saveCommands_.install(*twoMedia_, twoMediaSaveOffer(*twoMedia_, state_));
-    }
-    return *twoMedia_;
-}
-
-QList<QWidget*> Program::loadedScreens() const
-{
-    QList<QWidget*> screens{wave_.get(), intro_.get(), elliptic_.get(), twoMedia_.get()};
-    screens.removeAll(nullptr);
-    return screens;
+    throw std::out_of_range("no lesson " + id.toStdString());
 }
 
 void Program::showIntroduction()
 {
-    introScreen().showInFront();
+    openLesson(QStringLiteral("intro"));
 }
 
 void Program::computeSimpleSolution()
 {
-    wave_->computeRun();
+    openLesson(QStringLiteral("wave"));
 }
 
 void Program::showElliptic()
 {
-    ellipticScreen().showInFront();
+    openLesson(QStringLiteral("elliptic"));
 }
 
 void Program::showTwoMedia()
 {
-    // The set-up shows the screen and brings it to the front itself.
-    twoMediaScreen().setUpTwoMedia();
+    openLesson(QStringLiteral("twomedia"));
+}
+
+void Program::openLesson(const QString& id)
+{
+    lesson(id).open();
 }
 
 void Program::endProgram()
 {
     ended_ = true;
-    // The ω sweep of the elliptic screen's charts stops before its next
-    // solve; its worker holds nothing of the screens.
-    if (elliptic_) {
-        elliptic_->cancelOmegaSweep();
-    }
-    for (QWidget* screen : loadedScreens()) {
-        for (ui::Timer* timer : screen->findChildren<ui::Timer*>()) {
+    // Closing the elliptic screen stops its ω sweep before its next solve;
+    // its worker holds nothing of the screens.
+    for (const auto& made : lessons_) {
+        if (!made) {
+            continue;
+        }
+        QWidget& screen = made->window();
+        for (ui::Timer* timer : screen.findChildren<ui::Timer*>()) {
             timer->setEnabled(false);
         }
-        screen->close();
+        screen.close();
     }
     QCoreApplication::quit();
 }

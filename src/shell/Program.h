@@ -4,35 +4,24 @@
 #pragma once
 
 #include "core/ProgramState.h"
-#include "shell/ScreenSaving.h"
+#include "ui/Lesson.h"
 #include "ui/MessageBox.h"
 #include "ui/Navigator.h"
+#include "ui/SaveCommands.h"
 
-#include <QList>
+#include <QString>
+#include <QWidget>
 
 #include <memory>
-
-class QWidget;
-
-namespace elliptic {
-class EllipticScreen;
-}
-
-namespace twomedia {
-class TwoMediaScreen;
-}
-
-namespace wave {
-class WaveScreen;
-}
+#include <vector>
 
 namespace shell {
 
-class IntroScreen;
-
-// The whole program: its shared state and its screens. The wave screen is
-// made at start; every other screen is made (loaded) at its first use and
-// lives until the program ends. Screens are never closed by the program.
+// The whole program: its shared state and its lessons (shell/Lessons.cpp).
+// The first lesson's screen is made at start; every other one is made
+// (loaded) at its first use and lives until the program ends. Screens are
+// never closed by the program. Each screen gets the keys every screen shares
+// and its lesson's save commands.
 class Program final : public ui::Navigator {
 public:
     // messageBox shows the program's one message and a failed save; a test
@@ -44,17 +33,14 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Shows the wave screen at its design size.
+    // Shows the first lesson's screen (the wave screen) at its design size.
     void start();
 
     kymata::ProgramState& state() { return state_; }
-    wave::WaveScreen& waveScreen() { return *wave_; }
-    IntroScreen& introScreen();
-    elliptic::EllipticScreen& ellipticScreen();
-    twomedia::TwoMediaScreen& twoMediaScreen();
 
-    // What a loaded screen offers to its save commands.
-    const ui::SaveOffer& saveOffer(const QWidget& screen) const { return saveCommands_.offerOf(screen); }
+    // The lesson of that id, made at its first use; an id that no lesson has
+    // is a fault of the caller (std::out_of_range).
+    ui::Lesson& lesson(const QString& id);
 
     // True once the program was ended.
     bool hasEnded() const { return ended_; }
@@ -63,20 +49,25 @@ public:
     void computeSimpleSolution() override;
     void showElliptic() override;
     void showTwoMedia() override;
+    void openLesson(const QString& id) override;
     void endProgram() override;
 
 private:
-    // The screens loaded so far.
-    QList<QWidget*> loadedScreens() const;
-
     kymata::ProgramState state_;
     ui::MessageBox messageBox_;
-    ScreenSaveCommands saveCommands_;
-    std::unique_ptr<wave::WaveScreen> wave_;
-    std::unique_ptr<IntroScreen> intro_;
-    std::unique_ptr<elliptic::EllipticScreen> elliptic_;
-    std::unique_ptr<twomedia::TwoMediaScreen> twoMedia_;
+    ui::SaveServices saveServices_;
+    std::vector<ui::LessonEntry> entries_;
+    // One place per entry, empty until the lesson is made.
+    std::vector<std::unique_ptr<ui::Lesson>> lessons_;
     bool ended_ = false;
 };
+
+// The screen of one of the program's lessons as its own type, made at its
+// first use: screenOf<wave::WaveScreen>(program, "wave").
+template <typename Screen>
+Screen& screenOf(Program& program, const char* lessonId)
+{
+    return dynamic_cast<Screen&>(program.lesson(QString::fromLatin1(lessonId)).window());
+}
 
 } // namespace shell

@@ -3,10 +3,15 @@
 
 #pragma once
 
+#include "core/WholeRange.h"
+
 namespace kymata::twomedia {
 
 // The arithmetic that the read-outs and both computations of the two-media
 // screen share, so that each of them sees the same numbers.
+
+// A speed scroll bar's values, each a speed in hundredths.
+inline constexpr WholeRange speedSettingRange{1, 200};
 
 // A speed scroll bar's value (1..200) as a speed: value / 100 in single
 // precision.
@@ -16,6 +21,9 @@ float speedFromScroll(int scrollValue);
 // scale, -(ScaleTop + ScaleHeight), in single precision (0.3 for a scale
 // from 0.62 down to -0.3).
 float heightScale(double scaleTop, double scaleHeight);
+
+// The height scroll bar's values: the amplitude setting P, per cent of H.
+inline constexpr WholeRange heightSettingRange{10, 100};
 
 // The pulse's height for an amplitude setting P (per cent of H):
 // P * H / 100, the product and the division in single precision.

@@ -5,6 +5,7 @@
 
 #include "core/EndRule.h"
 #include "core/Table.h"
+#include "core/WholeRange.h"
 
 namespace kymata::twomedia {
 
@@ -16,6 +17,12 @@ constexpr int lastSourceRow = 2500;
 // The source moves A / 50 per unit of time while it rises or falls, for a
 // pulse height A.
 constexpr double sourceRateDivisor = 50;
+
+// The width scroll bar's values: the rows the source rises (PulseInputs::width).
+inline constexpr WholeRange widthSettingRange{15, 45};
+// The pace scroll bar's values: the rows the pulse run advances a tick, which
+// is also the timer's interval in ms.
+inline constexpr WholeRange paceSettingRange{1, 10};
 
 // What the pulse run is computed from. Each speed is a speed parameter s
 // (scroll value / 100); the pulse moves sqrt(s) beads per unit of time.

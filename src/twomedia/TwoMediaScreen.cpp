@@ -223,6 +223,8 @@ void TwoMediaScreen::computePulses()
     state_.dt = tm::timeStep;
     const tm::PulseInputs inputs = pulseInputs();
     tm::computePulseTables(inputs, {state_.pulseTable, state_.slopeTable, state_.velocityTable});
+    pulseRunSettings_ = tm::PulseSettings{inputs.endSideSpeed, inputs.sourceSideSpeed, heightBar_->value(),
+                                          inputs.width, inputs.end == EndRule::Fixed};
     measurement_ = meter_.measure(state_.pulseTable, inputs);
     theory_ = tm::theoryRatios(inputs.endSideSpeed, inputs.sourceSideSpeed);
     // Only the fixed end writes the read-out line.
@@ -238,6 +240,21 @@ kymata::twomedia::PulseInputs TwoMediaScreen::pulseInputs() const
     return {tm::speedFromScroll(speed1Bar_->value()), tm::speedFromScroll(speed2Bar_->value()), widthBar_->value(),
             tm::pulseHeight(tm::heightScale(userTop(), userHeight()), heightBar_->value()),
             freeEnd_->isChecked() ? EndRule::Free : EndRule::Fixed};
+}
+
+TwoMediaScreen::PulseControls TwoMediaScreen::pulseControls() const
+{
+    return {speed1Bar_->value(), speed2Bar_->value(), heightBar_->value(), widthBar_->value(),
+            fixedEnd_->isChecked() ? EndRule::Fixed : EndRule::Free};
+}
+
+void TwoMediaScreen::setPulseControls(const PulseControls& controls)
+{
+    speed1Bar_->setValue(controls.speed1);
+    speed2Bar_->setValue(controls.speed2);
+    heightBar_->setValue(controls.height);
+    widthBar_->setValue(controls.width);
+    (controls.end == EndRule::Fixed ? fixedEnd_ : freeEnd_)->setChecked(true);
 }
 
 ui::Timer& TwoMediaScreen::numericalTimer()

@@ -36,8 +36,10 @@
 // button "chartButton" (chartButton_, openChart, F7) that opens the chart
 // window of both ratios over every speed ratio.
 
+#include "core/EndRule.h"
 #include "core/Playback.h"
 #include "core/ProgramState.h"
+#include "twomedia/PulseCsv.h"
 #include "twomedia/PulseMeasurement.h"
 #include "twomedia/PulseTables.h"
 #include "ui/Form.h"
@@ -71,7 +73,17 @@ class TwoMediaScreen : public ui::Form {
     Q_OBJECT
 
 public:
-    // Building the screen loads it: the constructor ends with loadReadouts.
+    // The settings of the four scroll bars that shape the pulse run and of
+    // the end option, as the controls hold them.
+    struct PulseControls {
+        int speed1;
+        int speed2;
+        int height;
+        int width;
+        kymata::EndRule end;
+    };
+
+    // Building the screen loads it: the constructor runs loadReadouts.
     TwoMediaScreen(kymata::ProgramState& state, ui::Navigator& navigator);
 
     // Fills the beads by medium and writes every read-out but the speeds.
@@ -99,10 +111,19 @@ public:
     void widthChanged();
     void paceChanged();
 
+    PulseControls pulseControls() const;
+    // Moves the bars and chooses the end as a user would, so that every
+    // read-out follows.
+    void setPulseControls(const PulseControls& controls);
+    // The settings the pulse tables on screen were computed with, whichever
+    // path computed them; none before the first pulse run.
+    const std::optional<kymata::twomedia::PulseSettings>& pulseRunSettings() const { return pulseRunSettings_; }
+
     ui::Timer& numericalTimer();
     ui::Timer& pulseTimer();
     const kymata::Playback& numericalPlayback() const;
     const kymata::Playback& pulsePlayback() const;
+    ui::PlaybackDriver& pulseDriver() { return *pulsePlayback_; }
     ui::BeadArray& beads() { return *beads_; }
     // The chart window once it has been opened.
     ReflectionChartWindow* chart() const { return chart_; }
@@ -163,6 +184,7 @@ private:
     kymata::twomedia::PulseMeter meter_;
     std::optional<kymata::twomedia::PulseMeasurement> measurement_;
     kymata::twomedia::TheoryRatios theory_{};
+    std::optional<kymata::twomedia::PulseSettings> pulseRunSettings_;
 };
 
 } // namespace twomedia

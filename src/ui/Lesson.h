@@ -4,12 +4,17 @@
 #pragma once
 
 #include "core/FrameRows.h"
+#include "core/ProgramState.h"
+#include "core/WholeRange.h"
+#include "ui/MessageBox.h"
 #include "ui/SaveCommands.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -18,11 +23,11 @@ class QWidget;
 
 namespace ui {
 
-// What one setting of a lesson may hold.
-struct WholeRange {
-    int minimum = 0;
-    int maximum = 0;
-};
+class Navigator;
+
+// What one setting of a lesson may hold. A whole range is defined beside the
+// numerics that give its values their meaning.
+using WholeRange = kymata::WholeRange;
 struct DecimalRange {
     double minimum = 0.0;
     double maximum = 0.0;
@@ -39,7 +44,8 @@ struct Choice {
 struct SettingSpec {
     QString name;
     QString valueName; // shown in --help: "N", "fixed|free", "W"
-    QString summary;   // the --help line
+    QString summary;   // the --help line; empty when the setting shares the
+                       // line of the one before it ("--c1 N --c2 N")
     std::variant<WholeRange, DecimalRange, Choice> domain;
 };
 
@@ -95,8 +101,36 @@ public:
     // as a user's pause holds it.
     virtual void holdFrame(int row) = 0;
 
-    // Plays the run to its end at once, as its timer would.
+    // Plays the run to its end at once, as its timer would, from the frame
+    // it stands at.
     virtual void playToEnd() = 0;
+};
+
+// What the program gives a lesson's screen: the shared values, the way to
+// the other screens, its message box and where its save commands write.
+struct LessonContext {
+    kymata::ProgramState& state;
+    Navigator& navigator;
+    MessageBox messageBox;
+    SaveServices saveServices;
+};
+
+// A lesson as the program knows it before any window exists: the command
+// line reads its settings and help from here, and the program makes the
+// lesson at its first use.
+struct LessonEntry {
+    QString id;
+    std::vector<SettingSpec> settingSpecs;
+    // Offered by `kymata export`.
+    bool onCommandLine = true;
+    // Plays a run, so that a picture can show one of its frames (--row).
+    bool playsRun = false;
+    // The headless display of an export is this many times the picture, as
+    // the window fills that share of its display.
+    double exportDisplayScale = 1.0;
+    // Command lines that --help gives as examples, without "kymata export".
+    QStringList helpExamples;
+    std::function<std::unique_ptr<Lesson>(const LessonContext&)> make;
 };
 
 } // namespace ui

@@ -3,6 +3,8 @@
 
 #pragma once
 
+class QString;
+
 namespace ui {
 
 // What a screen's buttons ask of the program beyond their own screen.
@@ -22,6 +24,10 @@ public:
 
     // Sets up the two-media screen and shows it.
     virtual void showTwoMedia() = 0;
+
+    // Opens the lesson of that id (ui::Lesson::id) as its entry on the
+    // introduction does: a screen added to the program is reached this way.
+    virtual void openLesson(const QString& id) = 0;
 
     // Ends the program at once: every window closes, every timer stops.
     virtual void endProgram() = 0;

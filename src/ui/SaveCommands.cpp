@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QPainter>
 #include <QWidget>
 
 namespace ui {
@@ -38,6 +39,21 @@ QAction* addCommand(QWidget& window, const QString& name, const QString& caption
 }
 
 } // namespace
+
+SaveOffer pictureOffer(QWidget& window, const QString& fileStem)
+{
+    SaveOffer offer;
+    offer.fileStem = fileStem;
+    offer.picture = [&window] { return window.grab().toImage(); };
+    return offer;
+}
+
+SaveOffer drawingOffer(QWidget& window, const QString& fileStem)
+{
+    SaveOffer offer = pictureOffer(window, fileStem);
+    offer.drawing = [&window](QPainter& painter) { window.render(&painter); };
+    return offer;
+}
 
 void saveImage(QWidget* owner, const SaveOffer& offer, const SaveServices& services)
 {

@@ -32,6 +32,11 @@ struct SaveOffer {
     std::function<QByteArray()> data;
 };
 
+// The offer of a window whose picture is the window as it looks; the
+// drawing is the same paint code with the form's dots and lines as shapes.
+SaveOffer pictureOffer(QWidget& window, const QString& fileStem);
+SaveOffer drawingOffer(QWidget& window, const QString& fileStem);
+
 // Where the save commands ask for a path and report a failure; tests put a
 // chooser without a dialog and a recording message box in their place.
 struct SaveServices {

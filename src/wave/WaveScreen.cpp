@@ -58,8 +58,8 @@ void WaveScreen::buildControls()
     connect(ui::addButton(*this, "Command3", QStringLiteral("τερματιοσμός"), {2880, 600, 1215, 495}),
             &QPushButton::clicked, this, &WaveScreen::endProgram);
 
-    auto* freeEnd = ui::addOptionButton(*this, "elefthero", QStringLiteral("ΕΛΕΥΘΕΡΟ ΑΚΡΟ"), {4800, 600, 3015, 495});
-    freeEnd->setFont(ui::greekSerif(14.25));
+    freeEnd_ = ui::addOptionButton(*this, "elefthero", QStringLiteral("ΕΛΕΥΘΕΡΟ ΑΚΡΟ"), {4800, 600, 3015, 495});
+    freeEnd_->setFont(ui::greekSerif(14.25));
 
     hiddenLambdaBar_ = ui::addScrollBar(*this, "lamdaval", Qt::Horizontal, {1, 10, 0, 1}, {120, 720, 1695, 255});
     hiddenLambdaBar_->setVisible(false);
@@ -74,6 +74,16 @@ void WaveScreen::buildControls()
     createBeads(beadCount).placeTwips(0, 960, 4080);
 
     timeBar_ = new ui::TimeBar(*this, *runPlayback_, kymata::wave::timeStep);
+}
+
+kymata::EndRule WaveScreen::chosenEnd() const
+{
+    return fixedEnd_->isChecked() ? kymata::EndRule::Fixed : kymata::EndRule::Free;
+}
+
+void WaveScreen::chooseEnd(kymata::EndRule end)
+{
+    (end == kymata::EndRule::Fixed ? fixedEnd_ : freeEnd_)->setChecked(true);
 }
 
 ui::Timer& WaveScreen::runTimer()
@@ -105,8 +115,8 @@ void WaveScreen::computeRun()
         beads()->centre(i, beadSpacing * i, state_.waveTable(i, 0));
     }
 
-    const auto endRule = fixedEnd_->isChecked() ? kymata::EndRule::Fixed : kymata::EndRule::Free;
-    kymata::wave::fillSimpleSolution(state_.waveTable, state_.nodeCount, state_.lambda, endRule);
+    computedEnd_ = chosenEnd();
+    kymata::wave::fillSimpleSolution(state_.waveTable, state_.nodeCount, state_.lambda, *computedEnd_);
 
     // The time bar can show the table from now on. A first computation
     // loads the run without playing it; a later one keeps the row the next

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include "core/EndRule.h"
 #include "core/ProgramState.h"
 #include "ui/Form.h"
+
+#include <optional>
 
 class QLineEdit;
 class QRadioButton;
@@ -51,8 +54,10 @@ public:
 
     WaveScreen(kymata::ProgramState& state, ui::Navigator& navigator);
 
-    // Fills the table and lays the beads out on row 0; full-screen, in front.
-    // Leaves the playback as it is.
+    // Fills the table with the end chosen now and lays the beads out on
+    // row 0; full-screen, in front. A first computation loads the run
+    // without playing it; a later one keeps the row the next tick shows.
+    // "ΑΠΛΗ ΛΥΣΗ" on the introduction runs only this.
     void computeRun();
 
     void startRun();         // "Ξεκίνα": compute, check, play from row 0
@@ -62,6 +67,13 @@ public:
     void openIntroduction(); // "ΕΙΣΑΓΩΓΗ"
     void showNextFrame();    // one tick of Timer1
     void setLambdaFromBar(); // lamdaval moved: lambda = value / 10
+
+    // The end option chosen now, and choosing one as a click on it does.
+    kymata::EndRule chosenEnd() const;
+    void chooseEnd(kymata::EndRule end);
+    // The end the table on screen was computed with, whichever button made
+    // it; none before the first computation.
+    std::optional<kymata::EndRule> computedEnd() const { return computedEnd_; }
 
     ui::Timer& runTimer();
     const kymata::Playback& runPlayback() const;
@@ -87,10 +99,12 @@ private:
     ui::Navigator& navigator_;
     QLineEdit* readout_ = nullptr;
     QRadioButton* fixedEnd_ = nullptr;
+    QRadioButton* freeEnd_ = nullptr;
     QScrollBar* hiddenLambdaBar_ = nullptr;
     ui::PlaybackDriver* runPlayback_ = nullptr;
     ui::TimeBar* timeBar_ = nullptr;
     QString startReadout_; // Text1 as the run started
+    std::optional<kymata::EndRule> computedEnd_;
 };
 
 } // namespace wave

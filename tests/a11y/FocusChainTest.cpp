@@ -3,6 +3,7 @@
 
 #include "ActiveWindow.h"
 #include "elliptic/EllipticScreen.h"
+#include "lab/LabScreen.h"
 #include "shell/IntroScreen.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
@@ -235,28 +236,44 @@ TEST_P(FocusChain, EveryControlWorksFromTheKeyboard)
 
 INSTANTIATE_TEST_SUITE_P(Screens, FocusChain,
                          ::testing::Values(ScreenCase{"Wave",
-                                                      [](shell::Program& p) -> QWidget& { return p.waveScreen(); }},
+                                                      [](shell::Program& p) -> QWidget& {
+                                                          return screenOf<wave::WaveScreen>(p, "wave");
+                                                      }},
                                            // A run enables the time bar along the bottom edge.
                                            ScreenCase{"WaveAfterARun",
                                                       [](shell::Program& p) -> QWidget& {
-                                                          p.waveScreen().startRun();
-                                                          return p.waveScreen();
+                                                          screenOf<wave::WaveScreen>(p, "wave").startRun();
+                                                          return screenOf<wave::WaveScreen>(p, "wave");
                                                       }},
                                            ScreenCase{"Introduction",
                                                       [](shell::Program& p) -> QWidget& {
                                                           p.showIntroduction();
-                                                          return p.introScreen();
+                                                          return screenOf<shell::IntroScreen>(p, "intro");
                                                       },
                                                       false},
                                            ScreenCase{"Elliptic",
                                                       [](shell::Program& p) -> QWidget& {
                                                           p.showElliptic();
-                                                          return p.ellipticScreen();
+                                                          return screenOf<elliptic::EllipticScreen>(p, "elliptic");
                                                       }},
                                            ScreenCase{"TwoMedia",
                                                       [](shell::Program& p) -> QWidget& {
                                                           p.showTwoMedia();
-                                                          return p.twoMediaScreen();
+                                                          return screenOf<twomedia::TwoMediaScreen>(p, "twomedia");
+                                                      }},
+                                           ScreenCase{"Lab",
+                                                      [](shell::Program& p) -> QWidget& {
+                                                          p.openLesson(QStringLiteral("lab"));
+                                                          return screenOf<lab::LabScreen>(p, "lab");
+                                                      }},
+                                           // A run enables the time bar along the bottom edge.
+                                           ScreenCase{"LabAfterARun",
+                                                      [](shell::Program& p) -> QWidget& {
+                                                          p.openLesson(QStringLiteral("lab"));
+                                                          auto& lab = screenOf<lab::LabScreen>(p, "lab");
+                                                          lab.startRun();
+                                                          lab.holdFrame(160);
+                                                          return lab;
                                                       }}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -18,10 +18,12 @@
 #include <QFile>
 #include <QImage>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,23 @@ TEST_F(OmegaLesson, OmegaBoxOffers1To199InHundredthsFrom180)
     EXPECT_DOUBLE_EQ(box.singleStep(), 0.01);
     EXPECT_EQ(box.decimals(), 2);
     EXPECT_EQ(screen.omega(), 1.8);
+}
+
+// ω typed with a point or with a comma is the same ω on every desktop (on a
+// Greek one a plain box took the point for a thousands separator and kept
+// 1,00), and the box writes it as the desktop does.
+TEST_F(OmegaLesson, OmegaTypedWithAPointOrACommaIsTheSame)
+{
+    QDoubleSpinBox& box = omegaBox();
+    box.show();
+    for (const char* typed : {"1.85", "1,85"}) {
+        box.setValue(1.8);
+        box.selectAll();
+        QTest::keyClicks(&box, QString::fromLatin1(typed));
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(screen.omega(), 1.85) << typed;
+        EXPECT_EQ(box.text(), QStringLiteral("ω = 1") + QLocale().decimalPoint() + QStringLiteral("85")) << typed;
+    }
 }
 
 // Every new control is a Tab stop with a Greek accessible name and a

@@ -8,7 +8,12 @@
 namespace {
 
 using Action = shell::CommandLineOutcome::Action;
-using Screen = shell::ExportRequest::Screen;
+
+// A setting as the command line read it.
+ui::SettingValue text(const char* value)
+{
+    return QString::fromLatin1(value);
+}
 
 shell::CommandLineOutcome read(const QStringList& arguments)
 {
@@ -39,10 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"NoScreen",
                 {"export"},
-                "kymata export: say what to export: wave, twomedia or elliptic (see kymata --help)"},
+                "kymata export: say what to export: wave, twomedia, elliptic or lab (see kymata --help)"},
         BadCase{"UnknownScreen",
                 {"export", "sound", "--csv", "a.csv"},
-                "kymata export: unknown screen 'sound'; use wave, twomedia or elliptic"},
+                "kymata export: unknown screen 'sound'; use wave, twomedia, elliptic or lab"},
         BadCase{"NothingToWrite",
                 {"export", "wave", "--end", "free"},
                 "kymata export wave: nothing to write: give --csv, --png or --svg"},
@@ -129,13 +134,69 @@ TEST(CommandLine, HelpNamesEveryScreenWithAnExampleAndVersionGivesTheProjectVers
     EXPECT_EQ(version.text, QStringLiteral("kymata " KYMATA_EXPECTED_VERSION "\n"));
 }
 
+// The help is made from the lessons' settings; it reads word for word as
+// it always has.
+TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
+{
+    const QString expected = QStringLiteral(
+        "Usage: kymata                        open the program\n"
+        "       kymata export SCREEN OPTIONS  write a screen's picture or data, with no window\n"
+        "       kymata --help | --version\n"
+        "\n"
+        "Screens and their settings (a setting not given keeps the screen's own):\n"
+        "  wave      --end fixed|free     the end of the string (fixed)\n"
+        "            --row N              the frame the picture shows, paused there (the run's end)\n"
+        "            --width N --height N the picture's size in pixels (1280 x 800)\n"
+        "  twomedia  --c1 N --c2 N        the speed settings of the two media, 1-200 (c = N / 100)\n"
+        "            --height N           the pulse's height setting, 10-100 (per cent)\n"
+        "            --width N            the pulse's width setting, 15-45\n"
+        "            --end fixed|free     the end of the string (fixed)\n"
+        "            --row N              the frame the picture shows, paused there (the run's end)\n"
+        "            --size WxH           the picture's size in pixels (1280x800)\n"
+        "  elliptic  --omega W            the over-relaxation factor, 1.00-1.99\n"
+        "            --width N --height N the picture's size in pixels (1280 x 800)\n"
+        "  lab       --tension N          the string's tension in newtons, 0.1-10 (1)\n"
+        "            --density KG_PER_M   its linear density in kg/m, 0.01-1 (0.25)\n"
+        "            --damping G          the damping in 1/s, 0-5 (0)\n"
+        "            --drive pulse|oscillator|manual what moves the left end (pulse); manual holds it at "
+        "rest\n"
+        "            --amplitude M        the pulse's height or the oscillator's amplitude in m (0.05)\n"
+        "            --duration S         the pulse's duration in s (0.1)\n"
+        "            --frequency HZ       the oscillator's frequency in Hz (2)\n"
+        "            --end fixed|free|absorbing the right end (fixed)\n"
+        "            --courant A          the Courant number c dt/dx, 0.1-1.2 (1)\n"
+        "            --segments N         the string's segments, 20-400 (100)\n"
+        "            --seconds S          the run's length in simulated s (20)\n"
+        "            --row N              the frame the picture shows, paused there (the run's end)\n"
+        "            --width N --height N the picture's size in pixels (1280 x 800)\n"
+        "Every screen also takes --size WxH for the picture's size.\n"
+        "\n"
+        "Output (at least one; each file is written whole or not at all):\n"
+        "  --csv FILE   the data as CSV; - writes it to standard output\n"
+        "  --png FILE   the screen as it looks, as PNG\n"
+        "  --svg FILE   the screen as a vector drawing, as SVG\n"
+        "\n"
+        "Examples:\n"
+        "  kymata export wave --end fixed --csv out.csv\n"
+        "  kymata export wave --end free --row 230 --png wave.png --width 1600 --height 1000\n"
+        "  kymata export twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -\n"
+        "  kymata export twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800\n"
+        "  kymata export elliptic --omega 1.7 --png bands.png --width 1200\n"
+        "  kymata export lab --tension 4 --density 0.25 --end absorbing --seconds 2 --csv out.csv\n"
+        "  kymata export lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png\n"
+        "\n"
+        "A command line that cannot be carried out gives one error line and exit status 2;\n"
+        "a file that cannot be written gives exit status 1.\n");
+    EXPECT_EQ(read({"--help"}).text.toStdString(), expected.toStdString());
+}
+
 TEST(CommandLine, TheWaveExampleAsksForTheFixedEndInCsv)
 {
     const shell::CommandLineOutcome outcome = read({"export", "wave", "--end", "fixed", "--csv", "out.csv"});
     ASSERT_EQ(outcome.action, Action::Export);
     EXPECT_EQ(outcome.exitStatus(), 0);
-    EXPECT_EQ(outcome.request.screen, Screen::Wave);
-    EXPECT_TRUE(outcome.request.fixedEnd);
+    EXPECT_EQ(outcome.request.lesson, "wave");
+    EXPECT_EQ(outcome.request.settings, (ui::Settings{{"end", text("fixed")}}));
     EXPECT_EQ(outcome.request.csvPath, "out.csv");
     EXPECT_TRUE(outcome.request.pngPath.isEmpty());
     EXPECT_FALSE(outcome.request.row.has_value());
@@ -147,12 +208,9 @@ TEST(CommandLine, TheTwoMediaExampleSetsEveryBarAndWritesToStandardOutput)
                                                     "--width", "35", "--end", "free", "--csv", "-"});
     ASSERT_EQ(outcome.action, Action::Export);
     const shell::ExportRequest& request = outcome.request;
-    EXPECT_EQ(request.screen, Screen::TwoMedia);
-    EXPECT_EQ(request.speed1Setting, 5);
-    EXPECT_EQ(request.speed2Setting, 30);
-    EXPECT_EQ(request.heightSetting, 40);
-    EXPECT_EQ(request.widthSetting, 35);
-    EXPECT_FALSE(request.fixedEnd);
+    EXPECT_EQ(request.lesson, "twomedia");
+    EXPECT_EQ(request.settings,
+              (ui::Settings{{"c1", 5}, {"c2", 30}, {"height", 40}, {"width", 35}, {"end", text("free")}}));
     EXPECT_EQ(request.csvPath, "-");
     EXPECT_EQ(request.pictureSize, QSize(1280, 800));
 }
@@ -162,8 +220,8 @@ TEST(CommandLine, TheEllipticExampleSetsOmegaAndThePictureWidth)
     const shell::CommandLineOutcome outcome =
         read({"export", "elliptic", "--omega", "1.7", "--png", "bands.png", "--width", "1200"});
     ASSERT_EQ(outcome.action, Action::Export);
-    EXPECT_EQ(outcome.request.screen, Screen::Elliptic);
-    EXPECT_EQ(outcome.request.omegaHundredths, 170);
+    EXPECT_EQ(outcome.request.lesson, "elliptic");
+    EXPECT_EQ(outcome.request.settings, (ui::Settings{{"omega", 1.7}}));
     EXPECT_EQ(outcome.request.pngPath, "bands.png");
     EXPECT_EQ(outcome.request.pictureSize, QSize(1200, 800));
 }
@@ -173,7 +231,7 @@ TEST(CommandLine, SizeRowAndEveryOutputTogether)
     const shell::CommandLineOutcome outcome = read({"export", "wave", "--end", "free", "--row", "230", "--size",
                                                     "640x480", "--csv", "w.csv", "--png", "w.png", "--svg", "w.svg"});
     ASSERT_EQ(outcome.action, Action::Export);
-    EXPECT_FALSE(outcome.request.fixedEnd);
+    EXPECT_EQ(outcome.request.settings, (ui::Settings{{"end", text("free")}}));
     EXPECT_EQ(outcome.request.row, 230);
     EXPECT_EQ(outcome.request.pictureSize, QSize(640, 480));
     EXPECT_EQ(outcome.request.csvPath + outcome.request.pngPath + outcome.request.svgPath, "w.csvw.pngw.svg");

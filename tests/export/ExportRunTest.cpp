@@ -7,6 +7,9 @@
 
 #include "core/FrameRows.h"
 #include "elliptic/EllipticScreen.h"
+#include "lab/History.h"
+#include "lab/LabRun.h"
+#include "lab/LabScreen.h"
 #include "shell/CommandLine.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
@@ -14,6 +17,7 @@
 #include "wave/WaveScreen.h"
 
 #include <QAbstractButton>
+#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -23,6 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <locale>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -79,7 +87,7 @@ class ExportRunTest : public ::testing::Test {
 protected:
     wave::WaveScreen& freeEndWaveAtRow(int row)
     {
-        wave::WaveScreen& wave = program.waveScreen();
+        wave::WaveScreen& wave = screenOf<wave::WaveScreen>(program, "wave");
         click(wave, "elefthero");
         click(wave, "Command1");
         while (wave.runPlayback().shownRow() != row) {
@@ -92,7 +100,7 @@ protected:
     twomedia::TwoMediaScreen& twoMediaAtRow(int row)
     {
         program.showTwoMedia();
-        twomedia::TwoMediaScreen& screen = program.twoMediaScreen();
+        twomedia::TwoMediaScreen& screen = screenOf<twomedia::TwoMediaScreen>(program, "twomedia");
         setBar(screen, "cmeso1", 150);
         setBar(screen, "cmesso2", 20);
         setBar(screen, "platos", 70);
@@ -108,7 +116,7 @@ protected:
     elliptic::EllipticScreen& ellipticAt(double omega)
     {
         program.showElliptic();
-        elliptic::EllipticScreen& screen = program.ellipticScreen();
+        elliptic::EllipticScreen& screen = screenOf<elliptic::EllipticScreen>(program, "elliptic");
         screen.setOmega(omega);
         click(screen, "Command1");
         return screen;
@@ -139,7 +147,7 @@ protected:
         return rows;
     }
     // The row column of a screen's saved data.
-    std::vector<int> savedRows(QWidget& screen) const
+    std::vector<int> savedRows(QWidget& screen)
     {
         std::vector<int> rows;
         for (const auto& line : readCsv(dataOf(screen).toStdString()).lines) {
@@ -148,8 +156,19 @@ protected:
         return rows;
     }
 
-    QImage pictureOf(QWidget& screen) const { return program.saveOffer(screen).picture(); }
-    QByteArray dataOf(QWidget& screen) const { return program.saveOffer(screen).data(); }
+    // What the save commands of the lesson whose screen this is offer.
+    ui::SaveOffer offerOf(const QWidget& screen)
+    {
+        for (const char* id : {"wave", "twomedia", "elliptic", "lab"}) {
+            ui::Lesson& lesson = program.lesson(QString::fromLatin1(id));
+            if (&lesson.window() == &screen) {
+                return lesson.saveOffer();
+            }
+        }
+        throw std::runtime_error("no lesson has this screen");
+    }
+    QImage pictureOf(const QWidget& screen) { return offerOf(screen).picture(); }
+    QByteArray dataOf(const QWidget& screen) { return offerOf(screen).data(); }
 
     QTemporaryDir folder;
     shell::Program program{[](QWidget*, const QString&) {}};
@@ -170,7 +189,7 @@ TEST_F(ExportRunTest, SliderStepButtonsAndSavedDataHaveTheSameFrames)
     EXPECT_EQ(stepRows(wave, wave.runPlayback()), everySecond);
 
     program.showTwoMedia();
-    twomedia::TwoMediaScreen& twoMedia = program.twoMediaScreen();
+    twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(program, "twomedia");
     setBar(twoMedia, "rythmisidt", 4);
     click(twoMedia, "Command2");
     click(twoMedia, "Command3");
@@ -238,6 +257,49 @@ TEST_F(ExportRunTest, AnEllipticPictureAndItsDataEqualTheScreens)
     EXPECT_EQ(written.readAll(), dataOf(screen));
 }
 
+// The laboratory driven by hand (T = 4 N, an absorbing end, a run of 2 s,
+// held at 0.48 s) and by the command line: the same picture, and data with
+// one line per time step in which every frame the screen computed is found
+// exactly.
+TEST_F(ExportRunTest, ALabPictureAndItsStepsEqualTheScreens)
+{
+    program.openLesson(QStringLiteral("lab"));
+    auto& screen = screenOf<lab::LabScreen>(program, "lab");
+    screen.findChild<QDoubleSpinBox*>(QStringLiteral("tension"))->setValue(4);
+    screen.findChild<QDoubleSpinBox*>(QStringLiteral("seconds"))->setValue(2);
+    click(screen, "endAbsorbing");
+    click(screen, "startButton");
+    while (screen.shownRow() < 480) {
+        screen.playback().tick();
+    }
+    screen.playback().pause();
+    const QStringList settings{"export", "lab", "--tension", "4", "--end", "absorbing", "--seconds", "2"};
+    const QImage picture = pictureOf(screen);
+    const QString png = folder.filePath("lab.png");
+    const ProgramRun pictureRun =
+        runKymata(settings + QStringList{"--row", "480", "--size", sizeText(picture.size()), "--png", png});
+    ASSERT_EQ(pictureRun.status, 0) << pictureRun.err.toStdString();
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+
+    screen.playback().resume();
+    while (screen.playback().playback().isPlaying()) {
+        screen.playback().tick();
+    }
+    const ProgramRun dataRun = runKymata(settings + QStringList{"--csv", "-"});
+    ASSERT_EQ(dataRun.status, 0) << dataRun.err.toStdString();
+    const ReadCsv csv = readCsv(dataRun.out.toStdString());
+    const double dt = screen.run()->grid().dt;
+    EXPECT_EQ(numberIn(csv.settings.at("dt")), dt);
+    ASSERT_EQ(csv.lines.size(), static_cast<std::size_t>(std::floor(2.0 / dt + 1e-9)) + 1);
+    for (const kymata::lab::Frame& frame : screen.run()->history().frames()) {
+        const auto& line = csv.lines.at(static_cast<std::size_t>(frame.state.step));
+        ASSERT_EQ(line.size(), frame.state.now.size() + 1);
+        for (std::size_t j = 0; j < frame.state.now.size(); ++j) {
+            ASSERT_EQ(numberIn(line[j + 1]), frame.state.now[j]) << "step " << frame.state.step << ", node " << j;
+        }
+    }
+}
+
 TEST_F(ExportRunTest, TheWaveDataIsEveryFrameOfTheRunWithTheEnd)
 {
     wave::WaveScreen& wave = freeEndWaveAtRow(0);
@@ -256,16 +318,19 @@ TEST_F(ExportRunTest, TheWaveDataIsEveryFrameOfTheRunWithTheEnd)
 TEST_F(ExportRunTest, TheCommandLineChecksTheSameRangesAsTheScrollBars)
 {
     program.showTwoMedia();
-    struct Bar {
-        const char* name;
-        shell::SettingRange range;
-    };
-    for (const Bar& bar : {Bar{"cmeso1", shell::speedSettingRange}, Bar{"cmesso2", shell::speedSettingRange},
-                           Bar{"platos", shell::heightSettingRange}, Bar{"evros", shell::widthSettingRange}}) {
-        const auto* scrollBar = program.twoMediaScreen().findChild<QScrollBar*>(QString::fromLatin1(bar.name));
-        EXPECT_EQ(scrollBar->minimum(), bar.range.minimum) << bar.name;
-        EXPECT_EQ(scrollBar->maximum(), bar.range.maximum) << bar.name;
+    ui::Lesson& lesson = program.lesson(QStringLiteral("twomedia"));
+    const std::map<QString, const char*> barOf{
+        {"c1", "cmeso1"}, {"c2", "cmesso2"}, {"height", "platos"}, {"width", "evros"}};
+    int wholeSettings = 0;
+    for (const ui::SettingSpec& spec : lesson.settingSpecs()) {
+        if (const auto* range = std::get_if<ui::WholeRange>(&spec.domain)) {
+            ++wholeSettings;
+            const auto* scrollBar = lesson.window().findChild<QScrollBar*>(QString::fromLatin1(barOf.at(spec.name)));
+            EXPECT_EQ(scrollBar->minimum(), range->minimum) << spec.name.toStdString();
+            EXPECT_EQ(scrollBar->maximum(), range->maximum) << spec.name.toStdString();
+        }
     }
+    EXPECT_EQ(wholeSettings, 4);
 }
 
 // Command lines that fail: the exit status, one line on standard error, and

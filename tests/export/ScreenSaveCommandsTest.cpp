@@ -61,7 +61,7 @@ protected:
 
 TEST_F(ScreenSaveCommandsTest, TheWaveDataKeepsTheEndOfItsRunAndNothingMoves)
 {
-    wave::WaveScreen& wave = program.waveScreen();
+    wave::WaveScreen& wave = screenOf<wave::WaveScreen>(program, "wave");
     EXPECT_TRUE(triggered(wave, "saveDataAction", "early.csv").isEmpty());
     EXPECT_EQ(messages, QStringList{"Δεν υπάρχουν ακόμη δεδομένα για αποθήκευση."});
     EXPECT_TRUE(asked.isEmpty());
@@ -82,10 +82,52 @@ TEST_F(ScreenSaveCommandsTest, TheWaveDataKeepsTheEndOfItsRunAndNothingMoves)
     EXPECT_EQ(messages.size(), 1);
 }
 
+// The wave data of a run started by "Ξεκίνα" with that end, in a program of
+// its own.
+QByteArray waveDataStartedWith(const char* endOption)
+{
+    shell::Program program{[](QWidget*, const QString&) {}};
+    auto& wave = shell::screenOf<wave::WaveScreen>(program, "wave");
+    wave.findChild<QAbstractButton*>(QString::fromLatin1(endOption))->click();
+    wave.findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+    return program.lesson(QStringLiteral("wave")).saveOffer().data();
+}
+
+// "ΑΠΛΗ ΛΥΣΗ" on the introduction computes the table anew with the end
+// chosen at that moment: the data saved is that table, with that end.
+TEST_F(ScreenSaveCommandsTest, TheWaveDataAfterTheSimpleSolutionCarriesTheEndItWasComputedWith)
+{
+    wave::WaveScreen& wave = screenOf<wave::WaveScreen>(program, "wave");
+    click(wave, "stathero");
+    click(wave, "Command1");
+    click(wave, "elefthero");
+    click(wave, "Command5");
+    click(screenOf<shell::IntroScreen>(program, "intro"), "APLO");
+
+    const QByteArray csv = triggered(wave, "saveDataAction", "simple.csv");
+
+    EXPECT_EQ(readCsv(csv.toStdString()).settings.at("end"), "free");
+    EXPECT_EQ(csv, waveDataStartedWith("elefthero"));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ScreenSaveCommandsTest, AWaveRunMadeOnlyByTheSimpleSolutionHasItsData)
+{
+    click(screenOf<wave::WaveScreen>(program, "wave"), "Command5");
+    click(screenOf<shell::IntroScreen>(program, "intro"), "APLO");
+
+    const QByteArray csv = triggered(screenOf<wave::WaveScreen>(program, "wave"), "saveDataAction", "simple.csv");
+
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(asked, QStringList{"kymata-wave.csv"});
+    EXPECT_EQ(readCsv(csv.toStdString()).settings.at("end"), "fixed");
+    EXPECT_EQ(csv, waveDataStartedWith("stathero"));
+}
+
 TEST_F(ScreenSaveCommandsTest, TheEllipticDataIsThePotentialOfTheLastPress)
 {
     program.showElliptic();
-    elliptic::EllipticScreen& screen = program.ellipticScreen();
+    elliptic::EllipticScreen& screen = screenOf<elliptic::EllipticScreen>(program, "elliptic");
     screen.setOmega(1.7);
     click(screen, "Command1");
     screen.setOmega(1.5);
@@ -101,8 +143,9 @@ TEST_F(ScreenSaveCommandsTest, TheEllipticDataIsThePotentialOfTheLastPress)
 TEST_F(ScreenSaveCommandsTest, TheBandPlotSavedAsSvgKeepsItsDotsAsShapes)
 {
     program.showElliptic();
-    click(program.ellipticScreen(), "Command1");
-    const QByteArray svg = triggered(program.ellipticScreen(), "saveImageAction", "bands.svg");
+    click(screenOf<elliptic::EllipticScreen>(program, "elliptic"), "Command1");
+    const QByteArray svg =
+        triggered(screenOf<elliptic::EllipticScreen>(program, "elliptic"), "saveImageAction", "bands.svg");
     EXPECT_TRUE(svg.startsWith("<?xml"));
     // Every node in a band is one filled square: far more shapes than the
     // few pixmaps of the buttons' frames.
@@ -113,7 +156,7 @@ TEST_F(ScreenSaveCommandsTest, TheBandPlotSavedAsSvgKeepsItsDotsAsShapes)
 TEST_F(ScreenSaveCommandsTest, TheIntroductionSavesItsPictureButHasNoData)
 {
     program.showIntroduction();
-    shell::IntroScreen& intro = program.introScreen();
+    shell::IntroScreen& intro = screenOf<shell::IntroScreen>(program, "intro");
     EXPECT_FALSE(intro.findChild<QAction*>("saveDataAction")->isEnabled());
     EXPECT_TRUE(triggered(intro, "saveDataAction", "intro.csv").isEmpty());
     EXPECT_FALSE(triggered(intro, "saveImageAction", "intro.png").isEmpty());
@@ -122,7 +165,7 @@ TEST_F(ScreenSaveCommandsTest, TheIntroductionSavesItsPictureButHasNoData)
 
 TEST_F(ScreenSaveCommandsTest, CtrlSAndCtrlShiftSReachTheCommandsOfTheActiveScreen)
 {
-    wave::WaveScreen& wave = program.waveScreen();
+    wave::WaveScreen& wave = screenOf<wave::WaveScreen>(program, "wave");
     ASSERT_TRUE(makeActive(wave));
     answer = folder.filePath("keys.png");
     QTest::keyClick(&wave, Qt::Key_S, Qt::ControlModifier);

@@ -6,6 +6,9 @@
 
 #include "lab/LabLesson.h"
 #include "RecordingNavigator.h"
+#include "core/ProgramState.h"
+#include "lab/LabRun.h"
+#include "lab/LabScreen.h"
 #include "ui/PlaybackDriver.h"
 
 #include <QApplication>
@@ -15,10 +18,17 @@
 
 namespace {
 
+// A lesson made as the program makes it, with a navigator that records.
+struct MadeLesson {
+    RecordingNavigator navigator;
+    std::unique_ptr<kymata::ProgramState> state = std::make_unique<kymata::ProgramState>();
+    lab::LabLesson lesson{ui::LessonContext{*state, navigator, [](QWidget*, const QString&) {}, {}}};
+};
+
 TEST(LabLesson, SettingsCarryTheCommandLinesNamesAndRoundTrip)
 {
-    RecordingNavigator navigator;
-    lab::LabLesson lesson(navigator);
+    MadeLesson made;
+    lab::LabLesson& lesson = made.lesson;
     EXPECT_EQ(lesson.id(), QStringLiteral("lab"));
     QStringList names;
     for (const ui::SettingSpec& spec : lesson.settingSpecs()) {
@@ -40,8 +50,8 @@ TEST(LabLesson, SettingsCarryTheCommandLinesNamesAndRoundTrip)
 
 TEST(LabLesson, RunsHoldsAFrameAndPlaysToTheEnd)
 {
-    RecordingNavigator navigator;
-    lab::LabLesson lesson(navigator);
+    MadeLesson made;
+    lab::LabLesson& lesson = made.lesson;
     lesson.applySettings({{"seconds", 2.0}, {"end", "free"}});
     lesson.startRun();
     const auto frames = lesson.runFrames();
@@ -81,13 +91,13 @@ TEST(LabLesson, RunsHoldsAFrameAndPlaysToTheEnd)
 
 TEST(LabLesson, IntroductionButtonAsksForTheIntroduction)
 {
-    RecordingNavigator navigator;
-    lab::LabLesson lesson(navigator);
+    MadeLesson made;
+    lab::LabLesson& lesson = made.lesson;
     lesson.open();
     EXPECT_TRUE(lesson.window().isVisible());
     EXPECT_LE(lesson.window().width(), 1280);
     lesson.window().findChild<QPushButton*>(QStringLiteral("introButton"))->click();
-    EXPECT_EQ(navigator.calls, std::vector<std::string>{"showIntroduction"});
+    EXPECT_EQ(made.navigator.calls, std::vector<std::string>{"showIntroduction"});
 }
 
 } // namespace

@@ -321,3 +321,34 @@ TEST_F(LabScreenTest, TheToolsMoveFromTheKeyboardAndSayWhereTheyAre)
 }
 
 } // namespace
+
+namespace {
+
+// A step forward from the newest frame goes on with the run, and a jump
+// ahead computes as far as about 50 ms of work goes: the whole of an
+// ordinary run, about a second of the largest string.
+TEST_F(LabScreenTest, JumpsComputeAheadWithinABudget)
+{
+    control<QDoubleSpinBox>("seconds").setValue(600);
+    control<QPushButton>("startButton").click();
+    tick(10);
+    screen->playback().pause();
+    screen->playback().step(1);
+    EXPECT_EQ(screen->shownRow(), 160);
+    EXPECT_EQ(screen->run()->history().newestRow(), 160);
+    screen->playback().seek(40 * 1000); // N = 100, c = 2 m/s: 8000 steps
+    EXPECT_EQ(screen->shownRow(), 40 * 1000);
+
+    control<QDoubleSpinBox>("tension").setValue(10);
+    control<QDoubleSpinBox>("density").setValue(0.01);
+    control<QSpinBox>("segments").setValue(400);
+    control<QDoubleSpinBox>("courant").setValue(0.1);
+    screen->playback().pause();
+    screen->playback().seek(500 * 1000);
+    EXPECT_GT(screen->shownRow(), 0);
+    EXPECT_LT(screen->shownRow(), 2000);
+    EXPECT_EQ(screen->shownRow(), screen->run()->history().newestRow());
+    EXPECT_EQ(control<QSlider>("timeBarScrub").value(), screen->shownRow());
+}
+
+} // namespace

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FirstWindow.h"
-#include "FindControl.h"
-#include "RecordingNavigator.h"
 #include "shell/IntroScreen.h"
+#include "FindControl.h"
+#include "FirstWindow.h"
+#include "RecordingNavigator.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -59,7 +59,7 @@ TEST_F(IntroScreenTest, DescriptionReadsLetterForLetter)
     const QLabel& label = control<QLabel>("Label1");
     EXPECT_EQ(label.text(), expected);
     EXPECT_EQ(label.text().count(QStringLiteral("  ")), 2);
-    EXPECT_TRUE(label.text().endsWith(QStringLiteral("TIMER.")));  // Latin letters
+    EXPECT_TRUE(label.text().endsWith(QStringLiteral("TIMER."))); // Latin letters
     EXPECT_EQ(label.font().family(), "MS Sans Serif");
     EXPECT_DOUBLE_EQ(label.font().pointSizeF(), 18);
 }
@@ -89,7 +89,8 @@ TEST_P(IntroButtons, CaptionAndWhatItAsks)
 INSTANTIATE_TEST_SUITE_P(Buttons, IntroButtons,
                          ::testing::Values(IntroButton{"APLO", "ΑΠΛΗ ΛΥΣΗ", "computeSimpleSolution"},
                                            IntroButton{"MESADYO", "ΔΥΟ ΜΕΣΑ", "showTwoMedia"},
-                                           IntroButton{"Command1", "ΤΕΡΜΑΤΙΣΜΟΣ", "endProgram"}),
+                                           IntroButton{"Command1", "ΤΕΡΜΑΤΙΣΜΟΣ", "endProgram"},
+                                           IntroButton{"labButton", "ΕΡΓΑΣΤΗΡΙΟ ΧΟΡΔΗΣ", "openLesson lab"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
 TEST_F(ProgramTest, StartsOnTheWaveScreenWithEverythingAtZero)
 {
     program->start();
-    wave::WaveScreen& wave = program->waveScreen();
+    wave::WaveScreen& wave = screenOf<wave::WaveScreen>(*program, "wave");
     EXPECT_TRUE(wave.isVisible());
     EXPECT_EQ(wave.objectName(), "ypervola");
     EXPECT_EQ(wave.width(), 312);
@@ -64,34 +64,34 @@ TEST_F(ProgramTest, StartsOnTheWaveScreenWithEverythingAtZero)
 TEST_F(ProgramTest, IntroductionButtonShowsTheIntroduction)
 {
     program->start();
-    findControl<QPushButton>(program->waveScreen(), "Command5").click();
-    EXPECT_TRUE(program->introScreen().isVisible());
-    EXPECT_TRUE(program->waveScreen().isVisible()) << "screens never hide one another";
+    findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command5").click();
+    EXPECT_TRUE(screenOf<shell::IntroScreen>(*program, "intro").isVisible());
+    EXPECT_TRUE(screenOf<wave::WaveScreen>(*program, "wave").isVisible()) << "screens never hide one another";
 }
 
 TEST_F(ProgramTest, SimpleSolutionFromTheIntroductionBringsTheWaveScreenBackWithAFreshTable)
 {
     program->start();
-    findControl<QPushButton>(program->waveScreen(), "Command5").click();
-    findControl<QPushButton>(program->introScreen(), "APLO").click();
+    findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command5").click();
+    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "APLO").click();
 
-    wave::WaveScreen& wave = program->waveScreen();
+    wave::WaveScreen& wave = screenOf<wave::WaveScreen>(*program, "wave");
     EXPECT_EQ(wave.outerWidthTwips(), wave.screenWidthTwips());
     EXPECT_NEAR(program->state().waveTable(54, 50), 0.196, 1e-15);
     EXPECT_FALSE(wave.runTimer().isTicking()) << "a stopped animation stays stopped";
 
-    findControl<QPushButton>(program->introScreen(), "APLO").click();
+    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "APLO").click();
     EXPECT_FALSE(wave.runTimer().isTicking());
 }
 
 TEST_F(ProgramTest, SimpleSolutionLeavesARunningAnimationRunning)
 {
     program->start();
-    wave::WaveScreen& wave = program->waveScreen();
+    wave::WaveScreen& wave = screenOf<wave::WaveScreen>(*program, "wave");
     findControl<QPushButton>(wave, "Command1").click();
     wave.showNextFrame();
     findControl<QPushButton>(wave, "Command5").click();
-    findControl<QPushButton>(program->introScreen(), "APLO").click();
+    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "APLO").click();
     EXPECT_TRUE(wave.runTimer().isTicking());
     EXPECT_EQ(wave.runPlayback().nextRow(), 2);
 }
@@ -99,14 +99,14 @@ TEST_F(ProgramTest, SimpleSolutionLeavesARunningAnimationRunning)
 TEST_F(ProgramTest, EllipticButtonStopsTheWaveAndOpensTheEllipticScreenAtTheTopLeft)
 {
     program->start();
-    wave::WaveScreen& wave = program->waveScreen();
+    wave::WaveScreen& wave = screenOf<wave::WaveScreen>(*program, "wave");
     findControl<QPushButton>(wave, "Command1").click();
     wave.showNextFrame();
     findControl<QPushButton>(wave, "Command2").click();
 
     EXPECT_FALSE(wave.runTimer().isTicking());
     EXPECT_EQ(wave.runPlayback().nextRow(), 2) << "the animation stops where it is";
-    elliptic::EllipticScreen& elliptic = program->ellipticScreen();
+    elliptic::EllipticScreen& elliptic = screenOf<elliptic::EllipticScreen>(*program, "elliptic");
     EXPECT_TRUE(elliptic.isVisible());
     EXPECT_EQ(elliptic.objectName(), "elliptikh");
     EXPECT_EQ(elliptic.outerLeftTwips(), 0);
@@ -116,15 +116,16 @@ TEST_F(ProgramTest, EllipticButtonStopsTheWaveAndOpensTheEllipticScreenAtTheTopL
     findControl<QPushButton>(elliptic, "Command1").click();
     EXPECT_EQ(messages, QStringList{"157"});
     findControl<QPushButton>(wave, "Command2").click();
-    EXPECT_EQ(&program->ellipticScreen(), &elliptic) << "the screen is loaded once and kept";
+    EXPECT_EQ(&screenOf<elliptic::EllipticScreen>(*program, "elliptic"), &elliptic)
+        << "the screen is loaded once and kept";
 }
 
 TEST_F(ProgramTest, FirstTwoMediaVisitBeforeTheWaveComputationShowsNoAmplitude)
 {
     program->start();
-    findControl<QPushButton>(program->waveScreen(), "Command4").click();
+    findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command4").click();
 
-    twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
+    twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(*program, "twomedia");
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_EQ(twoMedia.outerWidthTwips(), twoMedia.screenWidthTwips());
     EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 10) << "nodeCount is still 0";
@@ -138,32 +139,34 @@ TEST_F(ProgramTest, FirstTwoMediaVisitBeforeTheWaveComputationShowsNoAmplitude)
 TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
 {
     program->start();
-    findControl<QPushButton>(program->waveScreen(), "Command1").click();
-    findControl<QPushButton>(program->waveScreen(), "Command5").click();
-    findControl<QPushButton>(program->introScreen(), "MESADYO").click();
+    findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command1").click();
+    findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command5").click();
+    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "MESADYO").click();
 
-    twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
+    twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(*program, "twomedia");
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 280);
     EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), localized(QStringLiteral("Πλάτος πρώτου παλμού =2.52")));
-    EXPECT_TRUE(program->waveScreen().runTimer().isTicking()) << "the wave animation is left running";
+    EXPECT_TRUE(screenOf<wave::WaveScreen>(*program, "wave").runTimer().isTicking())
+        << "the wave animation is left running";
 }
 
 TEST_F(ProgramTest, TwoMediaIntroductionButtonHidesItWithItsTimersRunning)
 {
     program->start();
-    findControl<QPushButton>(program->waveScreen(), "Command4").click();
-    twomedia::TwoMediaScreen& twoMedia = program->twoMediaScreen();
+    findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command4").click();
+    twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(*program, "twomedia");
     findControl<QPushButton>(twoMedia, "Command2").click();
     findControl<QPushButton>(twoMedia, "Command4").click();
 
-    EXPECT_TRUE(program->introScreen().isVisible());
+    EXPECT_TRUE(screenOf<shell::IntroScreen>(*program, "intro").isVisible());
     EXPECT_FALSE(twoMedia.isVisible());
     EXPECT_TRUE(twoMedia.pulseTimer().isTicking());
 
-    findControl<QPushButton>(program->introScreen(), "MESADYO").click();
+    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "MESADYO").click();
     EXPECT_TRUE(twoMedia.isVisible());
-    EXPECT_EQ(&program->twoMediaScreen(), &twoMedia) << "the screen is loaded once and kept";
+    EXPECT_EQ(&screenOf<twomedia::TwoMediaScreen>(*program, "twomedia"), &twoMedia)
+        << "the screen is loaded once and kept";
 }
 
 // The ways a user ends the program, each from a state of its own. Every way
@@ -182,13 +185,13 @@ struct EndingWay {
 void everyTimerRunning(shell::Program& program)
 {
     program.start();
-    findControl<QPushButton>(program.waveScreen(), "Command1").click();
-    findControl<QPushButton>(program.waveScreen(), "Command4").click();
-    twomedia::TwoMediaScreen& twoMedia = program.twoMediaScreen();
+    findControl<QPushButton>(screenOf<wave::WaveScreen>(program, "wave"), "Command1").click();
+    findControl<QPushButton>(screenOf<wave::WaveScreen>(program, "wave"), "Command4").click();
+    twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(program, "twomedia");
     twoMedia.startNumericalPlayback();
     findControl<QPushButton>(twoMedia, "Command2").click();
     findControl<QPushButton>(twoMedia, "Command4").click();
-    EXPECT_TRUE(program.waveScreen().runTimer().isTicking());
+    EXPECT_TRUE(screenOf<wave::WaveScreen>(program, "wave").runTimer().isTicking());
     EXPECT_TRUE(twoMedia.numericalTimer().isTicking());
     EXPECT_TRUE(twoMedia.pulseTimer().isTicking());
     EXPECT_FALSE(twoMedia.isVisible());
@@ -197,20 +200,20 @@ void everyTimerRunning(shell::Program& program)
 void waveRunPlaying(shell::Program& program)
 {
     program.start();
-    findControl<QPushButton>(program.waveScreen(), "Command1").click();
-    EXPECT_TRUE(program.waveScreen().runTimer().isTicking());
+    findControl<QPushButton>(screenOf<wave::WaveScreen>(program, "wave"), "Command1").click();
+    EXPECT_TRUE(screenOf<wave::WaveScreen>(program, "wave").runTimer().isTicking());
 }
 
 void introductionShown(shell::Program& program)
 {
     program.start();
-    findControl<QPushButton>(program.waveScreen(), "Command5").click();
+    findControl<QPushButton>(screenOf<wave::WaveScreen>(program, "wave"), "Command5").click();
 }
 
 void ellipticShown(shell::Program& program)
 {
     program.start();
-    findControl<QPushButton>(program.waveScreen(), "Command2").click();
+    findControl<QPushButton>(screenOf<wave::WaveScreen>(program, "wave"), "Command2").click();
 }
 
 void pressOn(QWidget& window, Qt::Key key)
@@ -240,31 +243,41 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, EndingTheProgram,
     ::testing::Values(
         EndingWay{"WaveEndingButtonWhileTheRunPlays", waveRunPlaying,
-                  [](shell::Program& p) { findControl<QPushButton>(p.waveScreen(), "Command3").click(); }, true},
+                  [](shell::Program& p) {
+                      findControl<QPushButton>(screenOf<wave::WaveScreen>(p, "wave"), "Command3").click();
+                  },
+                  true},
         EndingWay{"IntroductionEndingButton", introductionShown,
-                  [](shell::Program& p) { findControl<QPushButton>(p.introScreen(), "Command1").click(); }, true},
+                  [](shell::Program& p) {
+                      findControl<QPushButton>(screenOf<shell::IntroScreen>(p, "intro"), "Command1").click();
+                  },
+                  true},
         EndingWay{"IntroductionEndingButtonWithEveryTimerRunning", everyTimerRunning,
-                  [](shell::Program& p) { findControl<QPushButton>(p.introScreen(), "Command1").click(); }, true},
+                  [](shell::Program& p) {
+                      findControl<QPushButton>(screenOf<shell::IntroScreen>(p, "intro"), "Command1").click();
+                  },
+                  true},
         EndingWay{"ClosingTheLastVisibleWindow", introductionShown,
                   [](shell::Program& p) {
-                      p.waveScreen().close();
-                      p.introScreen().close();
+                      screenOf<wave::WaveScreen>(p, "wave").close();
+                      screenOf<shell::IntroScreen>(p, "intro").close();
                   },
                   false},
         EndingWay{"ClosingEveryVisibleWindowWhileTheHiddenTwoMediaScreenTicks", everyTimerRunning,
                   [](shell::Program& p) {
-                      p.waveScreen().close();
-                      p.introScreen().close();
+                      screenOf<wave::WaveScreen>(p, "wave").close();
+                      screenOf<shell::IntroScreen>(p, "intro").close();
                   },
                   false},
         EndingWay{"CtrlQOnTheWaveScreenWhileTheRunPlays", waveRunPlaying,
-                  [](shell::Program& p) { pressOn(p.waveScreen(), Qt::Key_Q); }, true},
+                  [](shell::Program& p) { pressOn(screenOf<wave::WaveScreen>(p, "wave"), Qt::Key_Q); }, true},
         EndingWay{"CtrlQOnTheEllipticScreen", ellipticShown,
-                  [](shell::Program& p) { pressOn(p.ellipticScreen(), Qt::Key_Q); }, true},
+                  [](shell::Program& p) { pressOn(screenOf<elliptic::EllipticScreen>(p, "elliptic"), Qt::Key_Q); },
+                  true},
         EndingWay{"CtrlWOnEveryVisibleWindow", introductionShown,
                   [](shell::Program& p) {
-                      pressOn(p.introScreen(), Qt::Key_W);
-                      pressOn(p.waveScreen(), Qt::Key_W);
+                      pressOn(screenOf<shell::IntroScreen>(p, "intro"), Qt::Key_W);
+                      pressOn(screenOf<wave::WaveScreen>(p, "wave"), Qt::Key_W);
                   },
                   false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -272,9 +285,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProgramTest, CtrlWClosesOnlyTheActiveScreenAsItsCloseBoxDoes)
 {
     ellipticShown(*program);
-    pressOn(program->ellipticScreen(), Qt::Key_W);
-    EXPECT_FALSE(program->ellipticScreen().isVisible());
-    EXPECT_TRUE(program->waveScreen().isVisible());
+    pressOn(screenOf<elliptic::EllipticScreen>(*program, "elliptic"), Qt::Key_W);
+    EXPECT_FALSE(screenOf<elliptic::EllipticScreen>(*program, "elliptic").isVisible());
+    EXPECT_TRUE(screenOf<wave::WaveScreen>(*program, "wave").isVisible());
     EXPECT_FALSE(program->hasEnded());
 }
 

@@ -12,20 +12,25 @@
 #include "core/Playback.h"
 #include "elliptic/EllipticScreen.h"
 #include "elliptic/LaplaceSolver.h"
+#include "lab/History.h"
+#include "lab/LabRun.h"
+#include "lab/LabScreen.h"
+#include "lab/StringView.h"
 #include "shell/IntroScreen.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/BeadArray.h"
+#include "ui/PlaybackDriver.h"
 #include "ui/Timer.h"
 #include "wave/SimpleSolution.h"
 #include "wave/WaveScreen.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +38,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -66,8 +72,8 @@ QString twoDecimals(double value)
 // program's own code.
 QString expectedReadoutLine(double r, double a0)
 {
-    return "A1/A0 =" + twoDecimals(r) + " B1/A0 = " + twoDecimals(r + 1) + "A0 = " + twoDecimals(a0) + "A1 ="
-           + twoDecimals(r * a0) + " B1=" + twoDecimals((r + 1) * a0);
+    return "A1/A0 =" + twoDecimals(r) + " B1/A0 = " + twoDecimals(r + 1) + "A0 = " + twoDecimals(a0)
+           + "A1 =" + twoDecimals(r * a0) + " B1=" + twoDecimals((r + 1) * a0);
 }
 
 // What the two-media read-outs show for the current controls, worked out
@@ -148,10 +154,11 @@ private:
         return nullptr;
     }
 
-    wave::WaveScreen& waveScreen() { return program_->waveScreen(); }
+    wave::WaveScreen& waveScreen() { return screenOf<wave::WaveScreen>(*program_, "wave"); }
     shell::IntroScreen* introScreen() const { return loaded<shell::IntroScreen>("eisagogi1"); }
     elliptic::EllipticScreen* ellipticScreen() const { return loaded<elliptic::EllipticScreen>("elliptikh"); }
     twomedia::TwoMediaScreen* twoMediaScreen() const { return loaded<twomedia::TwoMediaScreen>("dyomessa"); }
+    lab::LabScreen* labScreen() const { return loaded<lab::LabScreen>("lab"); }
 
     static bool visible(QWidget* screen) { return screen != nullptr && screen->isVisible(); }
 
@@ -211,12 +218,12 @@ private:
     void addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro);
     void addEllipticActions(std::vector<Action>& actions, elliptic::EllipticScreen& elliptic);
     void addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaScreen& twoMedia);
+    void addLabActions(std::vector<Action>& actions, lab::LabScreen& lab);
+    void checkLab(lab::LabScreen& lab);
     void addTicks(std::vector<Action>& actions);
-    void addKeyActions(std::vector<Action> &actions, QWidget &screen);
-    void addScrollBarKeyActions(std::vector<Action> &actions,
-                                twomedia::TwoMediaScreen &twoMedia);
-    void expectBarReadouts(twomedia::TwoMediaScreen &twoMedia,
-                           const QScrollBar &bar);
+    void addKeyActions(std::vector<Action>& actions, QWidget& screen);
+    void addScrollBarKeyActions(std::vector<Action>& actions, twomedia::TwoMediaScreen& twoMedia);
+    void expectBarReadouts(twomedia::TwoMediaScreen& twoMedia, const QScrollBar& bar);
     void addSaveActions(std::vector<Action>& actions, QWidget& screen);
     QString savePath(const QString& fileName);
     void save(QWidget& screen, const char* command);
@@ -262,8 +269,8 @@ void Soak::expectWaveReadout(int frameBefore)
         return;
     }
     wave::WaveScreen& wave = waveScreen();
-    expectedWave_["Text1"] = "u1(0)=" + twoDecimals(program_->state().waveTable(1, frameBefore)) + "sta="
-                             + (findControl<QRadioButton>(wave, "stathero").isChecked() ? "-1" : "0");
+    expectedWave_["Text1"] = "u1(0)=" + twoDecimals(program_->state().waveTable(1, frameBefore))
+                             + "sta=" + (findControl<QRadioButton>(wave, "stathero").isChecked() ? "-1" : "0");
 }
 
 // A row reached by the time bar reads as a tick at that row reads: node 1
@@ -352,7 +359,8 @@ void Soak::addWaveActions(std::vector<Action>& actions)
                            expectWaveReadout(frameBefore);
                            waveStartReadout_ = findControl<QLineEdit>(wave, "Text1").text();
                        }});
-    actions.push_back({"wave Ελλειπτική διαφορική", 1, [&wave] { findControl<QPushButton>(wave, "Command2").click(); }});
+    actions.push_back(
+        {"wave Ελλειπτική διαφορική", 1, [&wave] { findControl<QPushButton>(wave, "Command2").click(); }});
     actions.push_back({"wave Δύο μέσα", 2, [this, &wave] {
                            findControl<QPushButton>(wave, "Command4").click();
                            expectSetUpSpeedLabels();
@@ -380,6 +388,8 @@ void Soak::addIntroActions(std::vector<Action>& actions, shell::IntroScreen& int
                            findControl<QPushButton>(intro, "MESADYO").click();
                            expectSetUpSpeedLabels();
                        }});
+    actions.push_back(
+        {"intro ΕΡΓΑΣΤΗΡΙΟ ΧΟΡΔΗΣ", 1, [&intro] { findControl<QPushButton>(intro, "labButton").click(); }});
     actions.push_back({"intro ΤΕΡΜΑΤΙΣΜΟΣ", 0.05, [&intro] { findControl<QPushButton>(intro, "Command1").click(); }});
     actions.push_back({"intro close box", 0.2, [&intro] { intro.close(); }});
 }
@@ -419,11 +429,12 @@ void Soak::addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaSc
                            }
                        }});
     actions.push_back({"two-media ΣΤΟΠ", 1, [&twoMedia] { findControl<QPushButton>(twoMedia, "Command3").click(); }});
-    actions.push_back({"two-media ΕΙΣΑΓΩΓΗ", 1, [&twoMedia] { findControl<QPushButton>(twoMedia, "Command4").click(); }});
-    actions.push_back({"two-media ΣΤΑΘΕΡΟ ΑΚΡΟ", 1,
-                       [&twoMedia] { findControl<QRadioButton>(twoMedia, "stathero1").click(); }});
-    actions.push_back({"two-media ΕΛΕΥΘΕΡΟ ΑΚΡΟ", 1,
-                       [&twoMedia] { findControl<QRadioButton>(twoMedia, "elefthero1").click(); }});
+    actions.push_back(
+        {"two-media ΕΙΣΑΓΩΓΗ", 1, [&twoMedia] { findControl<QPushButton>(twoMedia, "Command4").click(); }});
+    actions.push_back(
+        {"two-media ΣΤΑΘΕΡΟ ΑΚΡΟ", 1, [&twoMedia] { findControl<QRadioButton>(twoMedia, "stathero1").click(); }});
+    actions.push_back(
+        {"two-media ΕΛΕΥΘΕΡΟ ΑΚΡΟ", 1, [&twoMedia] { findControl<QRadioButton>(twoMedia, "elefthero1").click(); }});
     actions.push_back({"two-media hidden playback", 1, [this, &twoMedia] {
                            twoMedia.startNumericalPlayback();
                            expectSetUpSpeedLabels();
@@ -438,111 +449,181 @@ void Soak::addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaSc
         const int value = barValue(bar);
         const std::string name = std::string("two-media ") + barName + " = " + std::to_string(value);
         actions.push_back({name, 1.5, [this, &twoMedia, &bar, value] {
-                             const int before = bar.value();
-                             bar.setValue(value);
-                             if (bar.value() == before) {
-                               return; // no move, no Change
-                             }
-                             expectBarReadouts(twoMedia, bar);
+                               const int before = bar.value();
+                               bar.setValue(value);
+                               if (bar.value() == before) {
+                                   return; // no move, no Change
+                               }
+                               expectBarReadouts(twoMedia, bar);
                            }});
     }
 }
 
 // What the read-outs show once a scroll bar moved, by mouse or by key: its
 // Change handler's rewrites.
-void Soak::expectBarReadouts(twomedia::TwoMediaScreen &twoMedia,
-                             const QScrollBar &bar) {
-  const Amplitudes now = amplitudesOf(twoMedia, program_->state().dt);
-  const QString name = bar.objectName();
-  if (name == "cmeso1") {
-    expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
-    expectedTwoMedia_["Label1"] = "c1 = " + twoDecimals(now.c1);
-  } else if (name == "cmesso2") {
-    expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
-    expectedTwoMedia_["Label2"] = "c2 = " + twoDecimals(now.c2);
-  } else if (name == "platos") {
-    expectedTwoMedia_["Label3"] =
-        QStringLiteral("Πλάτος πρώτου παλμού =") + twoDecimals(now.a0);
-    expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
-  } else if (name == "evros") {
-    expectedTwoMedia_["Label5"] =
-        QStringLiteral("ΕΥΡΟΣ ΠΑΛΜΟΥ=") + QString::number(bar.value());
-  } else {
-    expectedTwoMedia_["Label4"] = "TIMER INT = " + QString::number(bar.value());
-  }
+void Soak::expectBarReadouts(twomedia::TwoMediaScreen& twoMedia, const QScrollBar& bar)
+{
+    const Amplitudes now = amplitudesOf(twoMedia, program_->state().dt);
+    const QString name = bar.objectName();
+    if (name == "cmeso1") {
+        expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
+        expectedTwoMedia_["Label1"] = "c1 = " + twoDecimals(now.c1);
+    } else if (name == "cmesso2") {
+        expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
+        expectedTwoMedia_["Label2"] = "c2 = " + twoDecimals(now.c2);
+    } else if (name == "platos") {
+        expectedTwoMedia_["Label3"] = QStringLiteral("Πλάτος πρώτου παλμού =") + twoDecimals(now.a0);
+        expectedTwoMedia_["Text1"] = expectedReadoutLine(now.r, now.a0);
+    } else if (name == "evros") {
+        expectedTwoMedia_["Label5"] = QStringLiteral("ΕΥΡΟΣ ΠΑΛΜΟΥ=") + QString::number(bar.value());
+    } else {
+        expectedTwoMedia_["Label4"] = "TIMER INT = " + QString::number(bar.value());
+    }
 }
 
 // A scroll bar moved from the keyboard, as a user with the focus on it does:
 // the same handler as the mouse, the same read-outs.
-void Soak::addScrollBarKeyActions(std::vector<Action> &actions,
-                                  twomedia::TwoMediaScreen &twoMedia) {
-  static const std::vector<std::pair<const char *, Qt::Key>> keys{
-      {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
-      {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
-      {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
-      {"Home", Qt::Key_Home},     {"End", Qt::Key_End}};
-  for (const char *barName :
-       {"cmeso1", "cmesso2", "platos", "evros", "rythmisidt"}) {
-    QScrollBar &bar = findControl<QScrollBar>(twoMedia, barName);
-    const auto &[keyName, key] = keys[static_cast<std::size_t>(
-        uniform(0, static_cast<int>(keys.size()) - 1))];
-    actions.push_back({std::string("two-media ") + barName + " key " + keyName,
-                       1, [this, &twoMedia, &bar, key] {
-                         QApplication::setActiveWindow(&twoMedia);
-                         bar.setFocus();
-                         const int before = bar.value();
-                         QTest::keyClick(&bar, key);
-                         if (bar.value() != before) {
-                           expectBarReadouts(twoMedia, bar);
-                         }
-                       }});
-  }
+void Soak::addScrollBarKeyActions(std::vector<Action>& actions, twomedia::TwoMediaScreen& twoMedia)
+{
+    static const std::vector<std::pair<const char*, Qt::Key>> keys{
+        {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},       {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},
+        {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+    for (const char* barName : {"cmeso1", "cmesso2", "platos", "evros", "rythmisidt"}) {
+        QScrollBar& bar = findControl<QScrollBar>(twoMedia, barName);
+        const auto& [keyName, key] = keys[static_cast<std::size_t>(uniform(0, static_cast<int>(keys.size()) - 1))];
+        actions.push_back({std::string("two-media ") + barName + " key " + keyName, 1, [this, &twoMedia, &bar, key] {
+                               QApplication::setActiveWindow(&twoMedia);
+                               bar.setFocus();
+                               const int before = bar.value();
+                               QTest::keyClick(&bar, key);
+                               if (bar.value() != before) {
+                                   expectBarReadouts(twoMedia, bar);
+                               }
+                           }});
+    }
 }
 
 // Keys as the keyboard gives them to the active screen: Tab and F6 move
 // only the focus, and F6 twice gives it back; Return chooses the focused
 // option; Ctrl+W closes the screen as its close box does; Ctrl+Q ends the
 // program as the ending buttons do.
-void Soak::addKeyActions(std::vector<Action> &actions, QWidget &screen) {
-  const std::string name = screen.objectName().toStdString();
-  const auto press = [&screen](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QApplication::setActiveWindow(&screen);
-    QWidget *focused = screen.focusWidget();
-    QTest::keyClick(focused != nullptr ? focused : &screen, key, modifiers);
-  };
-  actions.push_back(
-      {name + " key Tab", 1, [press] { press(Qt::Key_Tab, Qt::NoModifier); }});
-  actions.push_back({name + " key F6 twice", 1, [this, &screen, press] {
-                       QApplication::setActiveWindow(&screen);
-                       QWidget *before = screen.focusWidget();
-                       press(Qt::Key_F6, Qt::NoModifier);
-                       press(Qt::Key_F6, Qt::NoModifier);
-                       if (before != nullptr &&
-                           screen.focusWidget() != before) {
-                         fail("F6 twice did not give the focus back to " +
-                              before->objectName().toStdString());
-                       }
-                     }});
-  for (QRadioButton *option : screen.findChildren<QRadioButton *>()) {
-    actions.push_back(
-        {name + " key Return on " + option->objectName().toStdString(), 0.5,
-         [this, option, press] {
-           option->setFocus();
-           press(Qt::Key_Return, Qt::NoModifier);
-           if (!option->isChecked()) {
-             fail("Return did not choose " +
-                  option->objectName().toStdString());
-           }
-         }});
-  }
-  actions.push_back({name + " key Ctrl+W", 0.2,
-                     [press] { press(Qt::Key_W, Qt::ControlModifier); }});
-  actions.push_back({name + " key Ctrl+Q", 0.05,
-                     [press] { press(Qt::Key_Q, Qt::ControlModifier); }});
+void Soak::addKeyActions(std::vector<Action>& actions, QWidget& screen)
+{
+    const std::string name = screen.objectName().toStdString();
+    const auto press = [&screen](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QApplication::setActiveWindow(&screen);
+        QWidget* focused = screen.focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : &screen, key, modifiers);
+    };
+    actions.push_back({name + " key Tab", 1, [press] { press(Qt::Key_Tab, Qt::NoModifier); }});
+    actions.push_back({name + " key F6 twice", 1, [this, &screen, press] {
+                           QApplication::setActiveWindow(&screen);
+                           QWidget* before = screen.focusWidget();
+                           press(Qt::Key_F6, Qt::NoModifier);
+                           press(Qt::Key_F6, Qt::NoModifier);
+                           if (before != nullptr && screen.focusWidget() != before) {
+                               fail("F6 twice did not give the focus back to " + before->objectName().toStdString());
+                           }
+                       }});
+    for (QRadioButton* option : screen.findChildren<QRadioButton*>()) {
+        actions.push_back({name + " key Return on " + option->objectName().toStdString(), 0.5, [this, option, press] {
+                               option->setFocus();
+                               press(Qt::Key_Return, Qt::NoModifier);
+                               if (!option->isChecked()) {
+                                   fail("Return did not choose " + option->objectName().toStdString());
+                               }
+                           }});
+    }
+    actions.push_back({name + " key Ctrl+W", 0.2, [press] { press(Qt::Key_W, Qt::ControlModifier); }});
+    actions.push_back({name + " key Ctrl+Q", 0.05, [press] { press(Qt::Key_Q, Qt::ControlModifier); }});
+}
+
+// The laboratory: runs, pulses, every box at any value of its range (an
+// unstable alpha and the largest string among them), the drive, the end,
+// the hand, the stopwatch and the time bar on a live run.
+void Soak::addLabActions(std::vector<Action>& actions, lab::LabScreen& lab)
+{
+    actions.push_back({"lab Ξεκίνα", 1, [&lab] { findControl<QPushButton>(lab, "startButton").click(); }});
+    actions.push_back({"lab Νέος παλμός", 0.5, [&lab] { findControl<QPushButton>(lab, "pulseButton").click(); }});
+    for (const char* option : {"drivePulse", "driveOscillator", "driveManual", "endFixed", "endFree", "endAbsorbing"}) {
+        actions.push_back({std::string("lab option ") + option, 0.2,
+                           [&lab, option] { findControl<QRadioButton>(lab, option).setChecked(true); }});
+    }
+    actions.push_back({"lab value box", 1.5, [this, &lab] {
+                           const QList<QAbstractSpinBox*> boxes = lab.findChildren<QAbstractSpinBox*>();
+                           QAbstractSpinBox* box = boxes.at(uniform(0, static_cast<int>(boxes.size()) - 1));
+                           remember("  box " + box->objectName().toStdString());
+                           if (auto* decimal = qobject_cast<QDoubleSpinBox*>(box)) {
+                               const int steps = uniform(0, 1000);
+                               decimal->setValue(decimal->minimum()
+                                                 + (decimal->maximum() - decimal->minimum()) * steps / 1000);
+                           } else if (auto* whole = qobject_cast<QSpinBox*>(box)) {
+                               whole->setValue(uniform(whole->minimum(), whole->maximum()));
+                           }
+                       }});
+    actions.push_back({"lab damping scale", 0.3, [this, &lab] {
+                           auto& scale = findControl<QSlider>(lab, "dampingScale");
+                           scale.setValue(uniform(scale.minimum(), scale.maximum()));
+                       }});
+    actions.push_back({"lab hand", 0.5, [this, &lab] {
+                           QApplication::setActiveWindow(&lab);
+                           lab.stringView().setFocus();
+                           QTest::keyClick(&lab.stringView(), uniform(0, 1) == 0 ? Qt::Key_Up : Qt::Key_PageDown);
+                       }});
+    for (const char* button : {"stopwatchStart", "stopwatchStop", "stopwatchReset"}) {
+        actions.push_back(
+            {std::string("lab ") + button, 0.2, [&lab, button] { findControl<QPushButton>(lab, button).click(); }});
+    }
+    actions.push_back({"lab play or pause", 0.5, [&lab] { lab.playback().togglePlaying(); }});
+    actions.push_back({"lab step back", 0.5, [this, &lab] { lab.playback().step(-uniform(1, 30)); }});
+    actions.push_back({"lab scrub", 0.3, [this, &lab] {
+                           if (lab.run() != nullptr) {
+                               lab.playback().seek(uniform(0, lab.run()->lastRow()));
+                           }
+                       }});
+    actions.push_back({"lab close box", 0.2, [&lab] { lab.close(); }});
+}
+
+// A live run of the laboratory keeps its history within 31 s and its
+// memory bound, its time bar on the frames it holds, and every value on
+// screen finite and within 10 m; a stopped run says why.
+void Soak::checkLab(lab::LabScreen& lab)
+{
+    const kymata::lab::LabRun* run = lab.run();
+    if (run == nullptr) {
+        return;
+    }
+    const kymata::lab::History& history = run->history();
+    if (history.newestRow() - history.oldestRow() > kymata::lab::History::keptRows + kymata::lab::History::slackRows) {
+        fail("the laboratory's history held more than 31 s");
+    }
+    if (history.bytes() > kymata::lab::History::boundBytes(run->grid().segments)) {
+        fail("the laboratory's history passed its memory bound");
+    }
+    if (lab.playback().playback().run().firstRow < history.oldestRow() - kymata::lab::LabRun::rowsPerFrame) {
+        fail("the laboratory's time bar reaches rows its history no longer holds: first "
+             + std::to_string(lab.playback().playback().run().firstRow) + ", oldest "
+             + std::to_string(history.oldestRow()) + ", newest " + std::to_string(history.newestRow()) + ", shown "
+             + std::to_string(lab.shownRow()));
+    }
+    for (const double y : history.at(lab.shownRow()).state.now) {
+        if (!std::isfinite(y) || std::fabs(y) > kymata::lab::StringScheme::largestDisplacement) {
+            fail("the laboratory shows a value that is not finite or beyond 10 m");
+            break;
+        }
+    }
+    const QString warning = findControl<QLabel>(lab, "stabilityWarning").text();
+    if (run->stopped() && !warning.startsWith(QStringLiteral("Ασταθές"))
+        && !warning.startsWith(QStringLiteral("Η χορδή"))) {
+        fail("a stopped run of the laboratory does not say why");
+    }
 }
 
 void Soak::addTicks(std::vector<Action>& actions)
 {
+    if (lab::LabScreen* lab = labScreen(); lab != nullptr && lab->playback().timer().isTicking()) {
+        actions.push_back({"tick lab", 30, [lab] { lab->playback().tick(); }});
+    }
     wave::WaveScreen& wave = waveScreen();
     if (wave.runTimer().isTicking()) {
         actions.push_back({"tick wave Timer1", 30, [this, &wave] {
@@ -553,7 +634,8 @@ void Soak::addTicks(std::vector<Action>& actions)
     }
     if (twomedia::TwoMediaScreen* twoMedia = twoMediaScreen()) {
         if (twoMedia->numericalTimer().isTicking()) {
-            actions.push_back({"tick two-media numerical playback", 20, [twoMedia] { twoMedia->showNextNumericalFrame(); }});
+            actions.push_back(
+                {"tick two-media numerical playback", 20, [twoMedia] { twoMedia->showNextNumericalFrame(); }});
         }
         if (twoMedia->pulseTimer().isTicking()) {
             actions.push_back({"tick two-media pulse", 30, [twoMedia] { twoMedia->showNextPulseFrame(); }});
@@ -618,17 +700,19 @@ std::vector<Action> Soak::availableActions()
         addTwoMediaActions(actions, *twoMedia);
         addSaveActions(actions, *twoMedia);
     }
-    for (QWidget *screen : {static_cast<QWidget *>(&waveScreen()),
-                            static_cast<QWidget *>(introScreen()),
-                            static_cast<QWidget *>(ellipticScreen()),
-                            static_cast<QWidget *>(twoMediaScreen())}) {
-      if (visible(screen)) {
-        addKeyActions(actions, *screen);
-      }
+    if (lab::LabScreen* lab = labScreen(); visible(lab)) {
+        addLabActions(actions, *lab);
+        addSaveActions(actions, *lab);
     }
-    if (twomedia::TwoMediaScreen *twoMedia = twoMediaScreen();
-        visible(twoMedia)) {
-      addScrollBarKeyActions(actions, *twoMedia);
+    for (QWidget* screen : {static_cast<QWidget*>(&waveScreen()), static_cast<QWidget*>(introScreen()),
+                            static_cast<QWidget*>(ellipticScreen()), static_cast<QWidget*>(twoMediaScreen()),
+                            static_cast<QWidget*>(labScreen())}) {
+        if (visible(screen)) {
+            addKeyActions(actions, *screen);
+        }
+    }
+    if (twomedia::TwoMediaScreen* twoMedia = twoMediaScreen(); visible(twoMedia)) {
+        addScrollBarKeyActions(actions, *twoMedia);
     }
     addTicks(actions);
     return actions;
@@ -637,7 +721,7 @@ std::vector<Action> Soak::availableActions()
 void Soak::step()
 {
     const bool anyVisible = visible(&waveScreen()) || visible(introScreen()) || visible(ellipticScreen())
-                            || visible(twoMediaScreen());
+                            || visible(twoMediaScreen()) || visible(labScreen());
     if (program_->hasEnded() || !anyVisible) {
         startProgram();
     }
@@ -686,6 +770,9 @@ void Soak::checkInvariants()
         }
         return;
     }
+    if (lab::LabScreen* lab = labScreen()) {
+        checkLab(*lab);
+    }
 
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* form = qobject_cast<ui::Form*>(widget);
@@ -713,11 +800,10 @@ void Soak::checkInvariants()
         fail("the wave run left the table's animated rows: next " + std::to_string(waveRun.nextRow()));
     }
     const int waveRowShown = waveRun.shownRow().value_or(0);
-    expectedWave_["timeBarFrame"] =
-        waveRun.isPlaying() ? findControl<QLabel>(waveScreen(), "timeBarFrame").text()
-                            : QStringLiteral("Γραμμή %1, χρόνος %2")
-                                  .arg(waveRowShown)
-                                  .arg(twoDecimals(waveRowShown * kymata::wave::timeStep));
+    expectedWave_["timeBarFrame"] = waveRun.isPlaying() ? findControl<QLabel>(waveScreen(), "timeBarFrame").text()
+                                                        : QStringLiteral("Γραμμή %1, χρόνος %2")
+                                                              .arg(waveRowShown)
+                                                              .arg(twoDecimals(waveRowShown * kymata::wave::timeStep));
     if (const twomedia::TwoMediaScreen* twoMedia = twoMediaScreen()) {
         const int numericalRow = twoMedia->numericalPlayback().nextRow();
         if (numericalRow < 0 || numericalRow > 1000) {
@@ -740,20 +826,18 @@ void Soak::checkInvariants()
     if (twomedia::TwoMediaScreen* twoMedia = twoMediaScreen()) {
         const kymata::Playback& pulseRun = twoMedia->pulsePlayback();
         const int pulseRowShown = pulseRun.shownRow().value_or(0);
-        expectedTwoMedia_["timeBarFrame"] =
-            pulseRun.isPlaying() ? findControl<QLabel>(*twoMedia, "timeBarFrame").text()
-                                 : QStringLiteral("Γραμμή %1, χρόνος %2")
-                                       .arg(pulseRowShown)
-                                       .arg(twoDecimals(pulseRowShown * kymata::wave::timeStep));
+        expectedTwoMedia_["timeBarFrame"] = pulseRun.isPlaying()
+                                                ? findControl<QLabel>(*twoMedia, "timeBarFrame").text()
+                                                : QStringLiteral("Γραμμή %1, χρόνος %2")
+                                                      .arg(pulseRowShown)
+                                                      .arg(twoDecimals(pulseRowShown * kymata::wave::timeStep));
     }
 
     const auto compare = [this](const Texts& before, const Texts& expected, const Texts& now, const char* screen) {
         for (const auto& [name, text] : now) {
             const auto wanted = expected.find(name);
             const auto old = before.find(name);
-            const QString should = wanted != expected.end() ? wanted->second
-                                   : old != before.end()    ? old->second
-                                                            : text;
+            const QString should = wanted != expected.end() ? wanted->second : old != before.end() ? old->second : text;
             if (text != should) {
                 fail(std::string(screen) + " " + name.toStdString() + " reads \"" + text.toStdString()
                      + "\" instead of \"" + should.toStdString() + "\"");

@@ -33,22 +33,27 @@ private:
     bool installed_;
 };
 
-// What the program finds on a Greek desktop, for the object's lifetime: the
-// C library's locale (which the application object sets from the
-// environment) and the toolkit's locale both Greek. Both come back
-// afterwards.
-class GreekDesktop {
+// What the program finds on a desktop, for the object's lifetime: the C
+// library's locale (which the application object sets from the environment)
+// and the toolkit's locale. Both come back afterwards.
+class Desktop {
 public:
-    GreekDesktop() { QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece)); }
-    ~GreekDesktop() { QLocale::setDefault(previous_); }
-    GreekDesktop(const GreekDesktop&) = delete;
-    GreekDesktop& operator=(const GreekDesktop&) = delete;
+    Desktop(const QLocale& toolkit, const char* cLocale) : cLocale_(cLocale) { QLocale::setDefault(toolkit); }
+    ~Desktop() { QLocale::setDefault(previous_); }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
 
     bool installed() const { return cLocale_.installed(); }
 
 private:
     QLocale previous_;
-    ScopedCLocale cLocale_{greekLocaleName};
+    ScopedCLocale cLocale_;
+};
+
+// A Greek desktop: both locales Greek.
+class GreekDesktop : public Desktop {
+public:
+    GreekDesktop() : Desktop(QLocale(QLocale::Greek, QLocale::Greece), greekLocaleName) {}
 };
 
 // A text written with decimal points, as the screens show it under the

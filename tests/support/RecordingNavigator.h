@@ -5,6 +5,8 @@
 
 #include "ui/Navigator.h"
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ public:
     void computeSimpleSolution() override { calls.emplace_back("computeSimpleSolution"); }
     void showElliptic() override { calls.emplace_back("showElliptic"); }
     void showTwoMedia() override { calls.emplace_back("showTwoMedia"); }
+    void openLesson(const QString& id) override { calls.push_back("openLesson " + id.toStdString()); }
     void endProgram() override { calls.emplace_back("endProgram"); }
 
     std::vector<std::string> calls;

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/IntroLesson.h"
+
+#include "shell/IntroScreen.h"
+
+namespace shell {
+
+IntroLesson::IntroLesson(const ui::LessonContext& context) : screen_(std::make_unique<IntroScreen>(context.navigator))
+{
+}
+
+IntroLesson::~IntroLesson() = default;
+
+ui::LessonEntry IntroLesson::entry()
+{
+    return {QStringLiteral("intro"), {}, false, false, 1.0, {}, [](const ui::LessonContext& context) {
+                return std::make_unique<IntroLesson>(context);
+            }};
+}
+
+QString IntroLesson::id() const
+{
+    return QStringLiteral("intro");
+}
+
+QWidget& IntroLesson::window()
+{
+    return *screen_;
+}
+
+void IntroLesson::open()
+{
+    screen_->showInFront();
+}
+
+ui::SaveOffer IntroLesson::saveOffer()
+{
+    // The introduction's controls are widgets, not a drawing: PNG only.
+    return ui::pictureOffer(*screen_, QStringLiteral("kymata-introduction"));
+}
+
+} // namespace shell

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/Lesson.h"
+
+#include <memory>
+
+namespace shell {
+
+class IntroScreen;
+
+// The introduction as a lesson: a picture to save, and nothing more. It has
+// no settings, no run and no data, and is not offered by `kymata export`.
+class IntroLesson final : public ui::Lesson {
+public:
+    explicit IntroLesson(const ui::LessonContext& context);
+    ~IntroLesson() override;
+    IntroLesson(const IntroLesson&) = delete;
+    IntroLesson& operator=(const IntroLesson&) = delete;
+
+    // How the program registers the lesson.
+    static ui::LessonEntry entry();
+
+    QString id() const override;
+    QWidget& window() override;
+    // As "ΕΙΣΑΓΩΓΗ": brings the introduction to the front.
+    void open() override;
+    ui::SaveOffer saveOffer() override;
+    std::vector<ui::SettingSpec> settingSpecs() const override { return {}; }
+    ui::Settings settings() const override { return {}; }
+    void applySettings(const ui::Settings& /*settings*/) override {}
+    void startRun() override {}
+    std::optional<ui::RunFrames> runFrames() const override { return std::nullopt; }
+    void holdFrame(int /*row*/) override {}
+    void playToEnd() override {}
+
+private:
+    std::unique_ptr<IntroScreen> screen_;
+};
+
+} // namespace shell

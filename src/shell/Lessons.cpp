@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/Lessons.h"
+
+#include "elliptic/EllipticLesson.h"
+#include "lab/LabLesson.h"
+#include "shell/IntroLesson.h"
+#include "twomedia/TwoMediaLesson.h"
+#include "wave/WaveLesson.h"
+
+#include <algorithm>
+
+namespace shell {
+
+std::vector<ui::LessonEntry> lessonEntries()
+{
+    return {
+        wave::WaveLesson::entry(),
+        twomedia::TwoMediaLesson::entry(),
+        elliptic::EllipticLesson::entry(),
+        lab::LabLesson::entry(),
+        IntroLesson::entry(),
+    };
+}
+
+const ui::LessonEntry* findLesson(const std::vector<ui::LessonEntry>& entries, const QString& id)
+{
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&id](const ui::LessonEntry& entry) { return entry.id == id; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+} // namespace shell

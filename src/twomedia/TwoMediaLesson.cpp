@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "twomedia/TwoMediaLesson.h"
+
+#include "twomedia/Amplitudes.h"
+#include "twomedia/PulseCsv.h"
+#include "twomedia/PulseTables.h"
+#include "twomedia/TwoMediaScreen.h"
+#include "ui/LessonPlayback.h"
+#include "ui/PlaybackDriver.h"
+
+namespace twomedia {
+namespace {
+
+namespace tm = kymata::twomedia;
+
+const QString speed1Name = QStringLiteral("c1");
+const QString speed2Name = QStringLiteral("c2");
+const QString heightName = QStringLiteral("height");
+const QString widthName = QStringLiteral("width");
+const QString endName = QStringLiteral("end");
+const QString fixedName = QStringLiteral("fixed");
+const QString freeName = QStringLiteral("free");
+
+std::vector<ui::SettingSpec> specs()
+{
+    const ui::WholeRange speed = tm::speedSettingRange;
+    const ui::WholeRange height = tm::heightSettingRange;
+    const ui::WholeRange width = tm::widthSettingRange;
+    return {
+        {speed1Name, QStringLiteral("N"),
+         QStringLiteral("the speed settings of the two media, %1-%2 (c = N / 100)")
+             .arg(speed.minimum)
+             .arg(speed.maximum),
+         speed},
+        {speed2Name, QStringLiteral("N"), QString(), speed},
+        {heightName, QStringLiteral("N"),
+         QStringLiteral("the pulse's height setting, %1-%2 (per cent)").arg(height.minimum).arg(height.maximum),
+         height},
+        {widthName, QStringLiteral("N"),
+         QStringLiteral("the pulse's width setting, %1-%2").arg(width.minimum).arg(width.maximum), width},
+        {endName, QStringLiteral("fixed|free"), QStringLiteral("the end of the string (fixed)"),
+         ui::Choice{{fixedName, freeName}}},
+    };
+}
+
+void readWhole(const ui::Settings& settings, const QString& name, int& value)
+{
+    if (const auto found = settings.find(name); found != settings.end()) {
+        value = std::get<int>(found->second);
+    }
+}
+
+} // namespace
+
+TwoMediaLesson::TwoMediaLesson(const ui::LessonContext& context)
+    : state_(context.state), screen_(std::make_unique<TwoMediaScreen>(context.state, context.navigator))
+{
+}
+
+TwoMediaLesson::~TwoMediaLesson() = default;
+
+ui::LessonEntry TwoMediaLesson::entry()
+{
+    return {QStringLiteral("twomedia"),
+            specs(),
+            true,
+            true,
+            1.0,
+            {QStringLiteral("twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -"),
+             QStringLiteral("twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800")},
+            [](const ui::LessonContext& context) { return std::make_unique<TwoMediaLesson>(context); }};
+}
+
+QString TwoMediaLesson::id() const
+{
+    return QStringLiteral("twomedia");
+}
+
+QWidget& TwoMediaLesson::window()
+{
+    return *screen_;
+}
+
+void TwoMediaLesson::open()
+{
+    // The set-up shows the screen and brings it to the front itself.
+    screen_->setUpTwoMedia();
+}
+
+ui::SaveOffer TwoMediaLesson::saveOffer()
+{
+    ui::SaveOffer offer = ui::drawingOffer(*screen_, QStringLiteral("kymata-two-media"));
+    offer.data = [this] {
+        const auto& settings = screen_->pulseRunSettings();
+        if (!settings || !screen_->pulsePlayback().hasRun()) {
+            return QByteArray();
+        }
+        return QByteArray::fromStdString(tm::pulseCsv(state_.pulseTable, state_.nodeCount2, state_.dt, *settings,
+                                                      kymata::FrameRows::of(screen_->pulsePlayback())));
+    };
+    return offer;
+}
+
+std::vector<ui::SettingSpec> TwoMediaLesson::settingSpecs() const
+{
+    return specs();
+}
+
+ui::Settings TwoMediaLesson::settings() const
+{
+    const TwoMediaScreen::PulseControls controls = screen_->pulseControls();
+    return {{speed1Name, controls.speed1},
+            {speed2Name, controls.speed2},
+            {heightName, controls.height},
+            {widthName, controls.width},
+            {endName, controls.end == kymata::EndRule::Fixed ? fixedName : freeName}};
+}
+
+void TwoMediaLesson::applySettings(const ui::Settings& settings)
+{
+    TwoMediaScreen::PulseControls controls = screen_->pulseControls();
+    readWhole(settings, speed1Name, controls.speed1);
+    readWhole(settings, speed2Name, controls.speed2);
+    readWhole(settings, heightName, controls.height);
+    readWhole(settings, widthName, controls.width);
+    if (const auto end = settings.find(endName); end != settings.end()) {
+        controls.end = std::get<QString>(end->second) == fixedName ? kymata::EndRule::Fixed : kymata::EndRule::Free;
+    }
+    screen_->setPulseControls(controls);
+}
+
+void TwoMediaLesson::startRun()
+{
+    screen_->startPulse();
+}
+
+std::optional<ui::RunFrames> TwoMediaLesson::runFrames() const
+{
+    return ui::runFramesOf(screen_->pulseDriver());
+}
+
+void TwoMediaLesson::holdFrame(int row)
+{
+    ui::holdFrameOf(screen_->pulseDriver(), row);
+}
+
+void TwoMediaLesson::playToEnd()
+{
+    ui::playToEndOf(screen_->pulseDriver());
+}
+
+} // namespace twomedia

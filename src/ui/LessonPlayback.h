@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/Lesson.h"
+
+#include <optional>
+
+namespace ui {
+
+class PlaybackDriver;
+
+// The part of ui::Lesson that a screen playing its run on a PlaybackDriver
+// shares with every other such screen.
+
+// The frames of the driver's run and their period; none before a run.
+std::optional<RunFrames> runFramesOf(const PlaybackDriver& driver);
+
+// Shows the frame of `row`, reached by the run's own ticks while it plays
+// towards it (so the frame looks as the run shows it), and pauses there.
+void holdFrameOf(PlaybackDriver& driver, int row);
+
+// Ticks the run to its end, as its timer would; a paused run goes on from
+// the frame it was held at.
+void playToEndOf(PlaybackDriver& driver);
+
+} // namespace ui

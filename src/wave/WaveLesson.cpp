@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "wave/WaveLesson.h"
+
+#include "ui/LessonPlayback.h"
+#include "ui/PlaybackDriver.h"
+#include "wave/WaveCsv.h"
+#include "wave/WaveScreen.h"
+
+namespace wave {
+namespace {
+
+const QString endName = QStringLiteral("end");
+const QString fixedName = QStringLiteral("fixed");
+const QString freeName = QStringLiteral("free");
+
+std::vector<ui::SettingSpec> specs()
+{
+    return {{endName, QStringLiteral("fixed|free"), QStringLiteral("the end of the string (fixed)"),
+             ui::Choice{{fixedName, freeName}}}};
+}
+
+} // namespace
+
+WaveLesson::WaveLesson(const ui::LessonContext& context)
+    : state_(context.state), screen_(std::make_unique<WaveScreen>(context.state, context.navigator))
+{
+}
+
+WaveLesson::~WaveLesson() = default;
+
+ui::LessonEntry WaveLesson::entry()
+{
+    return {QStringLiteral("wave"),
+            specs(),
+            true,
+            true,
+            1.0,
+            {QStringLiteral("wave --end fixed --csv out.csv"),
+             QStringLiteral("wave --end free --row 230 --png wave.png --width 1600 --height 1000")},
+            [](const ui::LessonContext& context) { return std::make_unique<WaveLesson>(context); }};
+}
+
+QString WaveLesson::id() const
+{
+    return QStringLiteral("wave");
+}
+
+QWidget& WaveLesson::window()
+{
+    return *screen_;
+}
+
+void WaveLesson::open()
+{
+    screen_->computeRun();
+}
+
+ui::SaveOffer WaveLesson::saveOffer()
+{
+    ui::SaveOffer offer = ui::drawingOffer(*screen_, QStringLiteral("kymata-wave"));
+    offer.data = [this] {
+        const auto end = screen_->computedEnd();
+        if (!end || !screen_->runPlayback().hasRun()) {
+            return QByteArray();
+        }
+        return QByteArray::fromStdString(kymata::wave::waveCsv(state_.waveTable, state_.nodeCount, state_.dt,
+                                                               *end == kymata::EndRule::Fixed,
+                                                               kymata::FrameRows::of(screen_->runPlayback())));
+    };
+    return offer;
+}
+
+std::vector<ui::SettingSpec> WaveLesson::settingSpecs() const
+{
+    return specs();
+}
+
+ui::Settings WaveLesson::settings() const
+{
+    return {{endName, screen_->chosenEnd() == kymata::EndRule::Fixed ? fixedName : freeName}};
+}
+
+void WaveLesson::applySettings(const ui::Settings& settings)
+{
+    if (const auto end = settings.find(endName); end != settings.end()) {
+        screen_->chooseEnd(std::get<QString>(end->second) == fixedName ? kymata::EndRule::Fixed
+                                                                       : kymata::EndRule::Free);
+    }
+}
+
+void WaveLesson::startRun()
+{
+    screen_->startRun();
+}
+
+std::optional<ui::RunFrames> WaveLesson::runFrames() const
+{
+    return ui::runFramesOf(screen_->runDriver());
+}
+
+void WaveLesson::holdFrame(int row)
+{
+    ui::holdFrameOf(screen_->runDriver(), row);
+}
+
+void WaveLesson::playToEnd()
+{
+    ui::playToEndOf(screen_->runDriver());
+}
+
+} // namespace wave

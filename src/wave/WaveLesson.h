@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/Lesson.h"
+
+#include <memory>
+
+namespace wave {
+
+class WaveScreen;
+
+// The wave-equation screen as a lesson: the end of the string is its one
+// setting, "Ξεκίνα" starts its run, and its data is the run's every frame
+// with the end the table on screen was computed with.
+class WaveLesson final : public ui::Lesson {
+public:
+    explicit WaveLesson(const ui::LessonContext& context);
+    ~WaveLesson() override;
+    WaveLesson(const WaveLesson&) = delete;
+    WaveLesson& operator=(const WaveLesson&) = delete;
+
+    // How the program registers the lesson.
+    static ui::LessonEntry entry();
+
+    WaveScreen& screen() { return *screen_; }
+
+    QString id() const override;
+    QWidget& window() override;
+    // As "ΑΠΛΗ ΛΥΣΗ" on the introduction: computes the table with the end
+    // chosen now and brings the screen to the front.
+    void open() override;
+    ui::SaveOffer saveOffer() override;
+    std::vector<ui::SettingSpec> settingSpecs() const override;
+    ui::Settings settings() const override;
+    void applySettings(const ui::Settings& settings) override;
+    void startRun() override;
+    std::optional<ui::RunFrames> runFrames() const override;
+    void holdFrame(int row) override;
+    void playToEnd() override;
+
+private:
+    const kymata::ProgramState& state_;
+    std::unique_ptr<WaveScreen> screen_;
+};
+
+} // namespace wave

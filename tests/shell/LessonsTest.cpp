@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/Lessons.h"
+#include "shell/CommandLine.h"
+#include "shell/Program.h"
+#include "ui/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+namespace {
+
+// Every lesson the program registers, as a test parameter.
+std::vector<std::string> lessonIds()
+{
+    std::vector<std::string> ids;
+    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+        ids.push_back(entry.id.toStdString());
+    }
+    return ids;
+}
+
+// The value at the top of a setting's range (its last choice).
+ui::SettingValue highest(const ui::SettingSpec& spec)
+{
+    if (const auto* whole = std::get_if<ui::WholeRange>(&spec.domain)) {
+        return whole->maximum;
+    }
+    if (const auto* decimal = std::get_if<ui::DecimalRange>(&spec.domain)) {
+        return decimal->maximum;
+    }
+    return std::get<ui::Choice>(spec.domain).names.last();
+}
+
+bool anyTimerTicks(QWidget& window)
+{
+    for (const ui::Timer* timer : window.findChildren<ui::Timer*>()) {
+        if (timer->isTicking()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class LessonTest : public ::testing::TestWithParam<std::string> {
+protected:
+    const ui::LessonEntry& entry() const { return *shell::findLesson(entries, id()); }
+    QString id() const { return QString::fromStdString(GetParam()); }
+    ui::Lesson& lesson() { return program.lesson(id()); }
+
+    std::vector<ui::LessonEntry> entries = shell::lessonEntries();
+    shell::Program program{[](QWidget*, const QString&) {}};
+};
+
+TEST_P(LessonTest, IsMadeOnceAndOpenedByItsIdAsItsEntryDescribesIt)
+{
+    ui::Lesson& made = lesson();
+    EXPECT_EQ(made.id(), id());
+    EXPECT_EQ(&program.lesson(id()), &made);
+    program.openLesson(id());
+    EXPECT_TRUE(made.window().isVisible());
+    ASSERT_EQ(made.settingSpecs().size(), entry().settingSpecs.size());
+    for (std::size_t i = 0; i < made.settingSpecs().size(); ++i) {
+        EXPECT_EQ(made.settingSpecs()[i].name, entry().settingSpecs[i].name);
+    }
+}
+
+TEST_P(LessonTest, ItsSettingsAreItsSpecsAndTakeTheTopOfEveryRange)
+{
+    lesson().open();
+    ui::Settings top;
+    for (const ui::SettingSpec& spec : lesson().settingSpecs()) {
+        ASSERT_TRUE(lesson().settings().contains(spec.name)) << spec.name.toStdString();
+        EXPECT_EQ(lesson().settings().at(spec.name).index(), highest(spec).index()) << spec.name.toStdString();
+        top.insert_or_assign(spec.name, highest(spec));
+    }
+    EXPECT_EQ(lesson().settings().size(), lesson().settingSpecs().size());
+
+    lesson().applySettings(top);
+
+    EXPECT_EQ(lesson().settings(), top);
+}
+
+TEST_P(LessonTest, ARunIsHeldAtAFrameAndPlayedToItsEnd)
+{
+    lesson().open();
+    if (!entry().playsRun) {
+        EXPECT_FALSE(lesson().runFrames().has_value());
+        return;
+    }
+    lesson().startRun();
+    const std::optional<ui::RunFrames> frames = lesson().runFrames();
+    ASSERT_TRUE(frames.has_value());
+    EXPECT_GT(frames->rows.last, frames->rows.first);
+    EXPECT_GT(frames->periodMs, 0);
+
+    lesson().holdFrame(frames->rows.first + 10 * frames->rows.step);
+    EXPECT_FALSE(anyTimerTicks(lesson().window()));
+    const QImage held = lesson().saveOffer().picture();
+    lesson().playToEnd();
+    EXPECT_NE(lesson().saveOffer().picture(), held);
+    EXPECT_FALSE(lesson().saveOffer().data().isEmpty());
+}
+
+TEST_P(LessonTest, TheCommandLineTakesTheEndsOfEveryRangeAndNothingBeyond)
+{
+    if (!entry().onCommandLine) {
+        EXPECT_EQ(shell::readCommandLine({"kymata", "export", id(), "--png", "a.png"}).action,
+                  shell::CommandLineOutcome::Action::Fail);
+        return;
+    }
+    for (const ui::SettingSpec& spec : entry().settingSpecs) {
+        const auto* whole = std::get_if<ui::WholeRange>(&spec.domain);
+        if (whole == nullptr) {
+            continue;
+        }
+        for (const int value : {whole->minimum, whole->maximum, whole->minimum - 1, whole->maximum + 1}) {
+            const shell::CommandLineOutcome outcome = shell::readCommandLine(
+                {"kymata", "export", id(), "--" + spec.name, QString::number(value), "--csv", "a.csv"});
+            const bool inRange = whole->contains(value);
+            EXPECT_EQ(outcome.action == shell::CommandLineOutcome::Action::Export, inRange)
+                << spec.name.toStdString() << " " << value;
+            if (inRange) {
+                EXPECT_EQ(outcome.request.settings.at(spec.name), ui::SettingValue(value));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonTest, ::testing::ValuesIn(lessonIds()),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
