@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -254,6 +256,11 @@ void TimeBar::enableForRun()
         shortcut->setEnabled(hasRun);
     }
     if (hasRun) {
+        // Wide enough for the run's last row too (a live run's rows reach
+        // 600000): set once per run, never by a tick.
+        frameReadout_->setFixedWidth(
+            std::max(frameReadout_->minimumWidth(),
+                     frameReadout_->fontMetrics().horizontalAdvance(frameText(playback.lastFrame())) + 8));
         const QSignalBlocker quiet(scrubber_);
         scrubber_->setRange(playback.run().firstRow, playback.lastFrame());
         scrubber_->setSingleStep(playback.rowsPerTick());

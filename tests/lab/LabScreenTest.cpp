@@ -11,6 +11,7 @@
 #include "lab/StringView.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/SaveCommands.h"
+#include "ui/TimeBar.h"
 #include "ui/Timer.h"
 
 #include <QAbstractButton>
@@ -349,6 +350,21 @@ TEST_F(LabScreenTest, JumpsComputeAheadWithinABudget)
     EXPECT_LT(screen->shownRow(), 2000);
     EXPECT_EQ(screen->shownRow(), screen->run()->history().newestRow());
     EXPECT_EQ(control<QSlider>("timeBarScrub").value(), screen->shownRow());
+}
+
+} // namespace
+
+namespace {
+
+// The time bar's read-out has room for the last row of a long run.
+TEST_F(LabScreenTest, TheTimeBarReadsOutTheLastRowOfALongRunWhole)
+{
+    control<QDoubleSpinBox>("seconds").setValue(600);
+    control<QPushButton>("startButton").click();
+    QApplication::processEvents();
+    auto& readout = control<QLabel>("timeBarFrame");
+    const auto& bar = static_cast<const ui::TimeBar&>(control<QWidget>("timeBar"));
+    EXPECT_GE(readout.width(), readout.fontMetrics().horizontalAdvance(bar.frameText(600000)));
 }
 
 } // namespace
