@@ -18,6 +18,13 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/kymata.metainfo.xml.in
 
 install(TARGETS kymata RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/kymata.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Lesson files (.kymata) as a type of their own, opened with kymata; the
+# package's triggers bring the desktop's type database up to date.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/kymata-lesson.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME kymata.xml)
+# Example lessons for a class, ready to open.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kymata/examples
+        FILES_MATCHING PATTERN "*.kymata")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/kymata.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${KYMATA_APPSTREAM_ID}.metainfo.xml

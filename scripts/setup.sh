@@ -15,9 +15,16 @@ KYMATA_PACKAGES=(
   libqt6opengl6-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev
+  # Animated pictures are written with giflib.
+  libgif-dev
+  # The accessibility tests switch the toolkit's accessibility on as a screen
+  # reader does, through its platform interface.
+  qt6-base-private-dev
   # The packaging tests: CPack's dependency scan, and the checks of the
   # desktop entry, icon and metainfo.
   dpkg-dev file desktop-file-utils appstream
+  # The lesson type's check through the type database.
+  shared-mime-info
   # Every test binary runs a second time on a Greek desktop (el_GR.UTF-8).
   locales
   # The licence lint of the source tree.

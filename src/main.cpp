@@ -69,6 +69,11 @@ int main(int argc, char* argv[])
     ui::installFontSubstitutes();
 
     shell::Program program;
-    program.start();
+    // A lesson file or a screen asked for opens in place of the first screen;
+    // a lesson file refused is said, and the program starts as always.
+    if (!command.lessonPath.isEmpty() && program.openLessonFile(command.lessonPath)) {
+        return QApplication::exec();
+    }
+    program.startAt(command.screen);
     return QApplication::exec();
 }

@@ -3,7 +3,7 @@
 
 // What the elliptic screen offers the keyboard and screen readers: the
 // description of "ΛΥΣΗ", and the band picture in words, told anew after each
-// solve.
+// solve once its message has been closed.
 
 #include "elliptic/EllipticScreen.h"
 
@@ -26,7 +26,7 @@ void EllipticScreen::describeForAccess()
                  QStringLiteral("Λύση και ζώνες ίσου δυναμικού. F6: περιγραφή της εικόνας.")}});
 
     pictureText_ = QString::fromStdString(kymata::elliptic::describeUnsolvedPicture());
-    picture_ = new ui::DescribedPicture(*this, [this] { return ui::PictureState{pictureText_, {}, {}, false}; });
+    picture_ = new ui::DescribedPicture(*this, [this] { return ui::PictureState{pictureText_, {}, {}}; });
 }
 
 void EllipticScreen::describeSolution(const kymata::elliptic::LaplaceSolution& solution)
@@ -34,6 +34,12 @@ void EllipticScreen::describeSolution(const kymata::elliptic::LaplaceSolution& s
     pictureText_ =
         QString::fromStdString(kymata::elliptic::describeBandPicture(solution, ui::decimalSeparator().toStdString()));
     picture_->refresh();
+}
+
+void EllipticScreen::tellSolution(const kymata::elliptic::LaplaceSolution& solution)
+{
+    picture_->tell(QStringLiteral("Λύση με ω = %1: %2 σαρώσεις.")
+                       .arg(ui::formatTwoDecimals(lastSolve_->omega), QString::number(solution.sweepCount)));
 }
 
 } // namespace elliptic

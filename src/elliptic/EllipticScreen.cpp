@@ -69,6 +69,7 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveS
     omegaBox_->setAccessibleName(QStringLiteral("Συντελεστής υπερχαλάρωσης ω"));
     omegaBox_->setToolTip(QStringLiteral("Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, 1,00 έως 1,99 (Alt+O)"));
     omegaBox_->setFocusPolicy(Qt::StrongFocus);
+    ui::homeAndEndGoToEnds(*omegaBox_);
     ui::place(*omegaBox_, omegaBoxPlace);
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this), &QShortcut::activated, omegaBox_,
             [this] { omegaBox_->setFocus(Qt::ShortcutFocusReason); });
@@ -127,6 +128,7 @@ void EllipticScreen::solveAndPlot()
     const LaplaceSolution solution = solveAndDraw();
     describeSolution(solution);
     messageBox_(this, QString::number(solution.sweepCount));
+    tellSolution(solution);
 }
 
 LaplaceSolution EllipticScreen::solveAndDraw()

@@ -88,6 +88,7 @@ private:
     // picture's description, told anew after each solve (EllipticAccess.cpp).
     void describeForAccess();
     void describeSolution(const kymata::elliptic::LaplaceSolution& solution);
+    void tellSolution(const kymata::elliptic::LaplaceSolution& solution);
     ui::DescribedPicture* picture_ = nullptr;
     QString pictureText_;
 

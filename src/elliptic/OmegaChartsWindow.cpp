@@ -50,11 +50,13 @@ QList<QPointF> historyPoints(const std::vector<double>& changes)
     return points;
 }
 
-// Replaces the chart a view shows, deleting the one it showed.
+// Replaces the chart a view shows, deleting the one it showed; the view's
+// description tells the new chart in words.
 void replaceChart(QChartView& view, QChart* chart)
 {
     QChart* const old = view.chart();
     view.setChart(chart);
+    view.setAccessibleDescription(ui::charts::describeChart(*chart));
     delete old;
 }
 
@@ -154,6 +156,7 @@ OmegaChartsWindow::OmegaChartsWindow(QWidget* parent, ui::SaveServices saveServi
     sweepsPerOmega_->setObjectName(QStringLiteral("sweepsPerOmegaChart"));
     tabs_->addTab(convergence_, QStringLiteral("Σύγκλιση"));
     tabs_->addTab(sweepsPerOmega_, QStringLiteral("Σαρώσεις ανά ω"));
+    sweepsPerOmega_->setAccessibleDescription(QStringLiteral("Οι σαρώσεις για κάθε ω υπολογίζονται ακόμη."));
 
     progress_->setObjectName(QStringLiteral("omegaSweepProgress"));
     progress_->setAccessibleName(QStringLiteral("Πρόοδος υπολογισμού των σαρώσεων ανά ω"));

@@ -12,6 +12,7 @@
 #include "ui/DescribedPicture.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
+#include "ui/TimeBar.h"
 
 #include <QLabel>
 
@@ -149,19 +150,19 @@ void LabScreen::describeForAccess()
           {}},
          {"probeChart", {}, QStringLiteral("Η μετατόπιση των αισθητήρων στα τελευταία 5 s, σε cm."), nullptr, {}}});
 
-    new ui::DescribedPicture(*this, [this] { return pictureState(); });
+    auto* picture = new ui::DescribedPicture(*this, [this] { return pictureState(); });
+    connect(timeBar_, &ui::TimeBar::moment, picture, &ui::DescribedPicture::tell);
 }
 
 ui::PictureState LabScreen::pictureState() const
 {
-    const bool running = playback_->playback().isPlaying();
     const QString readoutName = QStringLiteral("Μετρημένη ταχύτητα");
     if (!run_) {
         const kymata::lab::LabSettings s = settings();
         const std::vector<double> rest(static_cast<std::size_t>(s.segments + 1), 0.0);
         return {QString::fromStdString(
                     kymata::lab::describeLabPicture({s, 0.0, rest, rest, {}}, ui::decimalSeparator().toStdString())),
-                readoutName, measuredSpeed_->text(), false};
+                readoutName, measuredSpeed_->text()};
     }
     const int row = shownRow();
     const kymata::lab::History& history = run_->history();
@@ -176,7 +177,7 @@ ui::PictureState LabScreen::pictureState() const
     const kymata::lab::LabPicture picture{run_->scheme().settings(), now.state.step * run_->grid().dt, now.state.now,
                                           before.state.now, recent};
     return {QString::fromStdString(kymata::lab::describeLabPicture(picture, ui::decimalSeparator().toStdString())),
-            readoutName, measuredSpeed_->text(), running};
+            readoutName, measuredSpeed_->text()};
 }
 
 } // namespace lab

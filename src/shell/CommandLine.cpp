@@ -3,6 +3,7 @@
 
 #include "shell/CommandLine.h"
 
+#include "shell/GifExport.h"
 #include "shell/Lessons.h"
 
 #include <QCommandLineParser>
@@ -16,8 +17,10 @@ namespace shell {
 
 namespace {
 
-const QString helpHead =
+const QString helpUsage =
     QStringLiteral("Usage: kymata                        open the program\n"
+                   "       kymata FILE.kymata            open the program with a lesson file's screen and settings\n"
+                   "       kymata --screen SCREEN        open the program at a screen: %1\n"
                    "       kymata export SCREEN OPTIONS  write a screen's picture or data, with no window\n"
                    "       kymata --help | --version\n"
                    "\n"
@@ -29,6 +32,13 @@ const QString helpOutputs = QStringLiteral("Every screen also takes --size WxH f
                                            "  --csv FILE   the data as CSV; - writes it to standard output\n"
                                            "  --png FILE   the screen as it looks, as PNG\n"
                                            "  --svg FILE   the screen as a vector drawing, as SVG\n"
+                                           "  --gif FILE   the run as an animated GIF that loops, on a screen with a "
+                                           "run\n"
+                                           "               (%1), as wide as the picture:\n"
+                                           "               --from N --to N  its first and last rows (the whole "
+                                           "run)\n"
+                                           "               --fps N          frames a second, 1-100 (the run's own "
+                                           "pace)\n"
                                            "\n"
                                            "Examples:\n");
 
@@ -105,10 +115,20 @@ QString lessonHelp(const ui::LessonEntry& lesson)
     return text;
 }
 
+QStringList lessonIds(const std::vector<ui::LessonEntry>& lessons)
+{
+    QStringList ids;
+    for (const ui::LessonEntry& lesson : lessons) {
+        ids.append(lesson.id);
+    }
+    return ids;
+}
+
 QString helpText(const std::vector<ui::LessonEntry>& lessons)
 {
     QString settings;
     QString examples;
+    QStringList withRun;
     for (const ui::LessonEntry& lesson : lessons) {
         if (!lesson.onCommandLine) {
             continue;
@@ -117,8 +137,11 @@ QString helpText(const std::vector<ui::LessonEntry>& lessons)
         for (const QString& example : lesson.helpExamples) {
             examples += QStringLiteral("  kymata export ") + example + QLatin1Char('\n');
         }
+        if (lesson.playsRun) {
+            withRun.append(lesson.id);
+        }
     }
-    return helpHead + settings + helpOutputs + examples + helpTail;
+    return helpUsage.arg(oneOf(lessonIds(lessons))) + settings + helpOutputs.arg(oneOf(withRun)) + examples + helpTail;
 }
 
 // Carries the first problem found; every check returns none once one is.
@@ -244,6 +267,7 @@ void addOptions(QCommandLineParser& parser, const ui::LessonEntry& lesson)
     }
     if (lesson.playsRun) {
         addOption(parser, rowName, QStringLiteral("N"));
+        addGifOptions(parser);
     }
 }
 
@@ -290,7 +314,8 @@ void readSettings(Checker& check, const ui::LessonEntry& lesson, ExportRequest& 
     }
 }
 
-void readOutputs(const QCommandLineParser& parser, Checker& check, ExportRequest& request)
+void readOutputs(const QCommandLineParser& parser, const ui::LessonEntry& lesson, Checker& check,
+                 ExportRequest& request)
 {
     request.csvPath = parser.value(QStringLiteral("csv"));
     request.pngPath = parser.value(QStringLiteral("png"));
@@ -305,8 +330,15 @@ void readOutputs(const QCommandLineParser& parser, Checker& check, ExportRequest
             check.fail(QStringLiteral("--%1 needs a file name").arg(output));
         }
     }
-    if (request.csvPath.isEmpty() && request.pngPath.isEmpty() && request.svgPath.isEmpty()) {
-        check.fail(QStringLiteral("nothing to write: give --csv, --png or --svg"));
+    if (lesson.playsRun) {
+        if (const auto problem = readGifOptions(parser, request.gif)) {
+            check.fail(*problem);
+        }
+    }
+    if (request.csvPath.isEmpty() && request.pngPath.isEmpty() && request.svgPath.isEmpty()
+        && request.gif.path.isEmpty()) {
+        check.fail(lesson.playsRun ? QStringLiteral("nothing to write: give --csv, --png, --svg or --gif")
+                                   : QStringLiteral("nothing to write: give --csv, --png or --svg"));
     }
 }
 
@@ -351,11 +383,35 @@ CommandLineOutcome readExport(const QStringList& arguments, const std::vector<ui
     request.lesson = lesson->id;
     Checker check(parser);
     readSettings(check, *lesson, request);
-    readOutputs(parser, check, request);
+    readOutputs(parser, *lesson, check, request);
     if (check.failed()) {
         return failure(where, check.error());
     }
     return {CommandLineOutcome::Action::Export, {}, request};
+}
+
+// `kymata --screen NAME` (or --screen=NAME): the program opened at that
+// lesson's screen.
+CommandLineOutcome readScreen(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons)
+{
+    const QString program = QStringLiteral("kymata --screen");
+    const QString& first = arguments.at(1);
+    const bool joined = first.contains(QLatin1Char('='));
+    const QStringList ids = lessonIds(lessons);
+    if (!joined && arguments.size() < 3) {
+        return failure(program, QStringLiteral("say which screen: %1").arg(oneOf(ids)));
+    }
+    const QString name = joined ? first.section(QLatin1Char('='), 1) : arguments.at(2);
+    if (findLesson(lessons, name) == nullptr) {
+        return failure(program, QStringLiteral("unknown screen '%1'; use %2").arg(name, oneOf(ids)));
+    }
+    const int rest = joined ? 2 : 3;
+    if (arguments.size() > rest) {
+        return failure(program, QStringLiteral("unexpected argument '%1'").arg(arguments.at(rest)));
+    }
+    CommandLineOutcome outcome;
+    outcome.screen = name;
+    return outcome;
 }
 
 } // namespace
@@ -379,6 +435,14 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vect
     }
     if (first == QLatin1String("export")) {
         return readExport(arguments, lessons);
+    }
+    if (first == QLatin1String("--screen") || first.startsWith(QLatin1String("--screen="))) {
+        return readScreen(arguments, lessons);
+    }
+    if (!first.startsWith(QLatin1Char('-')) && first.endsWith(QLatin1String(".kymata"), Qt::CaseInsensitive)) {
+        CommandLineOutcome outcome;
+        outcome.lessonPath = first;
+        return outcome;
     }
     return {};
 }

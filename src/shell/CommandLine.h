@@ -15,9 +15,10 @@
 namespace shell {
 
 // What the command line asks for. A bare `kymata` (or one with only the
-// toolkit's own arguments) opens the program as always; `kymata --help`,
-// `kymata --version` and `kymata export <screen> ...` are the command line
-// proper.
+// toolkit's own arguments) opens the program as always, `kymata FILE.kymata`
+// opens it with a lesson file and `kymata --screen NAME` at a screen;
+// `kymata --help`, `kymata --version` and `kymata export <screen> ...` are
+// the command line proper.
 struct CommandLineOutcome {
     enum class Action { OpenProgram, Print, Export, Fail };
 
@@ -25,6 +26,10 @@ struct CommandLineOutcome {
     // The help or version text for Print; the one error line for Fail.
     QString text;
     ExportRequest request;
+    // OpenProgram: the lesson whose screen the program opens at, or the
+    // lesson file it opens; empty for the first screen as always.
+    QString screen;
+    QString lessonPath;
 
     // 0, or 2 for a command line that cannot be carried out.
     int exitStatus() const { return action == Action::Fail ? 2 : 0; }

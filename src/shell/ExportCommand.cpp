@@ -3,8 +3,10 @@
 
 #include "shell/ExportCommand.h"
 
+#include "shell/GifExport.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
+#include "ui/LessonAnimation.h"
 #include "ui/SafeSave.h"
 
 #include <QFile>
@@ -23,11 +25,6 @@ namespace {
 // the screens' layouts are designed in.
 constexpr int displayDotsPerInch = 96;
 
-bool showsRow(const kymata::FrameRows& frames, int row)
-{
-    return row >= frames.first && row <= frames.last && (row - frames.first) % frames.step == 0;
-}
-
 // Brings the lesson to the state the request describes, as a user would:
 // opens its screen, sets its settings, starts its run and plays it to the
 // row asked for, held there, or to its end. False, with the problem said and
@@ -42,7 +39,7 @@ bool prepareLesson(ui::Lesson& lesson, const ExportRequest& request, QString& pr
         return true;
     }
     const std::optional<ui::RunFrames> frames = lesson.runFrames();
-    if (!frames || !showsRow(frames->rows, *request.row)) {
+    if (!frames || !ui::showsRow(frames->rows, *request.row)) {
         const kymata::FrameRows rows = frames ? frames->rows : kymata::FrameRows{};
         problem = QStringLiteral("--row must be a row the run shows: %1, %2, ..., %3")
                       .arg(rows.first)
@@ -132,12 +129,30 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
                                ? QByteArray()
                                : ui::svgBytes(picture.deviceIndependentSize().toSize(), offer.fileStem, offer.drawing);
 
+    // The GIF last, as it holds the run at each of its frames in turn; a
+    // range the run does not show stops the export before anything is
+    // written.
+    QByteArray gif;
+    if (!request.gif.path.isEmpty()) {
+        const auto made =
+            runGif(lesson, request.gif, static_cast<int>(picture.deviceIndependentSize().width()), problem);
+        if (!made) {
+            std::fprintf(err, "%s: %s\n", qPrintable(where), qPrintable(problem));
+            return 2;
+        }
+        if (made->isEmpty()) {
+            std::fprintf(err, "%s: the GIF could not be encoded; nothing was written\n", qPrintable(where));
+            return 1;
+        }
+        gif = *made;
+    }
+
     struct Output {
         const QString& path;
         const QByteArray& bytes;
     };
-    for (const Output& output :
-         {Output{request.csvPath, csv}, Output{request.pngPath, png}, Output{request.svgPath, svg}}) {
+    for (const Output& output : {Output{request.csvPath, csv}, Output{request.pngPath, png},
+                                 Output{request.svgPath, svg}, Output{request.gif.path, gif}}) {
         if (output.path.isEmpty()) {
             continue;
         }

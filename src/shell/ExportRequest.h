@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "shell/GifExport.h"
 #include "ui/Lesson.h"
 
 #include <QSize>
@@ -28,6 +29,8 @@ struct ExportRequest {
     // The row whose frame the picture shows, on a lesson that plays a run
     // (the run's last frame when none is given).
     std::optional<int> row;
+    // The run as an animated GIF, on a lesson that plays one.
+    GifRequest gif;
 };
 
 } // namespace shell

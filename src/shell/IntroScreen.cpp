@@ -3,6 +3,7 @@
 
 #include "shell/IntroScreen.h"
 
+#include "ui/Announcer.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
@@ -66,6 +67,10 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
                            QStringLiteral("Τερματίζει το πρόγραμμα."),
                            nullptr,
                            QStringLiteral("Τερματισμός του προγράμματος (Ctrl+Q).")}});
+
+    // Read to a screen reader's user when the screen opens, as a sighted
+    // user sees it.
+    (new ui::Announcer(*this))->announceOnEachOpening(description + QStringLiteral(" ") + credit);
 
     placeOnScreen();
 }

@@ -4,7 +4,9 @@
 #include "shell/Program.h"
 
 #include "shell/Lessons.h"
+#include "ui/AnimationCommand.h"
 #include "ui/KeyboardAccess.h"
+#include "ui/LessonCommands.h"
 #include "ui/Timer.h"
 
 #include <QCoreApplication>
@@ -15,9 +17,9 @@
 
 namespace shell {
 
-Program::Program(ui::MessageBox messageBox, ui::SavePathChooser choosePath)
+Program::Program(ui::MessageBox messageBox, ui::SavePathChooser choosePath, ui::OpenPathChooser chooseOpenPath)
     : messageBox_(std::move(messageBox)), saveServices_({std::move(choosePath), messageBox_}),
-      entries_(lessonEntries()), lessons_(entries_.size())
+      chooseOpenPath_(std::move(chooseOpenPath)), entries_(lessonEntries()), lessons_(entries_.size())
 {
     lesson(entries_.front().id);
 }
@@ -32,7 +34,30 @@ void Program::start()
     first.activateWindow();
 }
 
+void Program::startAt(const QString& id)
+{
+    if (id.isEmpty() || id == entries_.front().id) {
+        start();
+    } else {
+        openLesson(id);
+    }
+}
+
+bool Program::openLessonFile(const QString& path)
+{
+    return ui::openLesson(
+        nullptr, path, [this](const QString& id) { return findLesson(id); }, messageBox_);
+}
+
 ui::Lesson& Program::lesson(const QString& id)
+{
+    if (ui::Lesson* found = findLesson(id)) {
+        return *found;
+    }
+    throw std::out_of_range("no lesson " + id.toStdString());
+}
+
+ui::Lesson* Program::findLesson(const QString& id)
 {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].id != id) {
@@ -40,12 +65,20 @@ ui::Lesson& Program::lesson(const QString& id)
         }
         if (!lessons_[i]) {
             lessons_[i] = entries_[i].make({state_, *this, messageBox_, saveServices_});
-            ui::addScreenKeys(lessons_[i]->window(), [this] { endProgram(); });
-            ui::installSaveCommands(lessons_[i]->window(), lessons_[i]->saveOffer(), saveServices_);
+            ui::Lesson& made = *lessons_[i];
+            QWidget& window = made.window();
+            ui::addScreenKeys(window, [this] { endProgram(); });
+            ui::installSaveCommands(window, made.saveOffer(), saveServices_);
+            if (entries_[i].playsRun) {
+                ui::installAnimationCommand(window, made,
+                                            {ui::askAnimationChoice, saveServices_.choosePath, messageBox_});
+            }
+            ui::installLessonCommands(window, made, [this](const QString& lessonId) { return findLesson(lessonId); },
+                                      {saveServices_.choosePath, chooseOpenPath_, messageBox_});
         }
-        return *lessons_[i];
+        return lessons_[i].get();
     }
-    throw std::out_of_range("no lesson " + id.toStdString());
+    return nullptr;
 }
 
 void Program::showIntroduction()

@@ -20,14 +20,16 @@ namespace shell {
 // The whole program: its shared state and its lessons (shell/Lessons.cpp).
 // The first lesson's screen is made at start; every other one is made
 // (loaded) at its first use and lives until the program ends. Screens are
-// never closed by the program. Each screen gets the keys every screen shares
-// and its lesson's save commands.
+// never closed by the program. Each screen gets the keys every screen shares,
+// its lesson's save commands, the lesson file commands and, on a lesson that
+// plays a run, "Αποθήκευση κίνησης…".
 class Program final : public ui::Navigator {
 public:
-    // messageBox shows the program's one message and a failed save; a test
-    // may record it. choosePath asks where the save commands write.
-    explicit Program(ui::MessageBox messageBox = ui::showModalMessage,
-                     ui::SavePathChooser choosePath = ui::askSavePath);
+    // messageBox shows the program's one message, a failed save and a lesson
+    // file refused; a test may record it. choosePath asks where the save
+    // commands write, chooseOpenPath which lesson file to open.
+    explicit Program(ui::MessageBox messageBox = ui::showModalMessage, ui::SavePathChooser choosePath = ui::askSavePath,
+                     ui::OpenPathChooser chooseOpenPath = ui::askOpenPath);
     ~Program() override;
 
     Program(const Program&) = delete;
@@ -35,12 +37,22 @@ public:
 
     // Shows the first lesson's screen (the wave screen) at its design size.
     void start();
+    // Starts at the screen of that lesson, opened as its button on another
+    // screen opens it; the first lesson's, or an empty id, as start() does.
+    void startAt(const QString& id);
+
+    // Opens a lesson file as "Άνοιγμα μαθήματος…" does: its screen in front
+    // with its settings, or a Greek message and no screen changed. True when
+    // it was opened.
+    bool openLessonFile(const QString& path);
 
     kymata::ProgramState& state() { return state_; }
 
     // The lesson of that id, made at its first use; an id that no lesson has
     // is a fault of the caller (std::out_of_range).
     ui::Lesson& lesson(const QString& id);
+    // The same, or null for an id that no lesson has.
+    ui::Lesson* findLesson(const QString& id);
 
     // True once the program was ended.
     bool hasEnded() const { return ended_; }
@@ -56,6 +68,7 @@ private:
     kymata::ProgramState state_;
     ui::MessageBox messageBox_;
     ui::SaveServices saveServices_;
+    ui::OpenPathChooser chooseOpenPath_;
     std::vector<ui::LessonEntry> entries_;
     // One place per entry, empty until the lesson is made.
     std::vector<std::unique_ptr<ui::Lesson>> lessons_;

@@ -12,11 +12,16 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
+
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace twomedia {
 namespace {
@@ -38,6 +43,29 @@ QList<QPointF> measuredPoints(const std::vector<tm::ChartPoint>& points, bool re
         }
     }
     return plotted;
+}
+
+// The measured point of one ratio farthest from the theory, in words:
+// "A1/A0: 0,031 στο c1/c2 = 0,5".
+QString largestGapText(const std::vector<tm::ChartPoint>& points, bool reflected)
+{
+    const QString name = reflected ? QStringLiteral("A1/A0") : QStringLiteral("B1/A0");
+    std::optional<std::pair<double, double>> largest; // gap, speed ratio
+    for (const tm::ChartPoint& point : points) {
+        const std::optional<double>& value = reflected ? point.measured.reflected : point.measured.transmitted;
+        if (value) {
+            const double gap = std::abs(*value - (reflected ? point.theory.reflected : point.theory.transmitted));
+            if (!largest || gap > largest->first) {
+                largest = std::pair{gap, point.speedRatio};
+            }
+        }
+    }
+    if (!largest) {
+        return QStringLiteral("%1: καμία μέτρηση").arg(name);
+    }
+    const QLocale locale;
+    return QStringLiteral("%1: %2 στο c1/c2 = %3")
+        .arg(name, locale.toString(largest->first, 'g', 2), locale.toString(largest->second, 'g', 3));
 }
 
 } // namespace
@@ -130,6 +158,9 @@ void ReflectionChartWindow::plotPoints()
     const auto theory = tm::theoryRatios(tm::speedFromScroll(endSideValue_), tm::speedFromScroll(sourceSideValue_));
     const double ratio = static_cast<double>(endSideValue_) / sourceSideValue_;
     current_->replace({{ratio, theory.reflected}, {ratio, theory.transmitted}});
+    view_->setAccessibleDescription(
+        ui::charts::describeChart(*view_->chart()) + QStringLiteral(" Μεγαλύτερη απόσταση μέτρησης από τη θεωρία: ")
+        + largestGapText(points_, true) + QStringLiteral("· ") + largestGapText(points_, false) + QLatin1Char('.'));
 }
 
 QByteArray ReflectionChartWindow::csv() const

@@ -3,7 +3,7 @@
 
 // What the two-media screen offers the keyboard and screen readers: the
 // names, descriptions, labels and Tab order of its controls, and its picture
-// in words.
+// in words, told at the key moments of the pulse's run.
 
 #include "twomedia/TwoMediaScreen.h"
 
@@ -12,6 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/DescribedPicture.h"
 #include "ui/NumberFormat.h"
+#include "ui/TimeBar.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -35,12 +36,12 @@ void TwoMediaScreen::describeForAccess()
     ui::describeControls(
         *this,
         {{"cmeso1", QStringLiteral("c1, ταχύτητα στο πρώτο μέσο"),
-          QStringLiteral("Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά: η τιμή 5 "
-                         "δίνει c1 = 0,05. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
+          QStringLiteral("Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. Από 1 "
+                         "έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
           "Label1", barKeys},
          {"cmesso2", QStringLiteral("c2, ταχύτητα στο δεύτερο μέσο"),
-          QStringLiteral("Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά: η τιμή "
-                         "30 δίνει c2 = 0,30. Από 1 έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
+          QStringLiteral("Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. Από 1 "
+                         "έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
           "Label2", barKeys},
          {"platos", QStringLiteral("πλάτος του παλμού"),
           QStringLiteral("Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από 10 έως "
@@ -69,7 +70,8 @@ void TwoMediaScreen::describeForAccess()
           nullptr, QStringLiteral("Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.")},
          {"Command4", {}, QStringLiteral("Κρύβει την οθόνη και ανοίγει την εισαγωγή.")}});
 
-    new ui::DescribedPicture(*this, [this] { return pictureState(); });
+    auto* picture = new ui::DescribedPicture(*this, [this] { return pictureState(); });
+    connect(pulseTimeBar_, &ui::TimeBar::moment, picture, &ui::DescribedPicture::tell);
 }
 
 ui::PictureState TwoMediaScreen::pictureState() const
@@ -82,8 +84,7 @@ ui::PictureState TwoMediaScreen::pictureState() const
         std::span<const double>(&state_.pulseTable(0, std::max(row - rowsBack, 0)), beads)};
     return {
         QString::fromStdString(kymata::twomedia::describeTwoMediaFrame(frame, ui::decimalSeparator().toStdString())),
-        QStringLiteral("Ένδειξη πλατών"), readoutLine_->text(),
-        pulsePlayback().isPlaying() || numericalPlayback().isPlaying()};
+        QStringLiteral("Ένδειξη πλατών"), readoutLine_->text()};
 }
 
 } // namespace twomedia

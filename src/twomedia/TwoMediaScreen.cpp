@@ -139,7 +139,9 @@ void TwoMediaScreen::buildMeasurementControls()
     measuredLabel_ =
         ui::addLabel(*this, "measuredRatios", QStringLiteral("Μετρήσεις: μετά το ΞΕΚΙΝΑ"), {2160, 1800, 6300, 615});
     measuredLabel_->setWordWrap(true);
-    measuredLabel_->setAccessibleName(QStringLiteral("Μετρημένοι λόγοι"));
+    // No name of its own: screen readers read its text, the measured ratios.
+    measuredLabel_->setAccessibleDescription(
+        QStringLiteral("Μετρημένοι λόγοι A1/A0 και B1/A0 του παλμού που παίζει, δίπλα στη θεωρία"));
     chartButton_ = ui::addButton(*this, "chartButton", QStringLiteral("ΔΙΑΓΡΑΜΜΑ"), {8640, 1860, 1455, 375});
     connect(chartButton_, &QPushButton::clicked, this, &TwoMediaScreen::openChart);
     auto* chartKey = new QShortcut(QKeySequence(Qt::Key_F7), this);

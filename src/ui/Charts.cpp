@@ -15,6 +15,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -30,6 +31,49 @@ void styleAxis(QAbstractAxis& axis, const QString& title)
     axis.setTitleText(title);
     axis.setTitleFont(plainSans(labelPoints));
     axis.setLabelsFont(plainSans(labelPoints));
+}
+
+QString number(double value)
+{
+    return QLocale().toString(value, 'g', 3);
+}
+
+// "λόγος πλατών από -1 έως 1", or "= 0,5" when all points share the value.
+QString spanText(const QString& title, double low, double high)
+{
+    if (low == high) {
+        return QStringLiteral("%1 = %2").arg(title, number(low));
+    }
+    return QStringLiteral("%1 από %2 έως %3").arg(title, number(low), number(high));
+}
+
+QString axisTitle(QXYSeries& series, Qt::Orientation orientation)
+{
+    for (const QAbstractAxis* axis : series.attachedAxes()) {
+        if (axis->orientation() == orientation) {
+            return axis->titleText();
+        }
+    }
+    return orientation == Qt::Horizontal ? QStringLiteral("x") : QStringLiteral("y");
+}
+
+QString describeSeries(QXYSeries& series)
+{
+    const QList<QPointF> points = series.points();
+    if (points.isEmpty()) {
+        return QStringLiteral("%1: κανένα σημείο.").arg(series.name());
+    }
+    QPointF low = points.front();
+    QPointF high = points.front();
+    for (const QPointF& point : points) {
+        low = {std::min(low.x(), point.x()), std::min(low.y(), point.y())};
+        high = {std::max(high.x(), point.x()), std::max(high.y(), point.y())};
+    }
+    const QString count =
+        points.size() == 1 ? QStringLiteral("1 σημείο") : QStringLiteral("%1 σημεία").arg(points.size());
+    return QStringLiteral("%1: %2, %3, %4.")
+        .arg(series.name(), count, spanText(axisTitle(series, Qt::Horizontal), low.x(), high.x()),
+             spanText(axisTitle(series, Qt::Vertical), low.y(), high.y()));
 }
 
 } // namespace
@@ -140,6 +184,20 @@ QChartView* newChartView(QChart* chart, const QString& accessibleName, QWidget* 
     view->setAccessibleName(accessibleName);
     view->setFocusPolicy(Qt::StrongFocus);
     return view;
+}
+
+QString describeChart(const QChart& chart)
+{
+    QStringList sentences;
+    if (!chart.title().isEmpty()) {
+        sentences.append(chart.title() + QLatin1Char('.'));
+    }
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+            sentences.append(describeSeries(*xy));
+        }
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 SaveOffer chartSaveOffer(const QString& fileStem, QChartView& view, std::function<QByteArray()> data)

@@ -61,6 +61,12 @@ QScatterSeries* addMarkers(QChart& chart, const QString& name, const QList<QPoin
 // a Tab stop with the given Greek accessible name.
 QChartView* newChartView(QChart* chart, const QString& accessibleName, QWidget* parent);
 
+// The chart in words, for screen readers: its title, then each series by
+// its legend entry, with how many points it has and the range of each axis
+// it spans ("A1/A0, θεωρία: 200 σημεία, λόγος ταχυτήτων c1/c2 από 0,005 έως
+// 200, λόγος πλατών από -1 έως 1."), numbers with the locale's separator.
+QString describeChart(const QChart& chart);
+
 // What the save commands offer for a chart: the view as PNG, the chart
 // redrawn as SVG vector shapes, and the chart's data as CSV.
 SaveOffer chartSaveOffer(const QString& fileStem, QChartView& view, std::function<QByteArray()> data);

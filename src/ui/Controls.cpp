@@ -5,6 +5,10 @@
 
 #include "ui/CommandButton.h"
 
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +17,8 @@
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+
+#include <utility>
 
 namespace ui {
 
@@ -62,6 +68,91 @@ protected:
     }
 };
 
+// A read-out reached by Tab keeps its text unselected, as it is reached by
+// a click: a screen reader would read the selected text a second time.
+class ReadOutBox final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&unselected);
+    }
+};
+
+// Home and End set a number box to its ends, as they do a scroll bar,
+// instead of moving the text cursor.
+class EndKeys final : public QObject {
+public:
+    explicit EndKeys(QDoubleSpinBox& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool home = key->key() == Qt::Key_Home;
+        if ((!home && key->key() != Qt::Key_End) || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        box_.setValue(home ? box_.minimum() : box_.maximum());
+        // Told as the box tells a step of its arrows, so that screen readers
+        // speak the new value.
+        QAccessibleValueChangeEvent changed(&box_, box_.value());
+        QAccessible::updateAccessibility(&changed);
+        return true;
+    }
+
+private:
+    QDoubleSpinBox& box_;
+};
+
+// Keeps a slider's description telling its value and what the label beside
+// it shows for that value, e.g. "... Η τιμή 5 δίνει «c1 = 0,05».", at each
+// move and whenever the slider takes the focus. The label's text is given
+// after the slider's own handlers have written it.
+class ValueDescription final : public QObject {
+public:
+    ValueDescription(QAbstractSlider& slider, const QLabel& label, QString description)
+        : QObject(&slider), slider_(slider), label_(label), description_(std::move(description))
+    {
+        connect(&slider, &QAbstractSlider::valueChanged, this, &ValueDescription::update);
+        slider.installEventFilter(this);
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            update();
+        }
+        return false;
+    }
+
+private:
+    void update()
+    {
+        QString text = description_;
+        if (!text.isEmpty()) {
+            text += QLatin1Char(' ');
+        }
+        text +=
+            QStringLiteral("Η τιμή %1 δίνει «%2».").arg(QString::number(slider_.value()), label_.text().simplified());
+        if (slider_.accessibleDescription() != text) {
+            slider_.setAccessibleDescription(text);
+        }
+    }
+
+    QAbstractSlider& slider_;
+    const QLabel& label_;
+    QString description_;
+};
+
 } // namespace
 
 template <typename Control>
@@ -100,7 +191,7 @@ QLabel* addLabel(QWidget& form, const QString& name, const QString& caption, Twi
 
 QLineEdit* addTextBox(QWidget& form, const QString& name, const QString& text, TwipsRect where)
 {
-    auto* box = addControl<QLineEdit>(form, name, where);
+    auto* box = addControl<ReadOutBox>(form, name, where);
     box->setText(text);
     box->setReadOnly(true);
     return box;
@@ -119,6 +210,11 @@ QScrollBar* addScrollBar(QWidget& form, const QString& name, Qt::Orientation ori
     bar->setValue(range.value);
     bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
+}
+
+void homeAndEndGoToEnds(QDoubleSpinBox& box)
+{
+    new EndKeys(box);
 }
 
 void describeControls(QWidget& form, std::initializer_list<ControlAccess> controls)
@@ -141,9 +237,10 @@ void describeControls(QWidget& form, std::initializer_list<ControlAccess> contro
         }
         if (access.labelName != nullptr) {
             auto* label = form.findChild<QLabel*>(QString::fromLatin1(access.labelName));
-            Q_ASSERT_X(label != nullptr, "describeControls", access.labelName);
-            if (label != nullptr) {
-                label->setBuddy(control);
+            auto* slider = qobject_cast<QAbstractSlider*>(control);
+            Q_ASSERT_X(label != nullptr && slider != nullptr, "describeControls", access.labelName);
+            if (label != nullptr && slider != nullptr) {
+                new ValueDescription(*slider, *label, access.description);
             }
         }
         if (previous != nullptr) {

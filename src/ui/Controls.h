@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,7 +30,8 @@ QRadioButton* addOptionButton(QWidget& form, const QString& name, const QString&
 QLabel* addLabel(QWidget& form, const QString& name, const QString& caption, TwipsRect where);
 
 // A read-out box: the program writes it; the user can focus it, select its
-// text and copy it, but not edit it.
+// text and copy it, but not edit it. Tab reaches it without selecting its
+// text, so that a screen reader reads it once.
 QLineEdit* addTextBox(QWidget& form, const QString& name, const QString& text, TwipsRect where);
 
 // A scroll bar's integer range; LargeChange 0 keeps the toolkit's default.
@@ -46,10 +48,18 @@ struct ScrollRange {
 QScrollBar* addScrollBar(QWidget& form, const QString& name, Qt::Orientation orientation, ScrollRange range,
                          TwipsRect where);
 
+// Home and End set the box to its minimum and maximum.
+void homeAndEndGoToEnds(QDoubleSpinBox& box);
+
 // What a screen reader says of one control of a screen, found by its
-// objectName: its accessible name and description, the label that shows its
-// value (tied to it as its buddy and by a labelled-by relation), and a
-// tooltip that names its keys. Empty fields leave the control as it is.
+// objectName: its accessible name and description, the label that shows
+// what a scroll bar's value gives, and a tooltip that names its keys. Empty
+// fields leave the control as it is.
+//
+// A scroll bar is spoken by its own name, its role and its value; the
+// label's text is added to its description with the value, and follows
+// them: "... Η τιμή 5 δίνει «c1 = 0,05».". The label is no buddy of the bar,
+// since screen readers would then call the bar by the label's text.
 struct ControlAccess {
     const char* objectName;
     QString name;
@@ -60,7 +70,8 @@ struct ControlAccess {
 
 // Applies the table to the form's controls, and makes its order, from the
 // first row to the last, the Tab order of those controls. A name in the
-// table that the form lacks is a programming error: it fails an assertion.
+// table that the form lacks, or a label given to a control that is no
+// scroll bar, is a programming error: it fails an assertion.
 void describeControls(QWidget& form, std::initializer_list<ControlAccess> controls);
 
 } // namespace ui

@@ -3,7 +3,8 @@
 
 #include "ui/DescribedPicture.h"
 
-#include <QApplication>
+#include "ui/Announcer.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -26,7 +27,8 @@ bool takesFocus(const QWidget& widget)
 } // namespace
 
 DescribedPicture::DescribedPicture(QWidget& screen, Sample sample)
-    : QObject(&screen), screen_(screen), sample_(std::move(sample)), holder_(new QLabel(&screen))
+    : QObject(&screen), screen_(screen), sample_(std::move(sample)), holder_(new QLabel(&screen)),
+      announcer_(new Announcer(screen))
 {
     // A label with a picture is an image to the accessibility tools; a
     // transparent pixel draws nothing.
@@ -60,22 +62,30 @@ QWidget& DescribedPicture::holder()
 
 void DescribedPicture::refresh()
 {
-    const PictureState now = sample_();
+    sampleNow();
+}
+
+PictureState DescribedPicture::sampleNow()
+{
+    PictureState now = sample_();
     if (now.description != description_) {
         description_ = now.description;
-        if (announcedOn_ != holder_) {
-            holder_->setAccessibleDescription(description_);
-        }
+        holder_->setAccessibleDescription(description_);
     }
-    const bool stopped = wasRunning_ && !now.running;
-    wasRunning_ = now.running;
-    if (stopped) {
-        QString text = now.description;
+    return now;
+}
+
+void DescribedPicture::tell(const QString& moment, bool withPicture)
+{
+    QString text = moment;
+    if (withPicture) {
+        const PictureState now = sampleNow();
         if (!now.readout.isEmpty()) {
-            text = now.readoutName + QStringLiteral(": ") + now.readout + QStringLiteral(". ") + text;
+            text += QStringLiteral(" ") + now.readoutName + QStringLiteral(": ") + now.readout + QStringLiteral(".");
         }
-        announce(text);
+        text += QStringLiteral(" ") + now.description;
     }
+    announcer_->announce(text);
 }
 
 void DescribedPicture::toggleFocus()
@@ -98,31 +108,6 @@ void DescribedPicture::toggleFocus()
     holder_->setFocus(Qt::ShortcutFocusReason);
 }
 
-void DescribedPicture::announce(const QString& text)
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (focused == nullptr || focused->window() != &screen_) {
-        return;
-    }
-    if (announcedOn_ != focused) {
-        endAnnouncement();
-        announcedOn_ = focused;
-        descriptionBeforeAnnouncement_ = focused->accessibleDescription();
-        focused->installEventFilter(this);
-    }
-    focused->setAccessibleDescription(text);
-}
-
-void DescribedPicture::endAnnouncement()
-{
-    if (announcedOn_ == nullptr) {
-        return;
-    }
-    announcedOn_->removeEventFilter(this);
-    announcedOn_->setAccessibleDescription(announcedOn_ == holder_ ? description_ : descriptionBeforeAnnouncement_);
-    announcedOn_ = nullptr;
-}
-
 bool DescribedPicture::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &screen_) {
@@ -132,8 +117,6 @@ bool DescribedPicture::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::Hide) {
             sampler_.stop();
         }
-    } else if (watched == announcedOn_ && event->type() == QEvent::FocusOut) {
-        endAnnouncement();
     }
     return false;
 }

@@ -16,12 +16,13 @@ class QWidget;
 
 namespace ui {
 
+class Announcer;
+
 // What a screen's picture shows now, in words, and the read-out beside it.
 struct PictureState {
     QString description;
-    QString readoutName;  // how the read-out is called, e.g. "Ένδειξη"
-    QString readout;      // the read-out's text as it stands
-    bool running = false; // whether an animation plays the picture now
+    QString readoutName; // how the read-out is called, e.g. "Ένδειξη"
+    QString readout;     // the read-out's text as it stands
 };
 
 // The text alternative of a screen's picture for screen readers.
@@ -34,10 +35,10 @@ struct PictureState {
 // to the control that had it.
 //
 // The screen is sampled a few times a second while its window is shown, not
-// at every frame. When a run stops (pauses or ends), the read-out and the
-// description are told at once: they become, until the focus moves on, the
-// description of the focused control, whose description change a screen
-// reader speaks.
+// at every frame. At a key moment (a run pausing or ending, a step that has
+// settled, a finished solve) the screen tells it: the moment, the read-out
+// and the description are announced once, through the screen's Announcer;
+// no control's own description changes.
 class DescribedPicture : public QObject {
     Q_OBJECT
 
@@ -59,22 +60,25 @@ public:
     // F6: to the description, or back to where the focus was.
     void toggleFocus();
 
+    // Announces a key moment: "Παύση. Γραμμή 250, χρόνος 150,00." followed,
+    // with the picture, by the read-out and the description as they stand
+    // now.
+    void tell(const QString& moment, bool withPicture = true);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void announce(const QString& text);
-    void endAnnouncement();
+    // Samples the screen, keeping the holder's description current.
+    PictureState sampleNow();
 
     QWidget& screen_;
     Sample sample_;
     QLabel* holder_;
     QTimer sampler_;
+    Announcer* announcer_;
     QString description_;
-    bool wasRunning_ = false;
     QPointer<QWidget> focusBefore_;
-    QPointer<QWidget> announcedOn_;
-    QString descriptionBeforeAnnouncement_;
 };
 
 } // namespace ui

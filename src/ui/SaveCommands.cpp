@@ -4,6 +4,7 @@
 #include "ui/SaveCommands.h"
 
 #include "ui/SafeSave.h"
+#include "ui/WindowCommand.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -24,18 +25,6 @@ void writeOrReport(QWidget* owner, const QString& path, const QByteArray& bytes,
     if (const auto error = writeFileSafely(path, bytes)) {
         services.report(owner, *error);
     }
-}
-
-QAction* addCommand(QWidget& window, const QString& name, const QString& caption, const QKeySequence& keys,
-                    const QString& toolTip)
-{
-    auto* action = new QAction(caption, &window);
-    action->setObjectName(name);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(toolTip);
-    window.addAction(action);
-    return action;
 }
 
 } // namespace
@@ -90,17 +79,17 @@ void saveData(QWidget* owner, const SaveOffer& offer, const SaveServices& servic
 
 void installSaveCommands(QWidget& window, SaveOffer offer, SaveServices services)
 {
-    QAction* image = addCommand(window, QStringLiteral("saveImageAction"), saveImageCaption,
-                                QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Αποθήκευση εικόνας (Ctrl+S)"));
-    QAction* data = addCommand(window, QStringLiteral("saveDataAction"), saveDataCaption,
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                               QStringLiteral("Αποθήκευση δεδομένων (Ctrl+Shift+S)"));
+    QAction* image =
+        addWindowCommand(window, QStringLiteral("saveImageAction"), saveImageCaption,
+                         QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Αποθήκευση εικόνας (Ctrl+S)"));
+    QAction* data = addWindowCommand(window, QStringLiteral("saveDataAction"), saveDataCaption,
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                     QStringLiteral("Αποθήκευση δεδομένων (Ctrl+Shift+S)"));
     data->setEnabled(static_cast<bool>(offer.data));
     QWidget* owner = &window;
     QObject::connect(image, &QAction::triggered, owner,
                      [owner, offer, services] { saveImage(owner, offer, services); });
     QObject::connect(data, &QAction::triggered, owner, [owner, offer, services] { saveData(owner, offer, services); });
-    window.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 } // namespace ui

@@ -32,19 +32,38 @@ void SaveFolderMemory::remember(const QString& chosenFile)
     settings_.setValue(folderKey, QFileInfo(chosenFile).absolutePath());
 }
 
-QString askSavePath(QWidget* owner, const QString& caption, const QString& fileName, const QString& filters)
+namespace {
+
+// Asks through `dialog`, given the remembered folder, and remembers the
+// folder of the file chosen.
+template <typename Dialog>
+QString askInRememberedFolder(Dialog dialog)
 {
     // The user's own configuration (~/.config/kymata/kymata.conf on Linux),
     // never a file beside the program.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("kymata"),
                        QStringLiteral("kymata"));
     SaveFolderMemory memory(settings);
-    const QString chosen =
-        QFileDialog::getSaveFileName(owner, caption, QDir(memory.folder()).filePath(fileName), filters);
+    const QString chosen = dialog(memory.folder());
     if (!chosen.isEmpty()) {
         memory.remember(chosen);
     }
     return chosen;
+}
+
+} // namespace
+
+QString askSavePath(QWidget* owner, const QString& caption, const QString& fileName, const QString& filters)
+{
+    return askInRememberedFolder([&](const QString& folder) {
+        return QFileDialog::getSaveFileName(owner, caption, QDir(folder).filePath(fileName), filters);
+    });
+}
+
+QString askOpenPath(QWidget* owner, const QString& caption, const QString& filters)
+{
+    return askInRememberedFolder(
+        [&](const QString& folder) { return QFileDialog::getOpenFileName(owner, caption, folder, filters); });
 }
 
 } // namespace ui

@@ -39,4 +39,11 @@ using SavePathChooser =
 // remembering the folder chosen.
 QString askSavePath(QWidget* owner, const QString& caption, const QString& fileName, const QString& filters);
 
+// Asks which file to open; returns its path, or an empty string when the
+// user cancelled.
+using OpenPathChooser = std::function<QString(QWidget* owner, const QString& caption, const QString& filters)>;
+
+// The open dialog of the toolkit, in the same remembered folder.
+QString askOpenPath(QWidget* owner, const QString& caption, const QString& filters);
+
 } // namespace ui

@@ -21,12 +21,19 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 namespace {
 
 // How often the slider and read-out follow a playing run.
 constexpr int refreshPeriodMs = 100;
+
+// How long the row must stay put after a step or a move of the slider
+// before it is told: a held key or a drag is told once, where it stops.
+constexpr int settlePeriodMs = 400;
+
+const QString speedKeys = QStringLiteral("Ταχύτητα κίνησης (+ πιο γρήγορα, − πιο αργά)");
 
 bool isArrow(int key)
 {
@@ -81,15 +88,23 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     speedList_ = new QComboBox(this);
     speedList_->setObjectName(QStringLiteral("timeBarSpeed"));
     speedList_->setAccessibleName(QStringLiteral("Ταχύτητα"));
-    speedList_->setToolTip(QStringLiteral("Ταχύτητα κίνησης (+ πιο γρήγορα, − πιο αργά)"));
+    speedList_->setToolTip(speedKeys);
     for (const kymata::PlaybackSpeed::Choice& choice : kymata::PlaybackSpeed::choices) {
         speedList_->addItem(QString::fromUtf8(choice.label.data(), static_cast<qsizetype>(choice.label.size())));
     }
     speedList_->setCurrentIndex(driver_.speed().index());
+    // A list's name on the desktop's bus is its current choice, which
+    // screen readers do not read once a label names the list: the
+    // description begins with it, and each change of speed is told.
+    auto* speedLabel = new QLabel(QStringLiteral("Ταχύτητα"), this);
+    speedLabel->setObjectName(QStringLiteral("timeBarSpeedLabel"));
+    speedLabel->setBuddy(speedList_);
 
+    // No name of its own: screen readers read its text, the row and time.
     frameReadout_ = new QLabel(this);
     frameReadout_->setObjectName(QStringLiteral("timeBarFrame"));
-    frameReadout_->setAccessibleName(QStringLiteral("Γραμμή και χρόνος"));
+    frameReadout_->setAccessibleDescription(
+        QStringLiteral("Η γραμμή του πίνακα που δείχνει η εικόνα, και ο χρόνος της"));
     // Wide enough for any row of a run, so that a new text never lays the
     // bar out again: a tick then repaints the read-out and the slider only.
     frameReadout_->setFixedWidth(frameReadout_->fontMetrics().horizontalAdvance(frameText(8888)) + 8);
@@ -101,6 +116,7 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
         controls->addWidget(control);
     }
     controls->addWidget(scrubber_, 1);
+    controls->addWidget(speedLabel);
     controls->addWidget(speedList_);
     controls->addWidget(frameReadout_);
 
@@ -111,6 +127,7 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     // Every position of the slider is a frame of the run: a drag between two
     // frames lands on the nearer one, and the slider shows it.
     connect(scrubber_, &QSlider::valueChanged, this, [this](int row) {
+        settle_.start();
         driver_.seek(driver_.playback().nearestFrame(row));
         showShownRow();
     });
@@ -124,16 +141,27 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
             showShownRow();
         }
     });
+    settle_.setSingleShot(true);
+    settle_.setInterval(settlePeriodMs);
+    connect(&settle_, &QTimer::timeout, this, &TimeBar::tellSettledRow);
     connect(&driver_, &PlaybackDriver::playingChanged, this, &TimeBar::showPlaying);
-    connect(&driver_, &PlaybackDriver::runLoaded, this, &TimeBar::enableForRun);
+    connect(&driver_, &PlaybackDriver::runLoaded, this, [this] {
+        runStarting_ = true;
+        enableForRun();
+    });
     connect(&driver_, &PlaybackDriver::runShortened, this, [this] {
         const QSignalBlocker quiet(scrubber_);
         scrubber_->setMinimum(driver_.playback().run().firstRow);
     });
     connect(&driver_, &PlaybackDriver::speedChanged, this, [this](int index) {
-        const QSignalBlocker quiet(speedList_);
-        speedList_->setCurrentIndex(index);
+        {
+            const QSignalBlocker quiet(speedList_);
+            speedList_->setCurrentIndex(index);
+        }
+        describeSpeed();
+        emit moment(QStringLiteral("Ταχύτητα ") + speedList_->currentText() + QStringLiteral("."), false);
     });
+    describeSpeed();
 
     addShortcut(QKeySequence(Qt::Key_Space), &TimeBar::togglePlaying);
     addShortcut(QKeySequence(Qt::Key_Right), &TimeBar::stepForward);
@@ -226,7 +254,7 @@ void TimeBar::followTicks()
 void TimeBar::showShownRow()
 {
     const kymata::Playback& playback = driver_.playback();
-    const int row = playback.shownRow().value_or(playback.run().firstRow);
+    const int row = shownRow();
     {
         const QSignalBlocker quiet(scrubber_);
         scrubber_->setValue(row);
@@ -243,6 +271,7 @@ void TimeBar::showPlaying(bool playing)
     if (!playing) {
         showShownRow();
     }
+    tellPlaying(playing);
     playButton_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     playButton_->setAccessibleName(playing ? QStringLiteral("Παύση") : QStringLiteral("Αναπαραγωγή"));
 }
@@ -269,6 +298,46 @@ void TimeBar::enableForRun()
     showShownRow();
 }
 
+void TimeBar::tellPlaying(bool playing)
+{
+    const bool wasPlaying = std::exchange(playing_, playing);
+    const bool starting = std::exchange(runStarting_, false);
+    const kymata::Playback& playback = driver_.playback();
+    if (playing && (starting || !wasPlaying)) {
+        emit moment(QStringLiteral("Αναπαραγωγή. ") + frameText(playback.nextRow()) + QStringLiteral("."), false);
+    } else if (!playing && wasPlaying) {
+        if (settle_.isActive()) {
+            // A step paused the run: the row it settles on is told with it.
+            pausedBySettle_ = true;
+            return;
+        }
+        // Told once the tick that stopped the run has shown its row.
+        const QString what = playback.isAtEnd() ? QStringLiteral("Τέλος της κίνησης. ") : QStringLiteral("Παύση. ");
+        QTimer::singleShot(0, this,
+                           [this, what] { emit moment(what + frameText(shownRow()) + QStringLiteral("."), true); });
+    }
+}
+
+void TimeBar::tellSettledRow()
+{
+    const bool paused = std::exchange(pausedBySettle_, false);
+    if (playing_) {
+        return;
+    }
+    emit moment((paused ? QStringLiteral("Παύση. ") : QString()) + frameText(shownRow()) + QStringLiteral("."), true);
+}
+
+int TimeBar::shownRow() const
+{
+    const kymata::Playback& playback = driver_.playback();
+    return playback.shownRow().value_or(playback.run().firstRow);
+}
+
+void TimeBar::describeSpeed()
+{
+    speedList_->setAccessibleDescription(speedList_->currentText() + QStringLiteral(". ") + speedKeys);
+}
+
 void TimeBar::togglePlaying()
 {
     driver_.togglePlaying();
@@ -276,18 +345,21 @@ void TimeBar::togglePlaying()
 
 void TimeBar::stepForward()
 {
+    settle_.start();
     driver_.step(1);
     showShownRow();
 }
 
 void TimeBar::stepBack()
 {
+    settle_.start();
     driver_.step(-1);
     showShownRow();
 }
 
 void TimeBar::goToStart()
 {
+    settle_.start();
     driver_.goToStart();
     showShownRow();
 }

@@ -34,6 +34,11 @@ class PlaybackDriver;
 // is paused, and right after any control or key of the bar, they show the
 // row on screen exactly.
 //
+// Key moments are told through the moment signal, once each: the start of
+// the run, a pause or its end, and a row that a step, the start button or
+// the slider has reached and that stays put for a moment (a held key or a
+// drag is told where it stops). A change of speed is told too.
+//
 // Keys, whenever the form is active: Space plays or pauses, Right and Left
 // step, Home goes to the start, + and - change the speed. A focused control
 // that needs one of these keys keeps it: a scroll bar or slider its arrows
@@ -46,6 +51,12 @@ public:
 
     // The read-out for a row: "Γραμμή 250, χρόνος 150,00".
     QString frameText(int row) const;
+
+signals:
+    // A key moment for screen readers, in words ("Παύση. Γραμμή 250, χρόνος
+    // 150,00."); withPicture when the picture's read-out and description at
+    // that moment belong with it.
+    void moment(const QString& text, bool withPicture);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +72,10 @@ private:
     void followTicks();
     void showPlaying(bool playing);
     void enableForRun();
+    int shownRow() const;
+    void tellPlaying(bool playing);
+    void tellSettledRow();
+    void describeSpeed();
 
     void togglePlaying();
     void stepForward();
@@ -82,6 +97,10 @@ private:
     std::vector<QShortcut*> shortcuts_;
     QTimer refresh_;
     bool refreshDue_ = false;
+    QTimer settle_;
+    bool playing_ = false;        // as last told
+    bool runStarting_ = false;    // a run was loaded; its start is yet to be told
+    bool pausedBySettle_ = false; // a step paused the run; told with its row
 };
 
 } // namespace ui

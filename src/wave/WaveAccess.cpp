@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the wave screen offers the keyboard and screen readers: the names,
-// descriptions and Tab order of its controls, and its picture in words.
+// descriptions and Tab order of its controls, and its picture in words, told
+// at the key moments of the run.
 
 #include "wave/WaveScreen.h"
 
@@ -10,6 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/DescribedPicture.h"
 #include "ui/NumberFormat.h"
+#include "ui/TimeBar.h"
 #include "wave/PictureDescription.h"
 
 #include <QLineEdit>
@@ -46,7 +48,8 @@ void WaveScreen::describeForAccess()
                  nullptr,
                  QStringLiteral("Τερματισμός του προγράμματος (Ctrl+Q).")}});
 
-    new ui::DescribedPicture(*this, [this] { return pictureState(); });
+    auto* picture = new ui::DescribedPicture(*this, [this] { return pictureState(); });
+    connect(timeBar_, &ui::TimeBar::moment, picture, &ui::DescribedPicture::tell);
 }
 
 ui::PictureState WaveScreen::pictureState() const
@@ -58,7 +61,7 @@ ui::PictureState WaveScreen::pictureState() const
         std::span<const double>(&state_.waveTable(0, row), beads),
         std::span<const double>(&state_.waveTable(0, std::max(row - rowsBack, 0)), beads)};
     return {QString::fromStdString(kymata::wave::describeWaveFrame(frame, ui::decimalSeparator().toStdString())),
-            QStringLiteral("Ένδειξη"), readout_->text(), runPlayback().isPlaying()};
+            QStringLiteral("Ένδειξη"), readout_->text()};
 }
 
 } // namespace wave

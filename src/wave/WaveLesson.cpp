@@ -38,7 +38,8 @@ ui::LessonEntry WaveLesson::entry()
             true,
             1.0,
             {QStringLiteral("wave --end fixed --csv out.csv"),
-             QStringLiteral("wave --end free --row 230 --png wave.png --width 1600 --height 1000")},
+             QStringLiteral("wave --end free --row 230 --png wave.png --width 1600 --height 1000"),
+             QStringLiteral("wave --end free --gif wave.gif --width 800 --height 500 --fps 25")},
             [](const ui::LessonContext& context) { return std::make_unique<WaveLesson>(context); }};
 }
 

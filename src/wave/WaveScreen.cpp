@@ -133,8 +133,13 @@ void WaveScreen::checkRecentSteps(int row, int rowsPerTickNow)
     const kymata::wave::RecentStepsOutcome outcome =
         kymata::wave::checkRecentSteps(state_.waveTable, {row, rowsPerTickNow, state_.nodeCount, state_.lambda});
     if (outcome.readoutWrites > 0) {
-        readout_->setText(QStringLiteral("u1(0)=") + ui::formatTwoDecimals(state_.waveTable(1, row))
-                          + QStringLiteral("sta=") + ui::formatTruth(fixedEnd_->isChecked()));
+        const QString text = QStringLiteral("u1(0)=") + ui::formatTwoDecimals(state_.waveTable(1, row))
+                             + QStringLiteral("sta=") + ui::formatTruth(fixedEnd_->isChecked());
+        // The same text written again changes nothing on screen, but would
+        // send screen readers two text changes a tick.
+        if (readout_->text() != text) {
+            readout_->setText(text);
+        }
     }
 }
 

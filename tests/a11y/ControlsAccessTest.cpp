@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AccessEvents.h"
 #include "ActiveWindow.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,27 +94,39 @@ TEST_F(ControlsAccess, ReadOutIsFocusableSelectableAndCopyableButNotEditable)
     EXPECT_EQ(readout->text(), QStringLiteral("A1/A0 =-0.50")) << "the program still writes it";
 }
 
-TEST_F(ControlsAccess, TableNamesDescribesTiesLabelsAndOrdersTab)
+// A scroll bar is spoken by its own name, its role and its value, in that
+// order, as the bus offers them; its label is no buddy that would lend the
+// bar its text, but is told in the description with the current value.
+TEST_F(ControlsAccess, TableNamesDescribesAndOrdersTabAndTellsALabelInTheDescription)
 {
+    QObject::connect(speed, &QScrollBar::valueChanged, speedLabel, [this](int value) {
+        speedLabel->setText(QStringLiteral("c1 = 0.%1").arg(value, 2, 10, QChar('0')));
+    });
     ui::describeControls(form, {{"Text1", QStringLiteral("Ένδειξη πλατών"), {}, nullptr, {}},
                                 {"platos", QStringLiteral("πλάτος"), QStringLiteral("σε εκατοστά"), nullptr, {}},
-                                {"cmeso1", QStringLiteral("c1, ταχύτητα στο πρώτο μέσο"), QStringLiteral("σε εκατοστά"),
-                                 "Label1", QStringLiteral("c1")}});
+                                {"cmeso1", QStringLiteral("c1, ταχύτητα στο πρώτο μέσο"),
+                                 QStringLiteral("σε εκατοστά."), "Label1", QStringLiteral("c1")}});
 
     EXPECT_EQ(speed->accessibleName(), QStringLiteral("c1, ταχύτητα στο πρώτο μέσο"));
-    EXPECT_EQ(speed->accessibleDescription(), QStringLiteral("σε εκατοστά"));
     EXPECT_EQ(speed->toolTip(), QStringLiteral("c1"));
     EXPECT_EQ(readout->accessibleName(), QStringLiteral("Ένδειξη πλατών"));
-    EXPECT_EQ(speedLabel->buddy(), speed);
+    EXPECT_EQ(height->accessibleDescription(), QStringLiteral("σε εκατοστά"));
+    EXPECT_EQ(speedLabel->buddy(), nullptr);
 
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(speed);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("c1, ταχύτητα στο πρώτο μέσο"));
-    bool labelledByItsLabel = false;
-    for (const auto& [other, relation] : bar->relations(QAccessible::Label)) {
-        labelledByItsLabel = labelledByItsLabel || other->object() == speedLabel;
-    }
-    EXPECT_TRUE(labelledByItsLabel);
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    const QStringList spoken{bar->text(QAccessible::Name), QString::number(bar->role()),
+                             bar->valueInterface()->currentValue().toString()};
+    EXPECT_EQ(spoken, QStringList({QStringLiteral("c1, ταχύτητα στο πρώτο μέσο"),
+                                   QString::number(QAccessible::ScrollBar), QStringLiteral("5")}));
+    EXPECT_TRUE(bar->relations(QAccessible::Label).isEmpty()) << "nothing lends the bar another name";
+    EXPECT_EQ(bar->text(QAccessible::Description), QStringLiteral("σε εκατοστά. Η τιμή 5 δίνει «c1= 0.05»."));
+
+    speed->setFocus();
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Right));
+    EXPECT_EQ(bar->text(QAccessible::Description), QStringLiteral("σε εκατοστά. Η τιμή 6 δίνει «c1 = 0.06»."))
+        << "the description follows the value and the label";
 
     // Tab order follows the table: Text1, platos, cmeso1.
     readout->setFocus();
@@ -120,6 +134,35 @@ TEST_F(ControlsAccess, TableNamesDescribesTiesLabelsAndOrdersTab)
     EXPECT_EQ(QApplication::focusWidget(), height);
     ASSERT_TRUE(pressOnFocus(Qt::Key_Tab));
     EXPECT_EQ(QApplication::focusWidget(), speed);
+}
+
+TEST_F(ControlsAccess, TabReachesAReadOutWithoutSelectingItsText)
+{
+    start->setFocus();
+    QWidget::setTabOrder(start, readout);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Tab));
+    ASSERT_EQ(QApplication::focusWidget(), readout);
+    EXPECT_TRUE(readout->selectedText().isEmpty()) << "a screen reader would read the selection a second time";
+}
+
+TEST_F(ControlsAccess, HomeAndEndSetANumberBoxToItsEndsAndTellItsValue)
+{
+    auto* box = new QDoubleSpinBox(&form);
+    box->setRange(1.0, 1.99);
+    box->setDecimals(2);
+    box->setSingleStep(0.01);
+    box->setValue(1.8);
+    ui::homeAndEndGoToEnds(*box);
+    box->show();
+    box->setFocus();
+    AccessEvents events;
+    ASSERT_TRUE(pressOnFocus(Qt::Key_End));
+    EXPECT_DOUBLE_EQ(box->value(), 1.99);
+    EXPECT_FALSE(AccessEvents::ofType(QAccessible::ValueChanged).empty()) << "a screen reader hears the new value";
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Home));
+    EXPECT_DOUBLE_EQ(box->value(), 1.0);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Up));
+    EXPECT_DOUBLE_EQ(box->value(), 1.01) << "the other keys work as before";
 }
 
 } // namespace

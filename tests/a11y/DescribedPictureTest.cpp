@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/DescribedPicture.h"
+#include "AccessEvents.h"
 #include "ActiveWindow.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -23,8 +24,7 @@ protected:
 
     ui::Form form{"picture", "Εικόνα", {60, 315, 4680, 3225}};
     QPushButton* button = ui::addButton(form, "Command1", QStringLiteral("Ξεκίνα"), {240, 0, 1215, 495});
-    ui::PictureState state{QStringLiteral("Η χορδή ηρεμεί."), QStringLiteral("Ένδειξη"), QStringLiteral("u1(0)=0.00"),
-                           false};
+    ui::PictureState state{QStringLiteral("Η χορδή ηρεμεί."), QStringLiteral("Ένδειξη"), QStringLiteral("u1(0)=0.00")};
     int samples = 0;
     ui::DescribedPicture picture{form, [this] {
                                      ++samples;
@@ -78,38 +78,37 @@ TEST_F(DescribedPictureTest, SamplesAFewTimesASecondWhileShownAndNotWhileHidden)
     EXPECT_EQ(samples, hidden);
 }
 
-TEST_F(DescribedPictureTest, AStoppingRunTellsTheReadOutAndDescriptionOnTheFocusedControl)
+// A key moment is told once through the notification, with the read-out
+// and the description at that moment; the focused control keeps its own
+// description, so that "where am I" never reads an old run's end.
+TEST_F(DescribedPictureTest, AKeyMomentIsAnnouncedWithTheReadOutAndDescriptionAndChangesNoDescription)
 {
     button->setAccessibleDescription(QStringLiteral("υπολογίζει και παίζει"));
-    state.running = true;
-    picture.refresh();
-    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("υπολογίζει και παίζει")) << "nothing while it runs";
-
-    state.running = false;
+    AccessEvents events;
     state.description = QStringLiteral("Παλμός στη χάντρα 20.");
     state.readout = QStringLiteral("u1(0)=0.12sta=-1");
-    picture.refresh();
-    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Ένδειξη: u1(0)=0.12sta=-1. Παλμός στη χάντρα 20."));
+    picture.tell(QStringLiteral("Παύση. Γραμμή 250, χρόνος 150.00."));
+    picture.tell(QStringLiteral("Ταχύτητα ×2."), false);
 
-    picture.refresh();
-    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Ένδειξη: u1(0)=0.12sta=-1. Παλμός στη χάντρα 20."))
-        << "told once, and kept while the focus stays";
-
-    ASSERT_TRUE(pressOnFocus(Qt::Key_F6));
-    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("υπολογίζει και παίζει")) << "its own once left";
+    EXPECT_EQ(AccessEvents::announcements(),
+              QStringList({QStringLiteral("Παύση. Γραμμή 250, χρόνος 150.00. Ένδειξη: u1(0)=0.12sta=-1. Παλμός στη "
+                                          "χάντρα 20."),
+                           QStringLiteral("Ταχύτητα ×2.")}));
+    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("υπολογίζει και παίζει"));
+    for (const AccessEvents::Sent& changed : AccessEvents::ofType(QAccessible::DescriptionChanged)) {
+        EXPECT_EQ(changed.object, &picture.holder()) << "only the picture's own description follows it";
+    }
     EXPECT_EQ(picture.holder().accessibleDescription(), QStringLiteral("Παλμός στη χάντρα 20."));
+    EXPECT_EQ(QApplication::focusWidget(), button);
 }
 
-TEST_F(DescribedPictureTest, AStopWhileTheDescriptionHasFocusTellsItThere)
+TEST_F(DescribedPictureTest, AMomentWithoutAReadOutTellsTheDescription)
 {
-    state.running = true;
-    picture.refresh();
-    ASSERT_TRUE(pressOnFocus(Qt::Key_F6));
-    state.running = false;
-    picture.refresh();
-    EXPECT_EQ(picture.holder().accessibleDescription(), QStringLiteral("Ένδειξη: u1(0)=0.00. Η χορδή ηρεμεί."));
-    ASSERT_TRUE(pressOnFocus(Qt::Key_F6));
-    EXPECT_EQ(picture.holder().accessibleDescription(), QStringLiteral("Η χορδή ηρεμεί."));
+    AccessEvents events;
+    state.readout.clear();
+    picture.tell(QStringLiteral("Λύση με ω = 1,80: 157 σαρώσεις."));
+    EXPECT_EQ(AccessEvents::announcements(),
+              QStringList{QStringLiteral("Λύση με ω = 1,80: 157 σαρώσεις. Η χορδή ηρεμεί.")});
 }
 
 } // namespace

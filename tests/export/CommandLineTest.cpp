@@ -50,7 +50,31 @@ INSTANTIATE_TEST_SUITE_P(
                 "kymata export: unknown screen 'sound'; use wave, twomedia, elliptic or lab"},
         BadCase{"NothingToWrite",
                 {"export", "wave", "--end", "free"},
-                "kymata export wave: nothing to write: give --csv, --png or --svg"},
+                "kymata export wave: nothing to write: give --csv, --png, --svg or --gif"},
+        BadCase{"NothingToWriteWithoutARun",
+                {"export", "elliptic", "--omega", "1.5"},
+                "kymata export elliptic: nothing to write: give --csv, --png or --svg"},
+        BadCase{"GifWithoutARun",
+                {"export", "elliptic", "--gif", "bands.gif"},
+                "kymata export elliptic: Unknown option 'gif'."},
+        BadCase{"GifToStandardOutput",
+                {"export", "wave", "--gif", "-"},
+                "kymata export wave: --gif cannot write to standard output; only --csv can"},
+        BadCase{"FpsAboveRange",
+                {"export", "twomedia", "--gif", "pulse.gif", "--fps", "500"},
+                "kymata export twomedia: --fps must be a whole number from 1 to 100, not '500'"},
+        BadCase{"FromWithoutGif",
+                {"export", "wave", "--from", "10", "--png", "a.png"},
+                "kymata export wave: --from belongs to --gif, which is not given"},
+        BadCase{
+            "ScreenNotSaid", {"--screen"}, "kymata --screen: say which screen: wave, twomedia, elliptic, lab or intro"},
+        BadCase{"ScreenUnknown",
+                {"--screen", "waves"},
+                "kymata --screen: unknown screen 'waves'; use wave, twomedia, elliptic, lab or intro"},
+        BadCase{"ScreenUnknownJoined",
+                {"--screen=lab2"},
+                "kymata --screen: unknown screen 'lab2'; use wave, twomedia, elliptic, lab or intro"},
+        BadCase{"ScreenWithMore", {"--screen", "wave", "extra"}, "kymata --screen: unexpected argument 'extra'"},
         BadCase{"EndMisspelt",
                 {"export", "wave", "--end", "loose", "--csv", "a.csv"},
                 "kymata export wave: --end must be fixed or free, not 'loose'"},
@@ -117,6 +141,36 @@ TEST(CommandLine, ABareProgramOrToolkitArgumentsOpenTheProgram)
     }
 }
 
+TEST(CommandLine, ALessonFileOrAScreenOpensTheProgramThere)
+{
+    const shell::CommandLineOutcome file = read({"/home/teacher/light-to-heavy.kymata"});
+    EXPECT_EQ(file.action, Action::OpenProgram);
+    EXPECT_EQ(file.lessonPath, QStringLiteral("/home/teacher/light-to-heavy.kymata"));
+    EXPECT_TRUE(file.screen.isEmpty());
+    for (const QStringList& arguments : {QStringList{"--screen", "twomedia"}, QStringList{"--screen=twomedia"}}) {
+        const shell::CommandLineOutcome screen = read(arguments);
+        EXPECT_EQ(screen.action, Action::OpenProgram);
+        EXPECT_EQ(screen.exitStatus(), 0);
+        EXPECT_EQ(screen.screen, QStringLiteral("twomedia"));
+        EXPECT_TRUE(screen.lessonPath.isEmpty());
+    }
+    EXPECT_EQ(read({"--screen", "intro"}).screen, QStringLiteral("intro"));
+}
+
+TEST(CommandLine, GifOfARunWithItsRangeAndPace)
+{
+    const shell::CommandLineOutcome outcome =
+        read({"export", "twomedia", "--c1", "36", "--c2", "196", "--gif", "pulse.gif", "--from", "100", "--to", "400",
+              "--fps", "20", "--size", "800x500"});
+    ASSERT_EQ(outcome.action, Action::Export) << outcome.text.toStdString();
+    EXPECT_EQ(outcome.request.gif.path, QStringLiteral("pulse.gif"));
+    EXPECT_EQ(outcome.request.gif.fromRow, 100);
+    EXPECT_EQ(outcome.request.gif.toRow, 400);
+    EXPECT_EQ(outcome.request.gif.framesPerSecond, 20);
+    EXPECT_EQ(outcome.request.pictureSize, QSize(800, 500));
+    EXPECT_TRUE(outcome.request.pngPath.isEmpty());
+}
+
 TEST(CommandLine, HelpNamesEveryScreenWithAnExampleAndVersionGivesTheProjectVersion)
 {
     for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"export", "--help"}}) {
@@ -135,11 +189,15 @@ TEST(CommandLine, HelpNamesEveryScreenWithAnExampleAndVersionGivesTheProjectVers
 }
 
 // The help is made from the lessons' settings; it reads word for word as
-// it always has.
+// it always has, with the lesson files, --screen and --gif added.
 TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
 {
     const QString expected = QStringLiteral(
         "Usage: kymata                        open the program\n"
+        "       kymata FILE.kymata            open the program with a lesson file's screen and "
+        "settings\n"
+        "       kymata --screen SCREEN        open the program at a screen: wave, twomedia, elliptic, "
+        "lab or intro\n"
         "       kymata export SCREEN OPTIONS  write a screen's picture or data, with no window\n"
         "       kymata --help | --version\n"
         "\n"
@@ -175,10 +233,15 @@ TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
         "  --csv FILE   the data as CSV; - writes it to standard output\n"
         "  --png FILE   the screen as it looks, as PNG\n"
         "  --svg FILE   the screen as a vector drawing, as SVG\n"
+        "  --gif FILE   the run as an animated GIF that loops, on a screen with a run\n"
+        "               (wave, twomedia or lab), as wide as the picture:\n"
+        "               --from N --to N  its first and last rows (the whole run)\n"
+        "               --fps N          frames a second, 1-100 (the run's own pace)\n"
         "\n"
         "Examples:\n"
         "  kymata export wave --end fixed --csv out.csv\n"
         "  kymata export wave --end free --row 230 --png wave.png --width 1600 --height 1000\n"
+        "  kymata export wave --end free --gif wave.gif --width 800 --height 500 --fps 25\n"
         "  kymata export twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -\n"
         "  kymata export twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800\n"
         "  kymata export elliptic --omega 1.7 --png bands.png --width 1200\n"

@@ -5,6 +5,7 @@
 #include "FolderSnapshot.h"
 #include "Locales.h"
 
+#include "core/AnimationPlan.h"
 #include "core/FrameRows.h"
 #include "elliptic/EllipticScreen.h"
 #include "lab/History.h"
@@ -13,12 +14,14 @@
 #include "shell/CommandLine.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
+#include "ui/GifColours.h"
 #include "ui/PlaybackDriver.h"
 #include "wave/WaveScreen.h"
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
@@ -434,6 +437,131 @@ TEST_F(ExportRunTest, GreekLocaleKeepsTheDotInTheScreensData)
     EXPECT_EQ(decimalPoint, QStringLiteral(","));
     EXPECT_EQ(greek, plain);
     EXPECT_TRUE(greek.contains("0."));
+}
+
+struct GifFrames {
+    std::vector<QImage> frames; // as a viewer composes them
+    std::vector<int> delaysMs;
+    int loopCount = 0;
+};
+
+GifFrames readGif(const QString& path)
+{
+    QImageReader reader(path, "gif");
+    GifFrames gif;
+    QImage frame;
+    while (reader.read(&frame)) {
+        gif.frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
+        gif.delaysMs.push_back(reader.nextImageDelay());
+    }
+    gif.loopCount = reader.loopCount();
+    return gif;
+}
+
+// A lesson's run played on screen, the frames a GIF of `rows` must show:
+// the screen's picture held at the first, middle and last of them, reduced
+// to the palette of those three, as the GIF is made.
+std::vector<QImage> expectedFrames(ui::Lesson& lesson, const std::vector<int>& rows)
+{
+    std::vector<QImage> pictures;
+    for (const int row : {rows.front(), rows[rows.size() / 2], rows.back()}) {
+        lesson.holdFrame(row);
+        const QImage picture = lesson.saveOffer().picture();
+        pictures.push_back(ui::animationPicture(picture, static_cast<int>(picture.deviceIndependentSize().width())));
+    }
+    const QList<QRgb> palette = ui::screenPalette(pictures);
+    std::vector<QImage> expected;
+    for (const QImage& picture : pictures) {
+        expected.push_back(ui::reducedColours(picture, palette).convertToFormat(QImage::Format_RGB32));
+    }
+    return expected;
+}
+
+// The GIF of the command line, decoded as a viewer decodes it, is the screen
+// at each frame: its first, middle and last frames are the screen's
+// pictures held at those rows after the same colour reduction; it has a
+// frame for each row of the range at the pace asked for, and loops.
+TEST_F(ExportRunTest, AWaveGifIsTheScreenAtEachFrameAtThePaceAskedFor)
+{
+    ui::Lesson& lesson = program.lesson(QStringLiteral("wave"));
+    lesson.applySettings({{QStringLiteral("end"), QStringLiteral("free")}});
+    lesson.startRun();
+    lesson.playToEnd();
+    const QImage screen = lesson.saveOffer().picture();
+    const QString path = folder.filePath("wave.gif");
+    const ProgramRun run = runKymata({"export", "wave", "--end", "free", "--gif", path, "--from", "100", "--to", "300",
+                                      "--fps", "25", "--size", sizeText(screen.size())});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    const GifFrames gif = readGif(path);
+    ASSERT_EQ(gif.frames.size(), 101U) << "rows 100, 102, ..., 300";
+    EXPECT_EQ(gif.loopCount, -1) << "loops for ever";
+    for (const int delay : gif.delaysMs) {
+        EXPECT_EQ(delay, 40);
+    }
+    std::vector<int> rows;
+    for (int row = 100; row <= 300; row += 2) {
+        rows.push_back(row);
+    }
+    const std::vector<QImage> expected = expectedFrames(lesson, rows);
+    const std::vector<std::size_t> shown{0, rows.size() / 2, rows.size() - 1};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(gif.frames[shown[i]].size(), screen.size());
+        EXPECT_EQ(gif.frames[shown[i]], expected[i]) << "row " << rows[shown[i]];
+    }
+    // The frames between differ from each other: the pulse moves.
+    EXPECT_NE(gif.frames[10], gif.frames[11]);
+}
+
+// Without --from, --to and --fps: the whole run at the run's own pace, the
+// time bar's at its first speed.
+TEST_F(ExportRunTest, ATwoMediaGifIsTheWholeRunAtItsOwnPace)
+{
+    ui::Lesson& lesson = program.lesson(QStringLiteral("twomedia"));
+    lesson.open();
+    lesson.applySettings({{QStringLiteral("c1"), 36}, {QStringLiteral("c2"), 196}, {QStringLiteral("width"), 15}});
+    lesson.startRun();
+    const ui::RunFrames run = lesson.runFrames().value();
+    lesson.playToEnd();
+    const QImage screen = lesson.saveOffer().picture();
+    const QString path = folder.filePath("pulse.gif");
+    const ProgramRun written = runKymata({"export", "twomedia", "--c1", "36", "--c2", "196", "--width", "15", "--gif",
+                                          path, "--size", sizeText(screen.size())});
+    ASSERT_EQ(written.status, 0) << written.err.toStdString();
+
+    const kymata::AnimationPlan plan = kymata::planAnimation(run.rows, run.periodMs);
+    const GifFrames gif = readGif(path);
+    ASSERT_EQ(gif.frames.size(), plan.rows.size());
+    EXPECT_EQ(plan.rows.front(), run.rows.first);
+    EXPECT_EQ(plan.rows.back(), run.rows.last);
+    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
+        EXPECT_EQ(gif.delaysMs[i], plan.delaysCs[i] * 10) << "frame " << i;
+    }
+    const std::vector<QImage> expected = expectedFrames(lesson, plan.rows);
+    EXPECT_EQ(gif.frames.front(), expected[0]);
+    EXPECT_EQ(gif.frames[plan.rows.size() / 2], expected[1]);
+    EXPECT_EQ(gif.frames.back(), expected[2]);
+}
+
+// A range the run does not show, or one the wrong way round, exits 2 with
+// one line and writes nothing, the other outputs included.
+TEST_F(ExportRunTest, ABadGifRangeExits2AndWritesNothing)
+{
+    const QString gif = folder.filePath("wave.gif");
+    const QString png = folder.filePath("wave.png");
+    const std::vector<std::pair<QStringList, QByteArray>> cases{
+        {{"--from", "101"}, "kymata export wave: --from must be a row the run shows: 0, 2, ..., 498\n"},
+        {{"--to", "500"}, "kymata export wave: --to must be a row the run shows: 0, 2, ..., 498\n"},
+        {{"--from", "300", "--to", "100"}, "kymata export wave: --from 300 comes after --to 100\n"},
+        {{"--fps", "0"}, "kymata export wave: --fps must be a whole number from 1 to 100, not '0'\n"},
+    };
+    for (const auto& [range, error] : cases) {
+        const ProgramRun run = runKymata(QStringList{"export", "wave", "--png", png, "--gif", gif} + range);
+        EXPECT_EQ(run.status, 2) << range.join(' ').toStdString();
+        EXPECT_EQ(run.err, error);
+        EXPECT_TRUE(folderEntries(folder.path()).isEmpty()) << folderEntries(folder.path()).join(' ').toStdString();
+    }
 }
 
 } // namespace

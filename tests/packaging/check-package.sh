@@ -8,7 +8,8 @@
 #     builds the Debian package with CPack and unpacks it with dpkg-deb.
 # Either way the program, desktop entry, icon and metainfo must stand where
 # the desktop looks for them, and pass desktop-file-validate and
-# appstreamcli validate; the copyright file must stand where Debian keeps it.
+# appstreamcli validate; the copyright file must stand where Debian keeps it;
+# the lesson type must be one the type database takes, with its examples.
 set -euo pipefail
 
 mode="$1"
@@ -58,13 +59,37 @@ file --brief "${root}/usr/bin/kymata" | grep -q '^ELF' || fail "usr/bin/kymata i
 desktop="${root}/usr/share/applications/kymata.desktop"
 [[ -f "${desktop}" ]] || fail "no usr/share/applications/kymata.desktop"
 desktop-file-validate "${desktop}" || fail "desktop-file-validate rejects kymata.desktop"
-grep -qx 'Exec=kymata' "${desktop}" || fail "the desktop entry does not start kymata"
+grep -qx 'Exec=kymata %f' "${desktop}" || fail "the desktop entry does not start kymata with a file"
+grep -qx 'MimeType=application/x-kymata-lesson;' "${desktop}" || fail "the desktop entry does not open lesson files"
+# One action per screen, each starting kymata on that screen.
+actions="wave intro elliptic twomedia lab"
+grep -qx "Actions=$(tr ' ' ';' <<<"${actions}");" "${desktop}" || fail "the desktop entry's actions"
+for screen in ${actions}; do
+  sed -n "/^\[Desktop Action ${screen}\]\$/,/^\[/p" "${desktop}" | grep -qx "Exec=kymata --screen ${screen}" \
+    || fail "no desktop action starts kymata --screen ${screen}"
+done
 grep -qx 'Categories=Education;Science;Physics;' "${desktop}" || fail "the desktop entry's categories"
 icon_name="$(sed -n 's/^Icon=//p' "${desktop}")"
 
 icon="${root}/usr/share/icons/hicolor/scalable/apps/${icon_name}.svg"
 [[ -f "${icon}" ]] || fail "no icon ${icon_name}.svg in the hicolor theme"
 [[ "$(file --brief --mime-type "${icon}")" == image/svg+xml ]] || fail "the icon is not an SVG image"
+
+# The lesson type: a shared-mime-info package that the type database takes
+# (update-mime-database fails on a malformed one) and that knows *.kymata.
+mime="${root}/usr/share/mime/packages/kymata.xml"
+[[ -f "${mime}" ]] || fail "no usr/share/mime/packages/kymata.xml"
+cp -r "${root}/usr/share/mime" "${scratch}/mime"
+update-mime-database "${scratch}/mime" || fail "update-mime-database rejects kymata.xml"
+grep -qx 'application/x-kymata-lesson:\*\.kymata' "${scratch}/mime/globs" \
+  || fail "the type database does not know *.kymata as a lesson"
+
+# The example lessons, each one a lesson file.
+examples=("${root}"/usr/share/kymata/examples/*.kymata)
+[[ ${#examples[@]} -ge 4 && -f "${examples[0]}" ]] || fail "fewer than four example lessons in usr/share/kymata/examples"
+for example in "${examples[@]}"; do
+  grep -q '"version": 1' "${example}" || fail "${example##*/} is not a lesson file"
+done
 
 metainfo="${root}/usr/share/metainfo/${appstream_id}.metainfo.xml"
 [[ -f "${metainfo}" ]] || fail "no usr/share/metainfo/${appstream_id}.metainfo.xml"

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PaintCounter.h"
+#include "core/AnimationPlan.h"
+#include "shell/Program.h"
+#include "ui/AnimationJob.h"
+#include "ui/LessonAnimation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace {
+
+// CPU time of the whole process, all its threads, in milliseconds: on a
+// loaded machine the wall time says more of the load than of the work.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The whole wave run, its 250 frames, as an animated GIF 800 pixels wide of
+// the whole screen at 1280 x 800, through the lesson as "Αποθήκευση
+// κίνησης…" makes it: each frame held on the GUI thread and its picture
+// taken, scaled, reduced and encoded on the thread pool meanwhile. The
+// pace is 25 frames a second, so that every frame is written. Wall time,
+// and the CPU time of all threads.
+void BM_WaveRunAsGif800(benchmark::State& bench)
+{
+    shell::Program program([](QWidget*, const QString&) {});
+    ui::Lesson& lesson = program.lesson(QStringLiteral("wave"));
+    lesson.startRun();
+    lesson.playToEnd();
+    lesson.window().resize(1280, 800);
+    if (!showExposed(lesson.window())) {
+        bench.SkipWithError("the window was never exposed");
+        return;
+    }
+    const kymata::AnimationPlan plan = kymata::planAnimation(lesson.runFrames().value().rows, 40.0);
+    const auto frames = ui::lessonFrames(lesson, ui::AnimationView::WholeScreen);
+    QByteArray gif;
+    const double cpuBefore = processCpuMs();
+    for (auto _ : bench) {
+        gif = ui::makeAnimation(plan, 800, frames);
+    }
+    bench.counters["process_cpu_ms"] = (processCpuMs() - cpuBefore) / static_cast<double>(bench.iterations());
+    bench.counters["frames"] = static_cast<double>(plan.rows.size());
+    bench.counters["bytes"] = static_cast<double>(gif.size());
+}
+BENCHMARK(BM_WaveRunAsGif800)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace

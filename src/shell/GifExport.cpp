@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/GifExport.h"
+
+#include "ui/AnimationJob.h"
+#include "ui/LessonAnimation.h"
+
+#include <QCommandLineParser>
+#include <QLocale>
+
+namespace shell {
+
+namespace {
+
+std::optional<int> wholeOption(const QCommandLineParser& parser, const char* name, int minimum, int maximum,
+                               std::optional<QString>& problem)
+{
+    const QString option = QString::fromLatin1(name);
+    if (!parser.isSet(option) || problem) {
+        return std::nullopt;
+    }
+    const QString text = parser.value(option);
+    bool ok = false;
+    const int value = QLocale::c().toInt(text, &ok);
+    if (!ok || value < minimum || value > maximum) {
+        problem = QStringLiteral("--%1 must be a whole number from %2 to %3, not '%4'")
+                      .arg(option)
+                      .arg(minimum)
+                      .arg(maximum)
+                      .arg(text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+QString rowsText(const kymata::FrameRows& rows)
+{
+    return QStringLiteral("%1, %2, ..., %3").arg(rows.first).arg(rows.first + rows.step).arg(rows.last);
+}
+
+} // namespace
+
+void addGifOptions(QCommandLineParser& parser)
+{
+    for (const auto& [name, valueName] : {std::pair{"gif", "FILE"}, {"from", "N"}, {"to", "N"}, {"fps", "N"}}) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(valueName)));
+    }
+}
+
+std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifRequest& request)
+{
+    std::optional<QString> problem;
+    request.path = parser.value(QStringLiteral("gif"));
+    if (parser.isSet(QStringLiteral("gif")) && request.path.isEmpty()) {
+        return QStringLiteral("--gif needs a file name");
+    }
+    if (request.path == QLatin1String("-")) {
+        return QStringLiteral("--gif cannot write to standard output; only --csv can");
+    }
+    request.fromRow = wholeOption(parser, "from", 0, 100000, problem);
+    request.toRow = wholeOption(parser, "to", 0, 100000, problem);
+    request.framesPerSecond = wholeOption(parser, "fps", slowestFramesPerSecond, fastestFramesPerSecond, problem);
+    if (!problem && request.path.isEmpty()) {
+        for (const char* name : {"from", "to", "fps"}) {
+            if (parser.isSet(QString::fromLatin1(name))) {
+                return QStringLiteral("--%1 belongs to --gif, which is not given").arg(QString::fromLatin1(name));
+            }
+        }
+    }
+    return problem;
+}
+
+std::optional<QByteArray> runGif(ui::Lesson& lesson, const GifRequest& request, int width, QString& problem)
+{
+    const std::optional<ui::RunFrames> run = lesson.runFrames();
+    if (!run) {
+        problem = QStringLiteral("--gif needs a run, and this screen has none");
+        return std::nullopt;
+    }
+    const int from = request.fromRow.value_or(run->rows.first);
+    const int to = request.toRow.value_or(run->rows.last);
+    for (const auto& [name, row] : {std::pair{"from", from}, {"to", to}}) {
+        if (!ui::showsRow(run->rows, row)) {
+            problem = QStringLiteral("--%1 must be a row the run shows: %2").arg(name, rowsText(run->rows));
+            return std::nullopt;
+        }
+    }
+    if (from > to) {
+        problem = QStringLiteral("--from %1 comes after --to %2").arg(from).arg(to);
+        return std::nullopt;
+    }
+    const double periodMs = request.framesPerSecond ? 1000.0 / *request.framesPerSecond : run->periodMs;
+    return ui::makeAnimation(ui::runAnimationPlan(*run, from, to, periodMs), width,
+                             ui::lessonFrames(lesson, ui::AnimationView::WholeScreen));
+}
+
+} // namespace shell

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/LessonCommands.h"
+
+#include "ui/LessonFile.h"
+#include "ui/SafeSave.h"
+#include "ui/WindowCommand.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+const QString lessonFilter = QStringLiteral("Μάθημα kymata (*.kymata)");
+
+} // namespace
+
+void saveLesson(QWidget* owner, const Lesson& lesson, const LessonServices& services)
+{
+    const QString path = services.chooseSavePath(
+        owner, saveLessonCaption, QStringLiteral("kymata-%1.%2").arg(lesson.id(), lessonFileSuffix), lessonFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const auto error =
+            writeFileSafely(path, lessonFileBytes(lesson.id(), lesson.settingSpecs(), lesson.settings()))) {
+        services.report(owner, *error);
+    }
+}
+
+bool openLesson(QWidget* owner, const QString& path, const LessonLookup& lessons, const MessageBox& report)
+{
+    const LessonFileReading reading =
+        readLessonFile(path, [&lessons](const QString& id) -> std::optional<std::vector<SettingSpec>> {
+            const Lesson* lesson = lessons(id);
+            return lesson != nullptr ? std::optional(lesson->settingSpecs()) : std::nullopt;
+        });
+    if (!reading.content) {
+        report(owner, reading.problem);
+        return false;
+    }
+    Lesson* lesson = lessons(reading.content->screen);
+    lesson->applySettings(reading.content->settings);
+    lesson->open();
+    return true;
+}
+
+void chooseAndOpenLesson(QWidget* owner, const LessonLookup& lessons, const LessonServices& services)
+{
+    const QString path = services.chooseOpenPath(owner, openLessonCaption, lessonFilter);
+    if (!path.isEmpty()) {
+        openLesson(owner, path, lessons, services.report);
+    }
+}
+
+void installLessonCommands(QWidget& window, const Lesson& lesson, LessonLookup lessons, LessonServices services)
+{
+    QAction* save = addWindowCommand(window, QStringLiteral("saveLessonAction"), saveLessonCaption,
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+                                     QStringLiteral("Αποθήκευση μαθήματος (Ctrl+Shift+L)"));
+    QAction* open = addWindowCommand(window, QStringLiteral("openLessonAction"), openLessonCaption,
+                                     QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("Άνοιγμα μαθήματος (Ctrl+O)"));
+    QWidget* owner = &window;
+    QObject::connect(save, &QAction::triggered, owner,
+                     [owner, &lesson, services] { saveLesson(owner, lesson, services); });
+    QObject::connect(open, &QAction::triggered, owner, [owner, lessons = std::move(lessons), services] {
+        chooseAndOpenLesson(owner, lessons, services);
+    });
+}
+
+} // namespace ui

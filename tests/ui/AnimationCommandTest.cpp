@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "RunLesson.h"
+
+#include "ui/AnimationCommand.h"
+#include "ui/GifColours.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AnimationCommandTest : public ::testing::Test {
+protected:
+    ui::AnimationServices services(std::optional<ui::AnimationChoice> choice)
+    {
+        ui::AnimationServices s;
+        s.chooseAnimation = [choice](QWidget*, const ui::RunFrames&) { return choice; };
+        s.choosePath = [this](QWidget*, const QString&, const QString& fileName, const QString&) {
+            suggested = fileName;
+            return path;
+        };
+        s.report = [this](QWidget*, const QString& text) { messages << text; };
+        return s;
+    }
+
+    // Runs the command and waits until the file is there or a message said
+    // why not.
+    void save(const ui::AnimationServices& s)
+    {
+        ui::saveLessonAnimation(&lesson.window(), lesson, s);
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(path) && messages.isEmpty() && waited.elapsed() < 20000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+
+    RunLesson lesson;
+    QTemporaryDir folder;
+    QString path = QDir(folder.path()).filePath(QStringLiteral("run.gif"));
+    QString suggested;
+    QStringList messages;
+};
+
+TEST_F(AnimationCommandTest, SavesTheChosenRowsAtTheRunsPaceInTheChosenView)
+{
+    save(services(ui::AnimationChoice{100, 200, 200, ui::AnimationView::DrawingAlone}));
+    ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(' ').toStdString();
+    EXPECT_EQ(suggested, QStringLiteral("kymata-wave.gif"));
+    QImageReader reader(path, "gif");
+    std::vector<QImage> frames;
+    QImage image;
+    while (reader.read(&image)) {
+        frames.push_back(image.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(reader.nextImageDelay(), 40);
+    }
+    ASSERT_EQ(frames.size(), 51u);
+    // The drawing alone: the bead at the last row, no button.
+    lesson.holdFrame(200);
+    const QImage last = ui::lessonPicture(lesson, ui::AnimationView::DrawingAlone, 200);
+    EXPECT_EQ(last.size(), QSize(200, 125));
+    const QList<QRgb> palette = ui::screenPalette(
+        {ui::lessonPicture((lesson.holdFrame(100), lesson), ui::AnimationView::DrawingAlone, 200),
+         ui::lessonPicture((lesson.holdFrame(150), lesson), ui::AnimationView::DrawingAlone, 200), last});
+    EXPECT_EQ(frames.back(), ui::reducedColours(last, palette).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(frames.back().pixel(20, 10), qRgb(240, 240, 240));
+}
+
+TEST_F(AnimationCommandTest, WholeScreenShowsTheControls)
+{
+    const QImage whole = ui::lessonPicture(lesson, ui::AnimationView::WholeScreen, 400);
+    const QImage drawing = ui::lessonPicture(lesson, ui::AnimationView::DrawingAlone, 400);
+    EXPECT_NE(whole.copy(10, 10, 120, 40), drawing.copy(10, 10, 120, 40));
+    EXPECT_EQ(whole.copy(0, 100, 400, 100), drawing.copy(0, 100, 400, 100));
+}
+
+TEST_F(AnimationCommandTest, NoRunYetIsSaidAndNothingAsked)
+{
+    lesson.hasRun = false;
+    bool asked = false;
+    ui::AnimationServices s = services(std::nullopt);
+    s.chooseAnimation = [&asked](QWidget*, const ui::RunFrames&) {
+        asked = true;
+        return std::optional<ui::AnimationChoice>();
+    };
+    ui::saveLessonAnimation(nullptr, lesson, s);
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Δεν υπάρχει κίνηση για αποθήκευση")));
+}
+
+// The dialog: the whole run at first, and "from" after "to" cannot be
+// accepted.
+TEST_F(AnimationCommandTest, DialogOffersTheWholeRunAndKeepsTheRangeInOrder)
+{
+    std::optional<ui::AnimationChoice> chosen;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("animationFrom"));
+        auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("animationTo"));
+        auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        EXPECT_EQ(from->value(), 0);
+        EXPECT_EQ(to->value(), 300);
+        from->setValue(250);
+        to->setValue(100);
+        EXPECT_FALSE(ok->isEnabled());
+        from->setValue(51);
+        EXPECT_TRUE(ok->isEnabled());
+        dialog->findChild<QComboBox*>(QStringLiteral("animationView"))->setCurrentIndex(1);
+        ok->click();
+    });
+    chosen = ui::askAnimationChoice(nullptr, *lesson.runFrames());
+    ASSERT_TRUE(chosen);
+    // A row between two the run shows becomes the nearest one.
+    EXPECT_EQ(chosen->fromRow, 52);
+    EXPECT_EQ(chosen->toRow, 100);
+    EXPECT_EQ(chosen->width, 800);
+    EXPECT_EQ(chosen->view, ui::AnimationView::DrawingAlone);
+}
+
+TEST_F(AnimationCommandTest, CommandIsOnTheWindowsKeys)
+{
+    ui::installAnimationCommand(lesson.window(), lesson, services(std::nullopt));
+    auto* action = lesson.window().findChild<QAction*>(QStringLiteral("saveAnimationAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QStringLiteral("Αποθήκευση κίνησης…"));
+    EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+S")));
+    EXPECT_TRUE(lesson.window().actions().contains(action));
+}
+
+} // namespace
