@@ -98,7 +98,7 @@ BENCHMARK(BM_ReflectionChartPoints)->Unit(benchmark::kMillisecond);
 void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
 {
     auto state = std::make_unique<ProgramState>();
-    state->nodeCount = 54;
+    state->lastNode = 54;
     state->dt = 0.6;
     BenchNavigator navigator;
     twomedia::TwoMediaScreen screen(*state, navigator);

@@ -28,8 +28,8 @@ void dropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QS
 int main(int argc, char* argv[])
 {
     qInstallMessageHandler(dropRaiseNotice);
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kymata"));
     ui::installFontSubstitutes();

@@ -8,9 +8,9 @@
 // on its own.
 
 #include "elliptic/EllipticScreen.h"
+#include "intro/IntroScreen.h"
 #include "lab/LabScreen.h"
 #include "lab/LabSettings.h"
-#include "shell/IntroScreen.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/Fonts.h"
@@ -64,7 +64,7 @@ bool shootWave(shell::Program& program, const QDir& folder)
 bool shootIntroduction(shell::Program& program, const QDir& folder)
 {
     program.showIntroduction();
-    return save(screenOf<shell::IntroScreen>(program, "intro"), folder, "introduction");
+    return save(screenOf<intro::IntroScreen>(program, "intro"), folder, "introduction");
 }
 
 // The elliptic screen after "ΛΥΣΗ": the solved potential as colour bands.

@@ -15,8 +15,8 @@ namespace kymata {
 struct ProgramState {
     // Wave-equation screen: nodes 0..100 by rows 0..5000.
     Table waveTable{101, 5001};
-    std::int16_t nodeCount = 0;   // index of the last wave bead (54 once computed)
-    double lambda = 0.0;          // Courant number of the explicit scheme
+    std::int16_t lastNode = 0; // index of the last wave bead (54 once computed)
+    double lambda = 0.0;       // Courant number of the explicit scheme
 
     // Steps shared by the wave and two-media read-outs and pulse tables.
     double dt = 0.0;
@@ -24,8 +24,8 @@ struct ProgramState {
 
     // Two-media numerical run: nodes 0..100 by rows 0..5000.
     Table twoMediaTable{101, 5001};
-    std::int16_t nodeCount2 = 0;  // index of the last two-media bead (60)
-    float c1 = 0.0F;              // speeds of the numerical run
+    std::int16_t lastNode2 = 0; // index of the last two-media bead (60)
+    float c1 = 0.0F;            // speeds of the numerical run
     float c2 = 0.0F;
 
     // Two-media pulse animation: beads 0..60 by rows 0..3500.

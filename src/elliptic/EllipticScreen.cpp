@@ -60,14 +60,18 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveS
     omegaBox_ = new ui::DecimalBox(this);
     chartsButton_ = new QPushButton(QStringLiteral("Διαγράμματα…"), this);
     omegaBox_->setObjectName(QStringLiteral("omegaBox"));
+    const double lowest = kymata::elliptic::omegaFromHundredths(kymata::elliptic::firstOmegaHundredths);
+    const double highest = kymata::elliptic::omegaFromHundredths(kymata::elliptic::lastOmegaHundredths);
     omegaBox_->setDecimals(2);
-    omegaBox_->setRange(kymata::elliptic::omegaFromHundredths(kymata::elliptic::firstOmegaHundredths),
-                        kymata::elliptic::omegaFromHundredths(kymata::elliptic::lastOmegaHundredths));
+    omegaBox_->setRange(lowest, highest);
     omegaBox_->setSingleStep(0.01);
     omegaBox_->setValue(SorSettings::screenOmega);
     omegaBox_->setPrefix(QStringLiteral("ω = "));
     omegaBox_->setAccessibleName(QStringLiteral("Συντελεστής υπερχαλάρωσης ω"));
-    omegaBox_->setToolTip(QStringLiteral("Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, 1,00 έως 1,99 (Alt+O)"));
+    // Written with the decimal comma, as the rest of the Greek text.
+    const auto withComma = [](double value) { return QString::number(value, 'f', 2).replace(u'.', u','); };
+    omegaBox_->setToolTip(QStringLiteral("Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, %1 έως %2 (Alt+O)")
+                              .arg(withComma(lowest), withComma(highest)));
     omegaBox_->setFocusPolicy(Qt::StrongFocus);
     ui::homeAndEndGoToEnds(*omegaBox_);
     ui::place(*omegaBox_, omegaBoxPlace);
@@ -155,7 +159,7 @@ std::vector<ui::Form::Dot> EllipticScreen::bandDots(const LaplaceSolution& solut
         for (int b = LaplaceSolution::firstNode; b <= LaplaceSolution::lastNode; ++b) {
             if (const auto band = kymata::elliptic::bandOf(solution.at(a, b))) {
                 dots.push_back({static_cast<double>(a), static_cast<double>(b),
-                                ui::RGB(band->colour.r, band->colour.g, band->colour.b)});
+                                QColor(band->colour.r, band->colour.g, band->colour.b)});
             }
         }
     }

@@ -4,8 +4,8 @@
 #include "shell/Lessons.h"
 
 #include "elliptic/EllipticLesson.h"
+#include "intro/IntroLesson.h"
 #include "lab/LabLesson.h"
-#include "shell/IntroLesson.h"
 #include "twomedia/TwoMediaLesson.h"
 #include "wave/WaveLesson.h"
 
@@ -20,7 +20,7 @@ std::vector<ui::LessonEntry> lessonEntries()
         twomedia::TwoMediaLesson::entry(),
         elliptic::EllipticLesson::entry(),
         lab::LabLesson::entry(),
-        IntroLesson::entry(),
+        intro::IntroLesson::entry(),
     };
 }
 

@@ -115,11 +115,8 @@ void Program::endProgram()
         if (!made) {
             continue;
         }
-        QWidget& screen = made->window();
-        for (ui::Timer* timer : screen.findChildren<ui::Timer*>()) {
-            timer->setEnabled(false);
-        }
-        screen.close();
+        ui::stopEveryTimer(made->window());
+        made->window().close();
     }
     QCoreApplication::quit();
 }

@@ -13,12 +13,12 @@ namespace kymata::twomedia {
 // A speed scroll bar's values, each a speed in hundredths.
 inline constexpr WholeRange speedSettingRange{1, 200};
 
-// A speed scroll bar's value (1..200) as a speed: value / 100 in single
+// A speed scroll bar's value as a speed: value / 100 in single
 // precision.
 float speedFromScroll(int scrollValue);
 
 // H, the height scale of the screen: minus the bottom edge of its vertical
-// scale, -(ScaleTop + ScaleHeight), in single precision (0.3 for a scale
+// scale, -(scaleTop + scaleHeight), in single precision (0.3 for a scale
 // from 0.62 down to -0.3).
 float heightScale(double scaleTop, double scaleHeight);
 

@@ -28,14 +28,16 @@ struct MeasurementWindows {
     std::optional<RowWindow> transmitted; // B1, beyond the boundary
 };
 
-// A signed peak: the value of largest magnitude, with its sign.
+// The measured ratios of the reflected and the transmitted pulse to the
+// incident one, where both pulses of a ratio were measured.
 struct MeasuredRatios {
     std::optional<double> reflected;   // A1 / A0
     std::optional<double> transmitted; // B1 / A0
 };
 
 // A pulse run's first incident, reflected and transmitted pulses, each as
-// the signed peak of its probe bead over its window, when there is one.
+// the signed peak (the value of largest magnitude, with its sign) of its
+// probe bead over its window, when there is one.
 struct PulseMeasurement {
     MeasurementWindows windows;
     std::optional<double> incident;

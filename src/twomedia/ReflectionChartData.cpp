@@ -18,7 +18,7 @@ constexpr int endSideSteps = 40;
 
 double speedRatioRange()
 {
-    return static_cast<double>(fastestSpeedValue) / slowestSpeedValue;
+    return static_cast<double>(speedSettingRange.maximum) / speedSettingRange.minimum;
 }
 
 } // namespace
@@ -28,7 +28,8 @@ std::vector<int> chartEndSideValues()
     std::vector<int> values;
     for (int step = 0; step < endSideSteps; ++step) {
         const double fraction = static_cast<double>(step) / (endSideSteps - 1);
-        const int value = static_cast<int>(std::lround(slowestSpeedValue * std::pow(speedRatioRange(), fraction)));
+        const int value =
+            static_cast<int>(std::lround(speedSettingRange.minimum * std::pow(speedRatioRange(), fraction)));
         if (values.empty() || values.back() != value) {
             values.push_back(value);
         }

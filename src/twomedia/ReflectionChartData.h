@@ -10,10 +10,6 @@
 
 namespace kymata::twomedia {
 
-// The smallest and largest speed values a speed scroll bar allows.
-constexpr int slowestSpeedValue = 1;
-constexpr int fastestSpeedValue = 200;
-
 // One measured point of the chart: the far medium's speed value against the
 // source's medium's, their speed ratio c1 / c2, the theory's ratios there
 // and the measured ones, when the run had a clean window for them.

@@ -77,7 +77,7 @@ ReflectionChartWindow::ReflectionChartWindow(QWidget* parent) : QWidget(parent, 
     resize(760, 620);
 
     QChart* chart = ui::charts::newChart(QStringLiteral("A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2"));
-    const double range = static_cast<double>(tm::fastestSpeedValue) / tm::slowestSpeedValue;
+    const double range = static_cast<double>(tm::speedSettingRange.maximum) / tm::speedSettingRange.minimum;
     QLogValueAxis* x =
         ui::charts::addLogAxis(*chart, Qt::AlignBottom, QStringLiteral("λόγος ταχυτήτων c1/c2"), 1.0 / range, range);
     QValueAxis* y = ui::charts::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("λόγος πλατών"), lowestRatio,

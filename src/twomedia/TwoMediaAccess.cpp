@@ -7,7 +7,9 @@
 
 #include "twomedia/TwoMediaScreen.h"
 
+#include "twomedia/Amplitudes.h"
 #include "twomedia/PictureDescription.h"
+#include "twomedia/PulseTables.h"
 #include "twomedia/TwoMediaString.h"
 #include "ui/Controls.h"
 #include "ui/DescribedPicture.h"
@@ -27,6 +29,12 @@ namespace {
 // and the row this many rows before it.
 constexpr int rowsBack = 4;
 
+// "Από 1 έως 200": the values a bar takes.
+QString fromTo(kymata::WholeRange range)
+{
+    return QStringLiteral("Από %1 έως %2").arg(range.minimum).arg(range.maximum);
+}
+
 const QString barKeys = QStringLiteral("Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα.");
 
 } // namespace
@@ -36,27 +44,32 @@ void TwoMediaScreen::describeForAccess()
     ui::describeControls(
         *this,
         {{"cmeso1", QStringLiteral("c1, ταχύτητα στο πρώτο μέσο"),
-          QStringLiteral("Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. Από 1 "
-                         "έως 200, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
+          QStringLiteral("Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. %1, "
+                         "μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.")
+              .arg(fromTo(kymata::twomedia::speedSettingRange)),
           "Label1", barKeys},
          {"cmesso2", QStringLiteral("c2, ταχύτητα στο δεύτερο μέσο"),
-          QStringLiteral("Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. Από 1 "
-                         "έως 200, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
+          QStringLiteral("Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. %1, "
+                         "μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.")
+              .arg(fromTo(kymata::twomedia::speedSettingRange)),
           "Label2", barKeys},
          {"platos", QStringLiteral("πλάτος του παλμού"),
-          QStringLiteral("Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από 10 έως "
-                         "100, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει."),
+          QStringLiteral("Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. %1, "
+                         "μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει.")
+              .arg(fromTo(kymata::twomedia::heightSettingRange)),
           "Label3", barKeys},
          {"evros", QStringLiteral("εύρος του παλμού"),
-          QStringLiteral("Μισό εύρος του παλμού, σε γραμμές χρόνου. Από 15 έως 45, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ "
-                         "ΠΑΛΜΟΥ» γράφει την τιμή."),
+          QStringLiteral("Μισό εύρος του παλμού, σε γραμμές χρόνου. %1, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ "
+                         "ΠΑΛΜΟΥ» γράφει την τιμή.")
+              .arg(fromTo(kymata::twomedia::widthSettingRange)),
           "Label5", barKeys},
          {"stathero1", {}, QStringLiteral("Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη.")},
          {"elefthero1", {}, QStringLiteral("Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα.")},
          {"rythmisidt", QStringLiteral("διάστημα του χρονομετρητή"),
           QStringLiteral("Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του "
-                         "δευτερολέπτου. Από 1 έως 10· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει "
-                         "την τιμή."),
+                         "δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει "
+                         "την τιμή.")
+              .arg(fromTo(kymata::twomedia::paceSettingRange)),
           "Label4", barKeys},
          {"Command2", {}, QStringLiteral("Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή.")},
          {"Command3", {}, QStringLiteral("Σταματά τον παλμό εκεί που βρίσκεται.")},

@@ -97,7 +97,7 @@ ui::SaveOffer TwoMediaLesson::saveOffer()
         if (!settings || !screen_->pulsePlayback().hasRun()) {
             return QByteArray();
         }
-        return QByteArray::fromStdString(tm::pulseCsv(state_.pulseTable, state_.nodeCount2, state_.dt, *settings,
+        return QByteArray::fromStdString(tm::pulseCsv(state_.pulseTable, state_.lastNode2, state_.dt, *settings,
                                                       kymata::FrameRows::of(screen_->pulsePlayback())));
     };
     return offer;

@@ -36,7 +36,7 @@ using kymata::twomedia::beadCount;
 using kymata::twomedia::interfaceBead;
 using kymata::twomedia::lastPulseRow;
 
-constexpr double beadGaps = 62; // beads are ScaleWidth / 62 apart
+constexpr double beadGaps = 62; // beads are userWidth() / 62 apart
 constexpr double scaleTop = 0.62;
 constexpr double scaleBottom = -0.3;
 constexpr int numericalIntervalMs = 5;      // also the rows advanced per tick
@@ -44,26 +44,17 @@ constexpr int lastPlayedNumericalRow = 999; // the frame whose advance passes it
 constexpr double moveThreshold = 0.0005;
 constexpr int referenceLinesEachSide = 50;
 
-// Right edge of the scale, 5 (nodeCount + 2): 280 once the wave screen has
-// computed, 10 before. Worked out in 16-bit integers, as nodeCount is.
-double scaleRight(std::int16_t nodeCount)
+// A scroll bar over a setting's range, with its large step and first value.
+ui::ScrollRange scrollOver(kymata::WholeRange range, int largeChange, int value)
 {
-    return static_cast<std::int16_t>((nodeCount + 2) * 5);
+    return {range.minimum, range.maximum, largeChange, value};
 }
 
-QColor red()
+// Right edge of the scale, 5 (lastNode + 2): 280 once the wave screen has
+// computed, 10 before. Worked out in 16-bit integers, as lastNode is.
+double scaleRight(std::int16_t lastNode)
 {
-    return ui::RGB(255, 0, 0);
-}
-
-QColor green()
-{
-    return ui::RGB(0, 255, 0);
-}
-
-QColor black()
-{
-    return ui::RGB(0, 0, 0);
+    return static_cast<std::int16_t>((lastNode + 2) * 5);
 }
 
 } // namespace
@@ -82,9 +73,11 @@ void TwoMediaScreen::buildControls()
 {
     connect(ui::addButton(*this, "Command4", QStringLiteral("ΕΙΣΑΓΩΓΗ"), {4080, 600, 975, 375}), &QPushButton::clicked,
             this, &TwoMediaScreen::openIntroduction);
-    widthBar_ = ui::addScrollBar(*this, "evros", Qt::Horizontal, {15, 45, 5, 35}, {6120, 1320, 2415, 375});
+    widthBar_ = ui::addScrollBar(*this, "evros", Qt::Horizontal, scrollOver(kymata::twomedia::widthSettingRange, 5, 35),
+                                 {6120, 1320, 2415, 375});
     connect(widthBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::widthChanged);
-    paceBar_ = ui::addScrollBar(*this, "rythmisidt", Qt::Horizontal, {1, 10, 0, 1}, {2880, 1080, 1455, 255});
+    paceBar_ = ui::addScrollBar(*this, "rythmisidt", Qt::Horizontal,
+                                scrollOver(kymata::twomedia::paceSettingRange, 0, 1), {2880, 1080, 1455, 255});
     connect(paceBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::paceChanged);
     connect(ui::addButton(*this, "Command3", QStringLiteral("ΣΤΟΠ"), {600, 1320, 615, 495}), &QPushButton::clicked,
             this, &TwoMediaScreen::stopPulse);
@@ -95,11 +88,14 @@ void TwoMediaScreen::buildControls()
 
     readoutLine_ = ui::addTextBox(*this, "Text1", QStringLiteral("Text1"), {960, 120, 4215, 375});
 
-    heightBar_ = ui::addScrollBar(*this, "platos", Qt::Vertical, {10, 100, 20, 40}, {120, 1320, 255, 1575});
+    heightBar_ = ui::addScrollBar(*this, "platos", Qt::Vertical,
+                                  scrollOver(kymata::twomedia::heightSettingRange, 20, 40), {120, 1320, 255, 1575});
     connect(heightBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::heightChanged);
-    speed2Bar_ = ui::addScrollBar(*this, "cmesso2", Qt::Horizontal, {1, 200, 10, 30}, {0, 840, 1575, 255});
+    speed2Bar_ = ui::addScrollBar(*this, "cmesso2", Qt::Horizontal,
+                                  scrollOver(kymata::twomedia::speedSettingRange, 10, 30), {0, 840, 1575, 255});
     connect(speed2Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed2Changed);
-    speed1Bar_ = ui::addScrollBar(*this, "cmeso1", Qt::Horizontal, {1, 200, 10, 5}, {0, 480, 1575, 255});
+    speed1Bar_ = ui::addScrollBar(*this, "cmeso1", Qt::Horizontal,
+                                  scrollOver(kymata::twomedia::speedSettingRange, 10, 5), {0, 480, 1575, 255});
     connect(speed1Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed1Changed);
 
     fixedEnd_ = ui::addOptionButton(*this, "stathero1", QStringLiteral("ΣΤΑΘΕΡΟ ΑΚΡΟ"), {5280, 0, 3615, 615});
@@ -121,7 +117,7 @@ void TwoMediaScreen::buildControls()
     speed2Label_ = ui::addLabel(*this, "Label2", QStringLiteral("Label2"), {1680, 840, 855, 375});
     speed1Label_ = ui::addLabel(*this, "Label1", QStringLiteral("Label1"), {1680, 480, 735, 375});
     QPalette speed1Palette = speed1Label_->palette();
-    speed1Palette.setColor(QPalette::WindowText, red());
+    speed1Palette.setColor(QPalette::WindowText, Qt::red);
     speed1Label_->setPalette(speed1Palette);
 
     // Stacked in the top-left corner until the set-up lays them out.
@@ -155,12 +151,12 @@ void TwoMediaScreen::buildMeasurementControls()
 
 void TwoMediaScreen::loadReadouts()
 {
-    setUserScale(0, scaleTop, scaleRight(state_.nodeCount), scaleBottom);
+    setUserScale(0, scaleTop, scaleRight(state_.lastNode), scaleBottom);
 
     // Medium 1, beads 0..29, is red like the label of its speed; medium 2,
     // beads 30..60, black.
     for (int i = 0; i < beadCount; ++i) {
-        beads_->setFillColor(i, i < interfaceBead ? red() : black());
+        beads_->setFillColor(i, i < interfaceBead ? QColor(Qt::red) : QColor(Qt::black));
     }
 
     // The remaining read-outs are exactly what the moves of the amplitude,
@@ -192,12 +188,12 @@ void TwoMediaScreen::setUpTwoMedia()
     namespace tm = kymata::twomedia;
     state_.dx = tm::beadSpacing;
     state_.dt = tm::timeStep;
-    state_.nodeCount2 = tm::lastBead;
+    state_.lastNode2 = tm::lastBead;
     state_.c2 = tm::speedFromScroll(speed2Bar_->value());
     state_.c1 = tm::speedFromScroll(speed1Bar_->value());
 
     fillScreen();
-    setUserScale(0, scaleTop, scaleRight(state_.nodeCount), scaleBottom);
+    setUserScale(0, scaleTop, scaleRight(state_.lastNode), scaleBottom);
     showInFront();
 
     speed2Label_->setText(QStringLiteral("c2= ") + ui::formatTwoDecimals(state_.c2));
@@ -206,10 +202,11 @@ void TwoMediaScreen::setUpTwoMedia()
     // The beads go on the zero line, where the string rests before the
     // drive, evenly over the width whatever the scale's right edge; their
     // borders mark the medium of each node.
-    for (int i = 0; i <= state_.nodeCount2; ++i) {
+    for (int i = 0; i <= state_.lastNode2; ++i) {
         beads_->setLeft(i, i == 0 ? 0.0 : beads_->left(i - 1) + userWidth() / beadGaps);
         beads_->setTop(i, beads_->height(i) / 2);
-        beads_->setBorderColor(i, i < interfaceBead ? red() : (i == interfaceBead ? green() : black()));
+        beads_->setBorderColor(i, i < interfaceBead ? QColor(Qt::red)
+                                                    : (i == interfaceBead ? QColor(Qt::green) : QColor(Qt::black)));
     }
 
     const float lowerExtent = tm::heightScale(userTop(), userHeight());
@@ -363,7 +360,7 @@ void TwoMediaScreen::showNextPulseFrame()
 
 void TwoMediaScreen::showNumericalRow(int row)
 {
-    for (int i = 0; i <= state_.nodeCount2; ++i) {
+    for (int i = 0; i <= state_.lastNode2; ++i) {
         beads_->setTop(i, state_.twoMediaTable(i, row) + beads_->height(i) / 2);
     }
 }
@@ -373,7 +370,7 @@ void TwoMediaScreen::showPulseRow(int row)
     // A bead moves only when its height changed by at least 0.0005 since
     // the row before, or on the first row.
     const kymata::Table& y = state_.pulseTable;
-    for (int i = 0; i <= state_.nodeCount2; ++i) {
+    for (int i = 0; i <= state_.lastNode2; ++i) {
         if (row > 0 && std::fabs(y(i, row) - y(i, row - 1)) < moveThreshold) {
             continue;
         }
@@ -391,7 +388,7 @@ void TwoMediaScreen::showPulseJump(int row)
     // this row finds that tick; the first tick of the run places every bead.
     const kymata::Table& y = state_.pulseTable;
     const int pace = pulsePlayback_->playback().rowsPerTick();
-    for (int i = 0; i <= state_.nodeCount2; ++i) {
+    for (int i = 0; i <= state_.lastNode2; ++i) {
         int placedAt = row;
         while (placedAt >= pace && std::fabs(y(i, placedAt) - y(i, placedAt - 1)) < moveThreshold) {
             placedAt -= pace;
@@ -410,9 +407,9 @@ void TwoMediaScreen::drawReferenceLines()
     const double right = userLeft() + userWidth();
     for (int k = 1; k <= referenceLinesEachSide; ++k) {
         const double above = k * (-userHeight()) / 50;
-        drawLine(left, above, right, above, black());
+        drawLine(left, above, right, above, Qt::black);
         const double below = k * userHeight() / 50;
-        drawLine(left, below, right, below, black());
+        drawLine(left, below, right, below, Qt::black);
     }
 }
 

@@ -128,6 +128,12 @@ void AnimationJob::start(kymata::AnimationPlan plan, int width, PictureAt pictur
 {
     cancel();
     watcher_.waitForFinished();
+    if (plan.rows.empty()) {
+        // No frame, no picture: said as an encoder's failure is, once the
+        // caller is listening.
+        QTimer::singleShot(0, this, [this] { emit finished({}); });
+        return;
+    }
     stop_ = std::stop_source();
     total_ = static_cast<int>(plan.rows.size());
     rowsToTake_ = sampleRows(plan);

@@ -37,7 +37,8 @@ public:
     AnimationJob(const AnimationJob&) = delete;
     AnimationJob& operator=(const AnimationJob&) = delete;
 
-    // Starts making the picture of the plan's frames at `width` pixels.
+    // Starts making the picture of the plan's frames at `width` pixels; a
+    // plan without frames ends at once with no picture.
     void start(kymata::AnimationPlan plan, int width, PictureAt pictureAt);
     // Stops taking pictures and asks the worker to stop; returns at once.
     void cancel();

@@ -134,10 +134,4 @@ private:
     BeadArray* beads_ = nullptr;
 };
 
-// RGB(r, g, b) with each part 0..255.
-inline QColor RGB(int r, int g, int b)
-{
-    return QColor(r, g, b);
-}
-
 } // namespace ui

@@ -66,9 +66,11 @@ private:
     void addShortcut(QKeySequence key, void (TimeBar::*action)());
     void watchKeysOf(QWidget& widget);
     void placeAlongBottom();
-    // The slider and read-out of the row on screen, now or, while the run
-    // plays, at the next refresh.
+    // The slider and read-out of the row on screen, now; while the run plays
+    // it starts the refresh period within which later rows wait.
     void showShownRow();
+    // A row shown by a tick or a jump: shown now, or at the end of the
+    // refresh period while the run plays and one is under way.
     void followTicks();
     void showPlaying(bool playing);
     void enableForRun();

@@ -60,4 +60,11 @@ void Timer::tick()
     inTick_ = false;
 }
 
+void stopEveryTimer(QObject& window)
+{
+    for (Timer* timer : window.findChildren<Timer*>()) {
+        timer->setEnabled(false);
+    }
+}
+
 } // namespace ui

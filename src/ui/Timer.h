@@ -53,4 +53,8 @@ private:
     bool inTick_ = false;
 };
 
+// Disables every timer of a window and of its children, so that none ticks
+// again; the program's end does this to every screen.
+void stopEveryTimer(QObject& window);
+
 } // namespace ui

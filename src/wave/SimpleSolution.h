@@ -5,6 +5,7 @@
 
 #include "core/EndRule.h"
 #include "core/Table.h"
+#include "core/WholeRange.h"
 
 namespace kymata::wave {
 
@@ -14,6 +15,9 @@ inline constexpr int lastNode = 54;
 inline constexpr int spaceStep = 1;
 inline constexpr double timeStep = 0.6;
 inline constexpr double courantNumber = 0.3;
+
+// The never visible Courant number scroll bar's values: lambda = value / 10.
+inline constexpr WholeRange lambdaSettingRange{1, 10};
 
 // The cells one computation wrote, every range inclusive.
 struct SimpleSolutionExtent {

@@ -55,7 +55,7 @@ void WaveScreen::describeForAccess()
 ui::PictureState WaveScreen::pictureState() const
 {
     const int row = runPlayback().shownRow().value_or(0);
-    const auto beads = static_cast<std::size_t>(state_.nodeCount) + 1;
+    const auto beads = static_cast<std::size_t>(state_.lastNode) + 1;
     const kymata::wave::WaveFrame frame{
         fixedEnd_->isChecked() ? kymata::EndRule::Fixed : kymata::EndRule::Free, row, state_.lambda,
         std::span<const double>(&state_.waveTable(0, row), beads),

@@ -66,7 +66,7 @@ ui::SaveOffer WaveLesson::saveOffer()
         if (!end || !screen_->runPlayback().hasRun()) {
             return QByteArray();
         }
-        return QByteArray::fromStdString(kymata::wave::waveCsv(state_.waveTable, state_.nodeCount, state_.dt,
+        return QByteArray::fromStdString(kymata::wave::waveCsv(state_.waveTable, state_.lastNode, state_.dt,
                                                                *end == kymata::EndRule::Fixed,
                                                                kymata::FrameRows::of(screen_->runPlayback())));
     };

@@ -61,7 +61,10 @@ void WaveScreen::buildControls()
     freeEnd_ = ui::addOptionButton(*this, "elefthero", QStringLiteral("ΕΛΕΥΘΕΡΟ ΑΚΡΟ"), {4800, 600, 3015, 495});
     freeEnd_->setFont(ui::greekSerif(14.25));
 
-    hiddenLambdaBar_ = ui::addScrollBar(*this, "lamdaval", Qt::Horizontal, {1, 10, 0, 1}, {120, 720, 1695, 255});
+    hiddenLambdaBar_ =
+        ui::addScrollBar(*this, "lamdaval", Qt::Horizontal,
+                         {kymata::wave::lambdaSettingRange.minimum, kymata::wave::lambdaSettingRange.maximum, 0, 1},
+                         {120, 720, 1695, 255});
     hiddenLambdaBar_->setVisible(false);
     connect(hiddenLambdaBar_, &QScrollBar::valueChanged, this, &WaveScreen::setLambdaFromBar);
 
@@ -103,20 +106,20 @@ void WaveScreen::computeRun()
 
     fillScreen();
 
-    state_.nodeCount = kymata::wave::lastNode;
+    state_.lastNode = kymata::wave::lastNode;
     state_.lambda = kymata::wave::courantNumber;
-    // x from 0 to the spacing times (nodeCount + 2) = 280, so that the
+    // x from 0 to the spacing times (lastNode + 2) = 280, so that the
     // string sits between two empty spacings; y upwards from -0.3 to 0.62.
-    setUserScale(0, 0.62, beadSpacing * (state_.nodeCount + 2), -0.3);
+    setUserScale(0, 0.62, beadSpacing * (state_.lastNode + 2), -0.3);
     showInFront();
 
-    kymata::wave::restString(state_.waveTable, state_.nodeCount);
-    for (int i = 0; i <= state_.nodeCount; ++i) {
+    kymata::wave::restString(state_.waveTable, state_.lastNode);
+    for (int i = 0; i <= state_.lastNode; ++i) {
         beads()->centre(i, beadSpacing * i, state_.waveTable(i, 0));
     }
 
     computedEnd_ = chosenEnd();
-    kymata::wave::fillSimpleSolution(state_.waveTable, state_.nodeCount, state_.lambda, *computedEnd_);
+    kymata::wave::fillSimpleSolution(state_.waveTable, state_.lastNode, state_.lambda, *computedEnd_);
 
     // The time bar can show the table from now on. A first computation
     // loads the run without playing it; a later one keeps the row the next
@@ -131,7 +134,7 @@ void WaveScreen::computeRun()
 void WaveScreen::checkRecentSteps(int row, int rowsPerTickNow)
 {
     const kymata::wave::RecentStepsOutcome outcome =
-        kymata::wave::checkRecentSteps(state_.waveTable, {row, rowsPerTickNow, state_.nodeCount, state_.lambda});
+        kymata::wave::checkRecentSteps(state_.waveTable, {row, rowsPerTickNow, state_.lastNode, state_.lambda});
     if (outcome.readoutWrites > 0) {
         const QString text = QStringLiteral("u1(0)=") + ui::formatTwoDecimals(state_.waveTable(1, row))
                              + QStringLiteral("sta=") + ui::formatTruth(fixedEnd_->isChecked());
@@ -182,7 +185,7 @@ void WaveScreen::showNextFrame()
 void WaveScreen::showRow(int row)
 {
     checkRecentSteps(row, runPlayback().rowsPerTick());
-    for (int i = 0; i <= state_.nodeCount; ++i) {
+    for (int i = 0; i <= state_.lastNode; ++i) {
         beads()->centre(i, beadSpacing * i, state_.waveTable(i, row));
     }
 }

@@ -3,6 +3,7 @@
 
 #include "AccessEvents.h"
 #include "ActiveWindow.h"
+#include "CaseName.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollKey{"Up", Qt::Key_Up, 4, 39}, ScrollKey{"Down", Qt::Key_Down, 6, 41},
                       ScrollKey{"PageDown", Qt::Key_PageDown, 15, 60}, ScrollKey{"PageUp", Qt::Key_PageUp, 1, 20},
                       ScrollKey{"Home", Qt::Key_Home, 1, 10}, ScrollKey{"End", Qt::Key_End, 200, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(ControlsAccess, ScrollBarsAreTabStops)
 {

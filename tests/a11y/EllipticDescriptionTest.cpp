@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CaseName.h"
 #include "elliptic/Bands.h"
 #include "elliptic/LaplaceSolver.h"
 #include "elliptic/PictureDescription.h"
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
             "στους κόμβους a 1 και b 31: ζώνη 5 (ματζέντα). Το χαμηλότερο δυναμικό, 40,00, δεξιά, σε 61 "
             "κόμβους: χωρίς χρώμα, σε καμία ζώνη. Οι κόμβοι δίπλα στην περιοχή του υψηλότερου: 3 στη ζώνη 5 "
             "(ματζέντα). Από εκεί προς τα πάνω: ζώνες 5, 4· προς τα κάτω: ζώνες 5, 4."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // The screen's own solution: the square is highest and lies in the centre,
 // and the nodes next to it are in the top bands.

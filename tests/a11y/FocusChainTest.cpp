@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ActiveWindow.h"
+#include "CaseName.h"
 #include "elliptic/EllipticScreen.h"
+#include "intro/IntroScreen.h"
 #include "lab/LabScreen.h"
-#include "shell/IntroScreen.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "wave/WaveScreen.h"
@@ -248,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FocusChain,
                                            ScreenCase{"Introduction",
                                                       [](shell::Program& p) -> QWidget& {
                                                           p.showIntroduction();
-                                                          return screenOf<shell::IntroScreen>(p, "intro");
+                                                          return screenOf<intro::IntroScreen>(p, "intro");
                                                       },
                                                       false},
                                            ScreenCase{"Elliptic",
@@ -275,6 +276,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, FocusChain,
                                                           lab.holdFrame(160);
                                                           return lab;
                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "ui/KeyboardAccess.h"
 #include "ActiveWindow.h"
+#include "CaseName.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterOnAButton,
                                            EnterKey{"Space", Qt::Key_Space, Qt::NoModifier, 1},
                                            EnterKey{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, 0},
                                            EnterKey{"Escape", Qt::Key_Escape, Qt::NoModifier, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(ScreenKeys, ReturnChoosesTheFocusedOptionButton)
 {

@@ -13,7 +13,7 @@
 #include "core/ProgramState.h"
 #include "elliptic/EllipticScreen.h"
 #include "elliptic/OmegaChartsWindow.h"
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/Announcer.h"
 #include "ui/NumberFormat.h"
@@ -171,7 +171,7 @@ class TwoMediaSpeech : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        state->nodeCount = 54;
+        state->lastNode = 54;
         state->dt = 0.6;
         screen = std::make_unique<twomedia::TwoMediaScreen>(*state, navigator);
         ASSERT_TRUE(makeActive(*screen));
@@ -267,7 +267,7 @@ TEST(EllipticSpeech, AFinishedSolveIsToldAfterItsMessageAndTheChartsSayTheBestOm
 TEST(IntroSpeech, TheIntroductionsTextIsToldWhenItOpens)
 {
     RecordingNavigator navigator;
-    shell::IntroScreen intro(navigator);
+    intro::IntroScreen intro(navigator);
     AccessEvents events;
     ASSERT_TRUE(makeActive(intro));
     QTest::qWait(ui::Announcer::openingDelayMs + 200);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CaseName.h"
 #include "Strings.h"
 #include "core/Table.h"
 #include "twomedia/PictureDescription.h"
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                      media
                          + "Σταθερό άκρο στη χάντρα 0. Διαδιδόμενος παλμός, ανακλασμένος στο άκρο, προς τα δεξιά, "
                            "στη χάντρα 12 στο πρώτο μέσο (κόκκινο), ύψος 0,07 προς τα κάτω."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // The pulse tables the screen plays, at the screen's default settings: the
 // pulse comes in through the second medium, then a reflected pulse on the

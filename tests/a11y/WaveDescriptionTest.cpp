@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CaseName.h"
 #include "Strings.h"
 #include "core/Table.h"
 #include "wave/PictureDescription.h"
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                  triangleAt(55, 46.2, 6, 0.18), ",",
                  "Σταθερό άκρο στη χάντρα 0, αριστερά. Παλμός στη χάντρα 45, ύψος 0,18 προς τα πάνω, κινείται προς "
                  "τα αριστερά, προς το άκρο, έχει ανακλαστεί στο άκρο και ξανά στη χάντρα 54."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // The description of the table the screen really plays: where the scheme
 // puts the pulse, its side after each end, and its way.

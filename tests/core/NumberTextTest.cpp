@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/NumberText.h"
+#include "CaseName.h"
 #include "Locales.h"
 
 #include <gtest/gtest.h>
@@ -36,22 +37,21 @@ TEST_P(TwoDecimals, KeepsItsDigitsUnderAGreekCLocale)
     EXPECT_EQ(kymata::formatTwoDecimals(c.value, c.separator), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TwoDecimals,
-    ::testing::Values(FormatCase{"ReadOutOfRowZero", 0.154, ".", "0.15"},
-                      FormatCase{"KeepsALeadingZero", 0.05, ".", "0.05"},
-                      FormatCase{"PadsTwoDecimals", 35.0, ".", "35.00"},
-                      FormatCase{"NegativeRatio", -0.4217, ".", "-0.42"},
-                      // 2.675 is 2.67499999... in binary; its decimal form rounds up.
-                      FormatCase{"HalfOnTheDecimalForm", 2.675, ".", "2.68"},
-                      FormatCase{"HalfRoundsAwayFromZero", -0.125, ".", "-0.13"},
-                      FormatCase{"CarryIntoANewDigit", 9.995, ".", "10.00"},
-                      FormatCase{"SmallHalfRoundsUp", 0.005, ".", "0.01"},
-                      FormatCase{"NegativeZeroHasNoSign", -0.001, ".", "0.00"},
-                      FormatCase{"Zero", 0.0, ".", "0.00"},
-                      FormatCase{"LargeValue", 123456.789, ".", "123456.79"},
-                      FormatCase{"CommaSeparator", 2.52, ",", "2,52"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TwoDecimals,
+                         ::testing::Values(FormatCase{"ReadOutOfRowZero", 0.154, ".", "0.15"},
+                                           FormatCase{"KeepsALeadingZero", 0.05, ".", "0.05"},
+                                           FormatCase{"PadsTwoDecimals", 35.0, ".", "35.00"},
+                                           FormatCase{"NegativeRatio", -0.4217, ".", "-0.42"},
+                                           // 2.675 is 2.67499999... in binary; its decimal form rounds up.
+                                           FormatCase{"HalfOnTheDecimalForm", 2.675, ".", "2.68"},
+                                           FormatCase{"HalfRoundsAwayFromZero", -0.125, ".", "-0.13"},
+                                           FormatCase{"CarryIntoANewDigit", 9.995, ".", "10.00"},
+                                           FormatCase{"SmallHalfRoundsUp", 0.005, ".", "0.01"},
+                                           FormatCase{"NegativeZeroHasNoSign", -0.001, ".", "0.00"},
+                                           FormatCase{"Zero", 0.0, ".", "0.00"},
+                                           FormatCase{"LargeValue", 123456.789, ".", "123456.79"},
+                                           FormatCase{"CommaSeparator", 2.52, ",", "2,52"}),
+                         CaseName{});
 
 TEST(WholeNumber, RoundsHalfAwayFromZero)
 {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/CommandLine.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"RowNotANumber",
                 {"export", "wave", "--row", "end", "--png", "a.png"},
                 "kymata export wave: --row must be a whole number from 0 to 100000, not 'end'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(CommandLine, ABareProgramOrToolkitArgumentsOpenTheProgram)
 {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CaseName.h"
 #include "CsvReader.h"
 #include "Locales.h"
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Values, CsvNumberTest,
                                            NumberCase{"Largest", std::numeric_limits<double>::max()},
                                            NumberCase{"Subnormal", std::numeric_limits<double>::denorm_min()},
                                            NumberCase{"Whole", 200.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST(CsvNumber, AFloatIsWrittenWithTheDigitsOfTheFloat)
 {
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, WaveCsvTest,
                          ::testing::Values(WaveCase{"FixedEveryOtherRow", kymata::EndRule::Fixed, {0, 498, 2}, "fixed"},
                                            WaveCase{"FreeEveryOtherRow", kymata::EndRule::Free, {0, 498, 2}, "free"},
                                            WaveCase{"FreeEveryRowLater", kymata::EndRule::Free, {300, 420, 1}, "free"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 struct PulseCase {
     const char* name;
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, PulseCsvTest,
                          ::testing::Values(PulseCase{"SlowIntoFastFree", 5, 30, 40, 35, kymata::EndRule::Free, 1},
                                            PulseCase{"FastIntoSlowFixed", 150, 20, 100, 15, kymata::EndRule::Fixed, 3},
                                            PulseCase{"EqualSpeeds", 100, 100, 10, 45, kymata::EndRule::Free, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 class PotentialCsvTest : public ::testing::TestWithParam<double> {};
 

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CaseName.h"
 #include "CsvReader.h"
 #include "FolderSnapshot.h"
+#include "GifFrames.h"
 #include "Locales.h"
 
 #include "core/AnimationPlan.h"
@@ -21,7 +23,6 @@
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
@@ -385,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRun{
             "FolderIsGone", {"export", "wave", "--csv", "%1/gone/wave.csv"}, 1, "kymata export wave: Το αρχείο «"},
         FailingRun{"TargetIsAFolder", {"export", "elliptic", "--png", "%1"}, 1, "kymata export elliptic: Το αρχείο «"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // Under a Greek locale, whose decimal separator is the comma, the command
 // line still reads ω with a point, and the CSV keeps the dot: the same bytes
@@ -437,25 +438,6 @@ TEST_F(ExportRunTest, GreekLocaleKeepsTheDotInTheScreensData)
     EXPECT_EQ(decimalPoint, QStringLiteral(","));
     EXPECT_EQ(greek, plain);
     EXPECT_TRUE(greek.contains("0."));
-}
-
-struct GifFrames {
-    std::vector<QImage> frames; // as a viewer composes them
-    std::vector<int> delaysMs;
-    int loopCount = 0;
-};
-
-GifFrames readGif(const QString& path)
-{
-    QImageReader reader(path, "gif");
-    GifFrames gif;
-    QImage frame;
-    while (reader.read(&frame)) {
-        gif.frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
-        gif.delaysMs.push_back(reader.nextImageDelay());
-    }
-    gif.loopCount = reader.loopCount();
-    return gif;
 }
 
 // A lesson's run played on screen, the frames a GIF of `rows` must show:
@@ -516,18 +498,15 @@ TEST_F(ExportRunTest, AWaveGifIsTheScreenAtEachFrameAtThePaceAskedFor)
 
 // Without --from, --to and --fps: the whole run at the run's own pace, the
 // time bar's at its first speed.
-TEST_F(ExportRunTest, ATwoMediaGifIsTheWholeRunAtItsOwnPace)
+TEST_F(ExportRunTest, AWaveGifIsTheWholeRunAtItsOwnPace)
 {
-    ui::Lesson& lesson = program.lesson(QStringLiteral("twomedia"));
-    lesson.open();
-    lesson.applySettings({{QStringLiteral("c1"), 36}, {QStringLiteral("c2"), 196}, {QStringLiteral("width"), 15}});
+    ui::Lesson& lesson = program.lesson(QStringLiteral("wave"));
     lesson.startRun();
     const ui::RunFrames run = lesson.runFrames().value();
     lesson.playToEnd();
     const QImage screen = lesson.saveOffer().picture();
-    const QString path = folder.filePath("pulse.gif");
-    const ProgramRun written = runKymata({"export", "twomedia", "--c1", "36", "--c2", "196", "--width", "15", "--gif",
-                                          path, "--size", sizeText(screen.size())});
+    const QString path = folder.filePath("wave.gif");
+    const ProgramRun written = runKymata({"export", "wave", "--gif", path, "--size", sizeText(screen.size())});
     ASSERT_EQ(written.status, 0) << written.err.toStdString();
 
     const kymata::AnimationPlan plan = kymata::planAnimation(run.rows, run.periodMs);
@@ -541,6 +520,35 @@ TEST_F(ExportRunTest, ATwoMediaGifIsTheWholeRunAtItsOwnPace)
     const std::vector<QImage> expected = expectedFrames(lesson, plan.rows);
     EXPECT_EQ(gif.frames.front(), expected[0]);
     EXPECT_EQ(gif.frames[plan.rows.size() / 2], expected[1]);
+    EXPECT_EQ(gif.frames.back(), expected[2]);
+}
+
+TEST_F(ExportRunTest, ATwoMediaGifIsTheScreenAtEachFrame)
+{
+    ui::Lesson& lesson = program.lesson(QStringLiteral("twomedia"));
+    lesson.open();
+    lesson.applySettings({{QStringLiteral("c1"), 36}, {QStringLiteral("c2"), 196}, {QStringLiteral("width"), 15}});
+    lesson.startRun();
+    lesson.playToEnd();
+    const QImage screen = lesson.saveOffer().picture();
+    const QString path = folder.filePath("pulse.gif");
+    const ProgramRun written =
+        runKymata({"export", "twomedia", "--c1", "36", "--c2", "196", "--width", "15", "--gif", path, "--from", "600",
+                   "--to", "700", "--fps", "20", "--size", sizeText(screen.size())});
+    ASSERT_EQ(written.status, 0) << written.err.toStdString();
+
+    const GifFrames gif = readGif(path);
+    ASSERT_EQ(gif.frames.size(), 101U) << "rows 600, 601, ..., 700";
+    for (const int delay : gif.delaysMs) {
+        EXPECT_EQ(delay, 50);
+    }
+    std::vector<int> rows;
+    for (int row = 600; row <= 700; ++row) {
+        rows.push_back(row);
+    }
+    const std::vector<QImage> expected = expectedFrames(lesson, rows);
+    EXPECT_EQ(gif.frames.front(), expected[0]);
+    EXPECT_EQ(gif.frames[50], expected[1]);
     EXPECT_EQ(gif.frames.back(), expected[2]);
 }
 

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "GifFrames.h"
 #include "RunLesson.h"
 
 #include "shell/GifExport.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
-#include <QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -85,18 +84,12 @@ TEST(RunGif, FramesOfTheRangeAtTheChosenPace)
     QString problem;
     const auto gif = shell::runGif(lesson, {"a.gif", 10, 20, 20}, 200, problem);
     ASSERT_TRUE(gif) << problem.toStdString();
-    QBuffer buffer;
-    buffer.setData(*gif);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "gif");
-    int frames = 0;
-    QImage image;
-    while (reader.read(&image)) {
-        ++frames;
-        EXPECT_EQ(image.width(), 200);
-        EXPECT_EQ(reader.nextImageDelay(), 50);
+    const GifFrames frames = readGifBytes(*gif);
+    EXPECT_EQ(frames.frames.size(), 6U);
+    for (std::size_t i = 0; i < frames.frames.size(); ++i) {
+        EXPECT_EQ(frames.frames[i].width(), 200);
+        EXPECT_EQ(frames.delaysMs[i], 50);
     }
-    EXPECT_EQ(frames, 6);
     EXPECT_EQ(lesson.held.back(), 20);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CaseName.h"
 #include "FolderSnapshot.h"
 
 #include "ui/SafeSave.h"
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"TargetIsAFolder", "folder", "Με αυτό το όνομα υπάρχει ήδη φάκελος."},
                       UnwritableCase{"KernelFileSystem", "/proc/kymata-export.csv",
                                      "Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // A file-size limit makes the kernel refuse writes past its size, as a full
 // disk does; the save must fail and take its temporary file away.

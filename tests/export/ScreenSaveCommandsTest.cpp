@@ -5,7 +5,7 @@
 #include "CsvReader.h"
 
 #include "elliptic/EllipticScreen.h"
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 #include "shell/Program.h"
 #include "wave/WaveScreen.h"
 
@@ -102,7 +102,7 @@ TEST_F(ScreenSaveCommandsTest, TheWaveDataAfterTheSimpleSolutionCarriesTheEndItW
     click(wave, "Command1");
     click(wave, "elefthero");
     click(wave, "Command5");
-    click(screenOf<shell::IntroScreen>(program, "intro"), "APLO");
+    click(screenOf<intro::IntroScreen>(program, "intro"), "APLO");
 
     const QByteArray csv = triggered(wave, "saveDataAction", "simple.csv");
 
@@ -114,7 +114,7 @@ TEST_F(ScreenSaveCommandsTest, TheWaveDataAfterTheSimpleSolutionCarriesTheEndItW
 TEST_F(ScreenSaveCommandsTest, AWaveRunMadeOnlyByTheSimpleSolutionHasItsData)
 {
     click(screenOf<wave::WaveScreen>(program, "wave"), "Command5");
-    click(screenOf<shell::IntroScreen>(program, "intro"), "APLO");
+    click(screenOf<intro::IntroScreen>(program, "intro"), "APLO");
 
     const QByteArray csv = triggered(screenOf<wave::WaveScreen>(program, "wave"), "saveDataAction", "simple.csv");
 
@@ -156,7 +156,7 @@ TEST_F(ScreenSaveCommandsTest, TheBandPlotSavedAsSvgKeepsItsDotsAsShapes)
 TEST_F(ScreenSaveCommandsTest, TheIntroductionSavesItsPictureButHasNoData)
 {
     program.showIntroduction();
-    shell::IntroScreen& intro = screenOf<shell::IntroScreen>(program, "intro");
+    intro::IntroScreen& intro = screenOf<intro::IntroScreen>(program, "intro");
     EXPECT_FALSE(intro.findChild<QAction*>("saveDataAction")->isEnabled());
     EXPECT_TRUE(triggered(intro, "saveDataAction", "intro.csv").isEmpty());
     EXPECT_FALSE(triggered(intro, "saveImageAction", "intro.png").isEmpty());

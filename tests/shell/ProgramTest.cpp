@@ -3,10 +3,11 @@
 
 #include "shell/Program.h"
 #include "ActiveWindow.h"
+#include "CaseName.h"
 #include "FindControl.h"
 #include "Locales.h"
 #include "elliptic/EllipticScreen.h"
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/Timer.h"
 #include "wave/WaveScreen.h"
@@ -56,7 +57,7 @@ TEST_F(ProgramTest, StartsOnTheWaveScreenWithEverythingAtZero)
     EXPECT_TRUE(wave.isVisible());
     EXPECT_EQ(wave.objectName(), "ypervola");
     EXPECT_EQ(wave.width(), 312);
-    EXPECT_EQ(program->state().nodeCount, 0);
+    EXPECT_EQ(program->state().lastNode, 0);
     EXPECT_EQ(program->state().dt, 0.0);
     EXPECT_EQ(program->state().waveTable(54, 50), 0.0);
 }
@@ -65,7 +66,7 @@ TEST_F(ProgramTest, IntroductionButtonShowsTheIntroduction)
 {
     program->start();
     findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command5").click();
-    EXPECT_TRUE(screenOf<shell::IntroScreen>(*program, "intro").isVisible());
+    EXPECT_TRUE(screenOf<intro::IntroScreen>(*program, "intro").isVisible());
     EXPECT_TRUE(screenOf<wave::WaveScreen>(*program, "wave").isVisible()) << "screens never hide one another";
 }
 
@@ -73,14 +74,14 @@ TEST_F(ProgramTest, SimpleSolutionFromTheIntroductionBringsTheWaveScreenBackWith
 {
     program->start();
     findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command5").click();
-    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "APLO").click();
+    findControl<QPushButton>(screenOf<intro::IntroScreen>(*program, "intro"), "APLO").click();
 
     wave::WaveScreen& wave = screenOf<wave::WaveScreen>(*program, "wave");
     EXPECT_EQ(wave.outerWidthTwips(), wave.screenWidthTwips());
     EXPECT_NEAR(program->state().waveTable(54, 50), 0.196, 1e-15);
     EXPECT_FALSE(wave.runTimer().isTicking()) << "a stopped animation stays stopped";
 
-    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "APLO").click();
+    findControl<QPushButton>(screenOf<intro::IntroScreen>(*program, "intro"), "APLO").click();
     EXPECT_FALSE(wave.runTimer().isTicking());
 }
 
@@ -91,7 +92,7 @@ TEST_F(ProgramTest, SimpleSolutionLeavesARunningAnimationRunning)
     findControl<QPushButton>(wave, "Command1").click();
     wave.showNextFrame();
     findControl<QPushButton>(wave, "Command5").click();
-    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "APLO").click();
+    findControl<QPushButton>(screenOf<intro::IntroScreen>(*program, "intro"), "APLO").click();
     EXPECT_TRUE(wave.runTimer().isTicking());
     EXPECT_EQ(wave.runPlayback().nextRow(), 2);
 }
@@ -128,7 +129,7 @@ TEST_F(ProgramTest, FirstTwoMediaVisitBeforeTheWaveComputationShowsNoAmplitude)
     twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(*program, "twomedia");
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_EQ(twoMedia.outerWidthTwips(), twoMedia.screenWidthTwips());
-    EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 10) << "nodeCount is still 0";
+    EXPECT_DOUBLE_EQ(twoMedia.userWidth(), 10) << "lastNode is still 0";
     EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), localized(QStringLiteral("Πλάτος πρώτου παλμού =0.00")));
     EXPECT_EQ(findControl<QLineEdit>(twoMedia, "Text1").text(),
               localized(QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.00A1 =0.00 B1=0.00")));
@@ -141,7 +142,7 @@ TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
     program->start();
     findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command1").click();
     findControl<QPushButton>(screenOf<wave::WaveScreen>(*program, "wave"), "Command5").click();
-    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "MESADYO").click();
+    findControl<QPushButton>(screenOf<intro::IntroScreen>(*program, "intro"), "MESADYO").click();
 
     twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(*program, "twomedia");
     EXPECT_TRUE(twoMedia.isVisible());
@@ -159,11 +160,11 @@ TEST_F(ProgramTest, TwoMediaIntroductionButtonHidesItWithItsTimersRunning)
     findControl<QPushButton>(twoMedia, "Command2").click();
     findControl<QPushButton>(twoMedia, "Command4").click();
 
-    EXPECT_TRUE(screenOf<shell::IntroScreen>(*program, "intro").isVisible());
+    EXPECT_TRUE(screenOf<intro::IntroScreen>(*program, "intro").isVisible());
     EXPECT_FALSE(twoMedia.isVisible());
     EXPECT_TRUE(twoMedia.pulseTimer().isTicking());
 
-    findControl<QPushButton>(screenOf<shell::IntroScreen>(*program, "intro"), "MESADYO").click();
+    findControl<QPushButton>(screenOf<intro::IntroScreen>(*program, "intro"), "MESADYO").click();
     EXPECT_TRUE(twoMedia.isVisible());
     EXPECT_EQ(&screenOf<twomedia::TwoMediaScreen>(*program, "twomedia"), &twoMedia)
         << "the screen is loaded once and kept";
@@ -249,24 +250,24 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         EndingWay{"IntroductionEndingButton", introductionShown,
                   [](shell::Program& p) {
-                      findControl<QPushButton>(screenOf<shell::IntroScreen>(p, "intro"), "Command1").click();
+                      findControl<QPushButton>(screenOf<intro::IntroScreen>(p, "intro"), "Command1").click();
                   },
                   true},
         EndingWay{"IntroductionEndingButtonWithEveryTimerRunning", everyTimerRunning,
                   [](shell::Program& p) {
-                      findControl<QPushButton>(screenOf<shell::IntroScreen>(p, "intro"), "Command1").click();
+                      findControl<QPushButton>(screenOf<intro::IntroScreen>(p, "intro"), "Command1").click();
                   },
                   true},
         EndingWay{"ClosingTheLastVisibleWindow", introductionShown,
                   [](shell::Program& p) {
                       screenOf<wave::WaveScreen>(p, "wave").close();
-                      screenOf<shell::IntroScreen>(p, "intro").close();
+                      screenOf<intro::IntroScreen>(p, "intro").close();
                   },
                   false},
         EndingWay{"ClosingEveryVisibleWindowWhileTheHiddenTwoMediaScreenTicks", everyTimerRunning,
                   [](shell::Program& p) {
                       screenOf<wave::WaveScreen>(p, "wave").close();
-                      screenOf<shell::IntroScreen>(p, "intro").close();
+                      screenOf<intro::IntroScreen>(p, "intro").close();
                   },
                   false},
         EndingWay{"CtrlQOnTheWaveScreenWhileTheRunPlays", waveRunPlaying,
@@ -276,11 +277,11 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         EndingWay{"CtrlWOnEveryVisibleWindow", introductionShown,
                   [](shell::Program& p) {
-                      pressOn(screenOf<shell::IntroScreen>(p, "intro"), Qt::Key_W);
+                      pressOn(screenOf<intro::IntroScreen>(p, "intro"), Qt::Key_W);
                       pressOn(screenOf<wave::WaveScreen>(p, "wave"), Qt::Key_W);
                   },
                   false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(ProgramTest, CtrlWClosesOnlyTheActiveScreenAsItsCloseBoxDoes)
 {

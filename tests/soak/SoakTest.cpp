@@ -12,12 +12,14 @@
 #include "core/Playback.h"
 #include "elliptic/EllipticScreen.h"
 #include "elliptic/LaplaceSolver.h"
+#include "intro/IntroScreen.h"
 #include "lab/History.h"
 #include "lab/LabRun.h"
 #include "lab/LabScreen.h"
 #include "lab/StringView.h"
-#include "shell/IntroScreen.h"
 #include "shell/Program.h"
+#include "twomedia/Amplitudes.h"
+#include "twomedia/Readout.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/BeadArray.h"
 #include "ui/PlaybackDriver.h"
@@ -68,18 +70,16 @@ QString twoDecimals(double value)
     return localized(QString::fromStdString(kymata::formatTwoDecimals(value, ".")));
 }
 
-// The read-out line, built here from its definition rather than from the
-// program's own code.
+// The read-out line the numerics write for these ratios, with the desktop's
+// decimal separator; the screen must show exactly this (the numerics are
+// checked against theory in tests/twomedia).
 QString expectedReadoutLine(double r, double a0)
 {
-    return "A1/A0 =" + twoDecimals(r) + " B1/A0 = " + twoDecimals(r + 1) + "A0 = " + twoDecimals(a0)
-           + "A1 =" + twoDecimals(r * a0) + " B1=" + twoDecimals((r + 1) * a0);
+    return localized(QString::fromStdString(kymata::twomedia::readoutLine(r, a0, ".")));
 }
 
-// What the two-media read-outs show for the current controls, worked out
-// here from their definitions: speeds value / 100 and the pulse's height
-// P H / 100 in single precision, H the negated bottom edge of the scale,
-// A0 = (dt W) (P H / 100), r = (sqrt c1 - sqrt c2) / (sqrt c2 + sqrt c1).
+// What the two-media read-outs show for the current controls, as the
+// numerics work them out from the scroll bars and the screen's scale.
 struct Amplitudes {
     float c1;
     float c2;
@@ -89,14 +89,12 @@ struct Amplitudes {
 
 Amplitudes amplitudesOf(ui::Form& twoMedia, double dt)
 {
+    namespace tm = kymata::twomedia;
     const auto value = [&twoMedia](const char* bar) { return findControl<QScrollBar>(twoMedia, bar).value(); };
-    const float c1 = static_cast<float>(value("cmeso1")) / 100.0F;
-    const float c2 = static_cast<float>(value("cmesso2")) / 100.0F;
-    const auto h = static_cast<float>(-(twoMedia.userTop() + twoMedia.userHeight()));
-    const double a0 = (dt * value("evros")) * (static_cast<float>(value("platos")) * h / 100.0F);
-    const double root1 = std::sqrt(static_cast<double>(c1));
-    const double root2 = std::sqrt(static_cast<double>(c2));
-    return {c1, c2, a0, (root1 - root2) / (root2 + root1)};
+    const float c1 = tm::speedFromScroll(value("cmeso1"));
+    const float c2 = tm::speedFromScroll(value("cmesso2"));
+    const float height = tm::pulseHeight(tm::heightScale(twoMedia.userTop(), twoMedia.userHeight()), value("platos"));
+    return {c1, c2, tm::firstPulseAmplitude(dt, value("evros"), height), tm::reflectionRatio(c1, c2)};
 }
 
 // The texts a person reads on one screen, by control name.
@@ -155,7 +153,7 @@ private:
     }
 
     wave::WaveScreen& waveScreen() { return screenOf<wave::WaveScreen>(*program_, "wave"); }
-    shell::IntroScreen* introScreen() const { return loaded<shell::IntroScreen>("eisagogi1"); }
+    intro::IntroScreen* introScreen() const { return loaded<intro::IntroScreen>("eisagogi1"); }
     elliptic::EllipticScreen* ellipticScreen() const { return loaded<elliptic::EllipticScreen>("elliptikh"); }
     twomedia::TwoMediaScreen* twoMediaScreen() const { return loaded<twomedia::TwoMediaScreen>("dyomessa"); }
     lab::LabScreen* labScreen() const { return loaded<lab::LabScreen>("lab"); }
@@ -215,7 +213,7 @@ private:
     void pressOn(QWidget& screen, int key, const QString& text);
     std::vector<Action> availableActions();
     void addWaveActions(std::vector<Action>& actions);
-    void addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro);
+    void addIntroActions(std::vector<Action>& actions, intro::IntroScreen& intro);
     void addEllipticActions(std::vector<Action>& actions, elliptic::EllipticScreen& elliptic);
     void addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaScreen& twoMedia);
     void addLabActions(std::vector<Action>& actions, lab::LabScreen& lab);
@@ -256,8 +254,11 @@ private:
 void Soak::expectSetUpSpeedLabels()
 {
     twomedia::TwoMediaScreen& twoMedia = *twoMediaScreen();
-    expectedTwoMedia_["Label1"] = "c1= " + twoDecimals(findControl<QScrollBar>(twoMedia, "cmeso1").value() / 100.0F);
-    expectedTwoMedia_["Label2"] = "c2= " + twoDecimals(findControl<QScrollBar>(twoMedia, "cmesso2").value() / 100.0F);
+    const auto speedOf = [&twoMedia](const char* bar) {
+        return kymata::twomedia::speedFromScroll(findControl<QScrollBar>(twoMedia, bar).value());
+    };
+    expectedTwoMedia_["Label1"] = "c1= " + twoDecimals(speedOf("cmeso1"));
+    expectedTwoMedia_["Label2"] = "c2= " + twoDecimals(speedOf("cmesso2"));
 }
 
 // The check that runs on "Ξεκίνα" and at every tick writes its read-out
@@ -373,7 +374,7 @@ void Soak::addWaveActions(std::vector<Action>& actions)
     addTimeBarActions(actions, wave, wave.runPlayback(), "wave", [this] { expectWaveReadoutOfShownRow(); });
 }
 
-void Soak::addIntroActions(std::vector<Action>& actions, shell::IntroScreen& intro)
+void Soak::addIntroActions(std::vector<Action>& actions, intro::IntroScreen& intro)
 {
     // The first computation of a run is where the time bar's first row
     // takes its read-out from.
@@ -675,7 +676,7 @@ void Soak::save(QWidget& screen, const char* command)
 
 void Soak::addSaveActions(std::vector<Action>& actions, QWidget& screen)
 {
-    for (const char* command : {"saveImageAction", "saveDataAction"}) {
+    for (const char* command : {"saveImageAction", "saveDataAction", "saveLessonAction"}) {
         actions.push_back({screen.objectName().toStdString() + " " + command, 0.02,
                            [this, &screen, command] { save(screen, command); }});
     }
@@ -688,7 +689,7 @@ std::vector<Action> Soak::availableActions()
         addWaveActions(actions);
         addSaveActions(actions, waveScreen());
     }
-    if (shell::IntroScreen* intro = introScreen(); visible(intro)) {
+    if (intro::IntroScreen* intro = introScreen(); visible(intro)) {
         addIntroActions(actions, *intro);
         addSaveActions(actions, *intro);
     }

@@ -3,18 +3,7 @@
 
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-
-// Names each case of a parameterised test by its row's `name`.
-struct RowName {
-    template <typename Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& info) const
-    {
-        return info.param.name;
-    }
-};
+#include "CaseName.h"
 
 // One row of a table column and the value expected there.
 struct RowValue {

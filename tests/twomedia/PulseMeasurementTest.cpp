@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, MeasuredAgainstTheory,
                                            Setting{"EqualSpeeds", 0.30F, 0.30F, 35, EndRule::Fixed},
                                            Setting{"NarrowPulse", 0.05F, 0.30F, 15, EndRule::Fixed},
                                            Setting{"WidePulse", 0.05F, 0.30F, 40, EndRule::Fixed}),
-                         RowName());
+                         CaseName{});
 
 // The defaults: within a few per cent of the theory.
 TEST(PulseMeasurement, DefaultsLieWithinAFewPerCentOfTheTheory)
@@ -168,6 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, NoCleanWindow,
     ::testing::Values(Unclean{"PulseTooLongForItsMedium", {"", 0.05F, 2.00F, 45, EndRule::Fixed}, false, false, false},
                       Unclean{"FarMediumTooFast", {"", 2.00F, 0.30F, 35, EndRule::Fixed}, true, false, false}),
-    RowName());
+    CaseName{});
 
 } // namespace

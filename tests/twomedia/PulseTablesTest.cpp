@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SourceColumn,
                                            RowValue{"LastFall", 69, -0.00096},
                                            RowValue{"RestsFromTwiceTheWidth", 70, 0.0},
                                            RowValue{"LastSourceRow", 2500, 0.0}),
-                         RowName());
+                         CaseName{});
 
 class SourceVelocity : public ::testing::TestWithParam<RowValue> {};
 
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SourceVelocity,
                                            RowValue{"TurnBetweenThePhases", 36, 0.0}, RowValue{"Falling", 37, -step},
                                            RowValue{"LastFalling", 70, -step}, RowValue{"Resting", 71, 0.0},
                                            RowValue{"LastComputedRow", 1501, 0.0}),
-                         RowName());
+                         CaseName{});
 
 TEST(PulseTables, FixedEndHoldsBeadZero)
 {
@@ -145,7 +145,7 @@ TEST_P(PulseTravel, MovesSqrtSBeadsPerUnitOfTimeInEachMedium)
 INSTANTIATE_TEST_SUITE_P(Pairs, PulseTravel,
                          ::testing::Values(Speeds{"Defaults", 0.05F, 0.30F}, Speeds{"FastIntoSlow", 0.10F, 1.20F},
                                            Speeds{"SlowIntoFast", 1.00F, 0.25F}),
-                         RowName());
+                         CaseName{});
 
 TEST(PulseTables, FreeEndMovesBeadZero)
 {
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, RerunOverAnEarlierRun,
                          ::testing::Values(EarlierRun{"WiderPulse", {0.05F, 0.30F, 45, 0.12F, EndRule::Fixed}},
                                            EarlierRun{"FreeEnd", {0.05F, 0.30F, 35, 0.12F, EndRule::Free}},
                                            EarlierRun{"OtherSpeedsAndHeight", {1.50F, 0.80F, 20, 0.3F, EndRule::Free}}),
-                         RowName());
+                         CaseName{});
 
 // The pulse crosses bead 45 inward by about row 120; a part reflected at
 // bead 30 comes back past it over rows 130..220, long before anything

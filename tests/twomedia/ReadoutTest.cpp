@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.6 * 15 * 0.03 = 0.27 and 0.6 * 45 * 0.3 = 8.1.
         ReadoutRow{"NarrowAndLow", 0.6, 15, 10, 5, 30, "A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.27A1 =-0.11 B1=0.16"},
         ReadoutRow{"WideAndHigh", 0.6, 45, 100, 5, 30, "A1/A0 =-0.42 B1/A0 = 0.58A0 = 8.10A1 =-3.40 B1=4.70"}),
-    RowName());
+    CaseName{});
 
 TEST(ReadoutLineText, UsesTheGivenDecimalSeparator)
 {

@@ -66,7 +66,7 @@ TEST_P(TwoMediaStart, StartsThePlaybackAndWritesTheReadoutOnlyForAFixedEnd)
 INSTANTIATE_TEST_SUITE_P(Ends, TwoMediaStart,
                          ::testing::Values(EndChoice{"FixedEnd", "stathero1", true},
                                            EndChoice{"FreeEnd", "elefthero1", false}),
-                         RowName());
+                         CaseName{});
 
 TEST_F(TwoMediaAnimationTest, OptionButtonsAreOneGroup)
 {
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, TwoMediaMoveThreshold,
                                            Change{"BelowThreshold", 0.0, 0.0004, false},
                                            Change{"AtThreshold", 0.0, 0.0005, true},
                                            Change{"Downwards", 0.02, 0.01, true}),
-                         RowName());
+                         CaseName{});
 
 // With interval 3 the rows shown are 0, 3, 6, ...; row 3 is compared with
 // row 2, not with row 0, so a bead whose last one-row change is small stays
@@ -178,7 +178,7 @@ TEST_P(TwoMediaPlaybackEnd, StopsAfterTheLastComputedRow)
 
 INSTANTIATE_TEST_SUITE_P(Intervals, TwoMediaPlaybackEnd,
                          ::testing::Values(LastRows{"EveryRow", 1, 1501}, LastRows{"EveryTenthRow", 10, 1500}),
-                         RowName());
+                         CaseName{});
 
 TEST_F(TwoMediaAnimationTest, StopOnlyStopsTheTicks)
 {

@@ -23,11 +23,11 @@
 class TwoMediaScreenTest : public ::testing::Test {
 protected:
     // Builds (and so loads) the screen, by default as the program would
-    // after the wave screen's computation has set nodeCount and dt.
+    // after the wave screen's computation has set lastNode and dt.
     twomedia::TwoMediaScreen& open(bool waveComputed = true)
     {
         if (waveComputed) {
-            state->nodeCount = 54;
+            state->lastNode = 54;
             state->dt = 0.6;
         }
         screen = std::make_unique<twomedia::TwoMediaScreen>(*state, navigator);

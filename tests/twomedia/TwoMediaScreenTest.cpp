@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"Label5", 8640, 1200, 1455, 615}, Placement{"Label4", 4320, 1200, 1335, 495},
                       Placement{"Label3", 360, 2760, 1695, 375}, Placement{"Label2", 1680, 840, 855, 375},
                       Placement{"Label1", 1680, 480, 735, 375}),
-    RowName());
+    CaseName{});
 
 struct ScrollSetting {
     const char* name;
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, TwoMediaScrollBars,
                                            ScrollSetting{"platos", Qt::Vertical, 10, 100, 20, 40},
                                            ScrollSetting{"cmesso2", Qt::Horizontal, 1, 200, 10, 30},
                                            ScrollSetting{"cmeso1", Qt::Horizontal, 1, 200, 10, 5}),
-                         RowName());
+                         CaseName{});
 
 TEST_F(TwoMediaScreenTest, HasItsNameCaptionButtonsAndTimers)
 {
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {"Text1", "A1/A0 =-0.42 B1/A0 = 0.58A0 = 0.63A1 =-0.26 B1=0.37"}}},
                       Move{"WidthKeepsTheOldAmplitude", "evros", 15, {{"Label5", "ΕΥΡΟΣ ΠΑΛΜΟΥ=15"}}},
                       Move{"TimerInterval", "rythmisidt", 10, {{"Label4", "TIMER INT = 10"}}}),
-    RowName());
+    CaseName{});
 
 struct Extreme {
     const char* name;
@@ -225,7 +225,7 @@ TEST_P(TwoMediaExtremes, ShowTheFirstPulseAmplitude)
 INSTANTIATE_TEST_SUITE_P(Controls, TwoMediaExtremes,
                          ::testing::Values(Extreme{"NarrowAndLow", 15, 10, "Πλάτος πρώτου παλμού =0.27"},
                                            Extreme{"WideAndHigh", 45, 100, "Πλάτος πρώτου παλμού =8.10"}),
-                         RowName());
+                         CaseName{});
 
 TEST_F(TwoMediaScreenTest, SetUpFillsTheScreenAndShowsTheSpeeds)
 {
@@ -238,7 +238,7 @@ TEST_F(TwoMediaScreenTest, SetUpFillsTheScreenAndShowsTheSpeeds)
     EXPECT_EQ(screen->outerTopTwips(), 0);
     EXPECT_EQ(shown("Label1"), localized(QStringLiteral("c1= 0.05")));
     EXPECT_EQ(shown("Label2"), localized(QStringLiteral("c2= 0.30")));
-    EXPECT_EQ(state->nodeCount2, 60);
+    EXPECT_EQ(state->lastNode2, 60);
     EXPECT_EQ(state->dx, 1);
     EXPECT_DOUBLE_EQ(state->dt, 0.6);
     EXPECT_EQ(state->c1, 0.05F);
@@ -306,7 +306,7 @@ TEST_F(TwoMediaScreenTest, BeadsLandAlikeWhateverTheScaleRightEdge)
     open(false);
     screen->setUpTwoMedia();
     kymata::ProgramState otherState;
-    otherState.nodeCount = 54;
+    otherState.lastNode = 54;
     twomedia::TwoMediaScreen other(otherState, navigator);
     other.setUpTwoMedia();
     for (int i = 0; i <= 60; ++i) {

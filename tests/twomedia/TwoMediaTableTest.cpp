@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TwoMediaDrive,
                                            RowValue{"FlatPeakSecondRow", 51, 0.1176},
                                            RowValue{"LastRaisedRow", 99, 0.0024},
                                            RowValue{"EndsAtRowHundred", 100, 0.0}, RowValue{"LastDriveRow", 2500, 0.0}),
-                         RowName());
+                         CaseName{});
 
 // One run writes row 0 of nodes 0..60, node 60 in rows 0..2500 and rows
 // 2..2501 of nodes 0..59; every other cell keeps what it held.
@@ -168,7 +168,7 @@ TEST_P(NumericalTravel, MovesCNodesARowInEachMedium)
 
 INSTANTIATE_TEST_SUITE_P(Pairs, NumericalTravel,
                          ::testing::Values(Speeds{"FastIntoSlow", {50, 20}}, Speeds{"SlowIntoFast", {30, 60}}),
-                         RowName());
+                         CaseName{});
 
 // With equal speeds the joining node is like any other: nothing comes back
 // from it. The pulse passes node 45 inward by about row 130; what returns

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "GifFrames.h"
 #include "RunLesson.h"
 
 #include "ui/AnimationCommand.h"
@@ -13,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -62,12 +62,10 @@ TEST_F(AnimationCommandTest, SavesTheChosenRowsAtTheRunsPaceInTheChosenView)
     save(services(ui::AnimationChoice{100, 200, 200, ui::AnimationView::DrawingAlone}));
     ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(' ').toStdString();
     EXPECT_EQ(suggested, QStringLiteral("kymata-wave.gif"));
-    QImageReader reader(path, "gif");
-    std::vector<QImage> frames;
-    QImage image;
-    while (reader.read(&image)) {
-        frames.push_back(image.convertToFormat(QImage::Format_RGB32));
-        EXPECT_EQ(reader.nextImageDelay(), 40);
+    const GifFrames gif = readGif(path);
+    const std::vector<QImage>& frames = gif.frames;
+    for (const int delay : gif.delaysMs) {
+        EXPECT_EQ(delay, 40);
     }
     ASSERT_EQ(frames.size(), 51u);
     // The drawing alone: the bead at the last row, no button.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/AnimationJob.h"
+#include "GifFrames.h"
+
 #include "core/AnimationPlan.h"
 #include "ui/AnimationSaving.h"
 #include "ui/GifColours.h"
@@ -9,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QImageReader>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -33,20 +34,6 @@ QImage pictureAtRow(int row)
     painter.drawEllipse(QPointF(10 + row, 100 + (row % 7)), 8, 8);
     painter.drawText(8, 20, QString::number(row));
     return picture;
-}
-
-std::vector<QImage> readFrames(const QString& path, std::vector<int>* delaysMs = nullptr)
-{
-    QImageReader reader(path, "gif");
-    std::vector<QImage> frames;
-    QImage image;
-    while (reader.read(&image)) {
-        frames.push_back(image.convertToFormat(QImage::Format_RGB32));
-        if (delaysMs != nullptr) {
-            delaysMs->push_back(reader.nextImageDelay());
-        }
-    }
-    return frames;
 }
 
 // The progress dialog on screen, if any.
@@ -101,8 +88,9 @@ TEST_F(AnimationSavingTest, WritesEveryFrameScaledAtThePlansPace)
     EXPECT_TRUE(everyPictureOnTheGuiThread);
     EXPECT_EQ(progressDialog(), nullptr);
 
-    std::vector<int> delaysMs;
-    const std::vector<QImage> frames = readFrames(target(), &delaysMs);
+    const GifFrames gif = readGif(target());
+    const std::vector<QImage>& frames = gif.frames;
+    const std::vector<int>& delaysMs = gif.delaysMs;
     ASSERT_EQ(frames.size(), plan.rows.size());
     const std::size_t middle = plan.rows.size() / 2;
     const QList<QRgb> palette = ui::screenPalette({ui::animationPicture(pictureAtRow(plan.rows.front()), 160),
@@ -161,6 +149,17 @@ TEST(AnimationJob, DestroyedWhileRunningStopsItsWorker)
         loop.exec();
     }
     EXPECT_LT(taken, 401);
+}
+
+TEST(AnimationJob, PlanWithoutFramesGivesNoPictureAndTakesNone)
+{
+    int taken = 0;
+    const QByteArray gif = ui::makeAnimation({}, 320, [&taken](int row) {
+        ++taken;
+        return pictureAtRow(row);
+    });
+    EXPECT_TRUE(gif.isEmpty());
+    EXPECT_EQ(taken, 0);
 }
 
 } // namespace

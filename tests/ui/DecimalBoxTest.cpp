@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/DecimalBox.h"
+#include "CaseName.h"
 #include "Locales.h"
 
 #include <QTest>
@@ -50,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(Typed, DecimalBoxTyping,
                                            TypedCase{"PlainPoint", false, "1.85", 1.85, "1.85"},
                                            TypedCase{"PlainComma", false, "1,85", 1.85, "1.85"},
                                            TypedCase{"AboveTheRangeIsNotTaken", false, "2.5", 1.8, "1.80"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 } // namespace

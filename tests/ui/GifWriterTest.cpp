@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/GifWriter.h"
+#include "GifFrames.h"
+
 #include "ui/GifColours.h"
 
 #include <gif_lib.h>
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -48,29 +48,6 @@ QImage gradient(int shift)
     return picture;
 }
 
-struct Decoded {
-    std::vector<QImage> frames; // as a viewer composes them, in 32-bit colour
-    std::vector<int> delaysMs;
-    int loopCount = 0;
-};
-
-// The toolkit's own GIF reader, as an image viewer reads the file.
-Decoded decode(const QByteArray& gif)
-{
-    QBuffer buffer;
-    buffer.setData(gif);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "gif");
-    Decoded decoded;
-    QImage image;
-    while (reader.read(&image)) {
-        decoded.frames.push_back(image.convertToFormat(QImage::Format_RGB32));
-        decoded.delaysMs.push_back(reader.nextImageDelay());
-    }
-    decoded.loopCount = reader.loopCount();
-    return decoded;
-}
-
 QImage asShown(const QImage& picture, const QList<QRgb>& palette)
 {
     return ui::reducedColours(picture, palette).convertToFormat(QImage::Format_RGB32);
@@ -94,7 +71,7 @@ TEST(GifWriter, ViewerShowsEveryFrameExactlyInThePalettesColours)
     // Two frames alike: a frame that changes nothing still takes its time.
     pictures.push_back(frame(11));
     const QList<QRgb> palette = ui::screenPalette({pictures.front(), pictures[6], pictures.back()});
-    const Decoded decoded = decode(gifOf(pictures, palette, 7));
+    const GifFrames decoded = readGifBytes(gifOf(pictures, palette, 7));
 
     ASSERT_EQ(decoded.frames.size(), pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -120,7 +97,7 @@ TEST(GifWriter, ManyColoursTakeTheNearestOfThePalette)
     const std::vector<QImage> pictures{gradient(0), gradient(40), gradient(80)};
     const QList<QRgb> palette = ui::screenPalette(pictures);
     ASSERT_EQ(palette.size(), ui::gifPaletteColours);
-    const Decoded decoded = decode(gifOf(pictures, palette, 4));
+    const GifFrames decoded = readGifBytes(gifOf(pictures, palette, 4));
     ASSERT_EQ(decoded.frames.size(), pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         EXPECT_EQ(decoded.frames[i], asShown(pictures[i], palette)) << "frame " << i;

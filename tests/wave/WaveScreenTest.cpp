@@ -82,7 +82,7 @@ TEST_F(WaveScreenTest, StartFillsTheScreenAndLaysTheBeadsOnTheRestLine)
     EXPECT_EQ(screen.runTimer().objectName(), "Timer1");
     EXPECT_EQ(screen.runTimer().interval(), 2);
     EXPECT_EQ(nextRow(), 0);
-    EXPECT_EQ(state->nodeCount, 54);
+    EXPECT_EQ(state->lastNode, 54);
     EXPECT_DOUBLE_EQ(state->lambda, 0.3);
     EXPECT_DOUBLE_EQ(state->dt, 0.6);
     EXPECT_EQ(state->dx, 1);

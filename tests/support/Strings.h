@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+// Strings of beads for the tests of the pulses found on them.
+
 // A string of `beads` beads at rest but for a triangular pulse of the given
 // signed height whose peak sits at `peak` (which may lie between beads) and
 // which falls to zero `halfWidth` beads either side.

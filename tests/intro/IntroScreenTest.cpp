@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
+#include "CaseName.h"
 #include "FindControl.h"
 #include "FirstWindow.h"
 #include "RecordingNavigator.h"
@@ -25,7 +26,7 @@ protected:
 
     FirstWindow firstWindow;
     RecordingNavigator navigator;
-    shell::IntroScreen screen{navigator};
+    intro::IntroScreen screen{navigator};
 };
 
 TEST_F(IntroScreenTest, CaptionStartsWithLatinEAndI)
@@ -91,6 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Buttons, IntroButtons,
                                            IntroButton{"MESADYO", "ΔΥΟ ΜΕΣΑ", "showTwoMedia"},
                                            IntroButton{"Command1", "ΤΕΡΜΑΤΙΣΜΟΣ", "endProgram"},
                                            IntroButton{"labButton", "ΕΡΓΑΣΤΗΡΙΟ ΧΟΡΔΗΣ", "openLesson lab"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 } // namespace

@@ -9,7 +9,7 @@ namespace ui {
 class Navigator;
 }
 
-namespace shell {
+namespace intro {
 
 // The introduction screen "eisagogi1": a description of the program and the
 // ways to the simple solution, the two media, the string laboratory and the
@@ -40,4 +40,4 @@ private:
     ui::Navigator& navigator_;
 };
 
-} // namespace shell
+} // namespace intro

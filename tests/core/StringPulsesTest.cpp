@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/StringPulses.h"
+#include "CaseName.h"
 #include "Strings.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                   plus(triangleAt(55, 31, 6, 0.2), triangleAt(55, 10, 3, 0.04)),
                   {{26, 34, 30, 0.2, Travel::TowardsLowerBeads}}},
         PulseCase{"DisplacementAtTheRestLevelIsRest", std::vector<double>(55, 1e-3), std::vector<double>(55, 0.0), {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace shell {
+namespace intro {
 
 class IntroScreen;
 
@@ -40,4 +40,4 @@ private:
     std::unique_ptr<IntroScreen> screen_;
 };
 
-} // namespace shell
+} // namespace intro

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 
 #include "ui/Announcer.h"
 #include "ui/Controls.h"
@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace shell {
+namespace intro {
 namespace {
 
 const QString description = QStringLiteral(
@@ -48,12 +48,12 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
     connect(ui::addButton(*this, "labButton", QStringLiteral("ΕΡΓΑΣΤΗΡΙΟ ΧΟΡΔΗΣ"), {600, 8040, 2535, 495}),
             &QPushButton::clicked, this, &IntroScreen::openLab);
 
-    auto* label2 = ui::addLabel(*this, "Label2", credit, {3720, 720, 4215, 615});
-    useWindowColour(*label2);
+    auto* creditLabel = ui::addLabel(*this, "Label2", credit, {3720, 720, 4215, 615});
+    useWindowColour(*creditLabel);
 
-    auto* label1 = ui::addLabel(*this, "Label1", description, {480, 2280, 10095, 5655});
-    label1->setFont(ui::plainSans(18));
-    useWindowColour(*label1);
+    auto* descriptionLabel = ui::addLabel(*this, "Label1", description, {480, 2280, 10095, 5655});
+    descriptionLabel->setFont(ui::plainSans(18));
+    useWindowColour(*descriptionLabel);
 
     ui::describeControls(*this,
                          {{"APLO", {}, QStringLiteral("Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.")},
@@ -100,4 +100,4 @@ void IntroScreen::endProgram()
     navigator_.endProgram();
 }
 
-} // namespace shell
+} // namespace intro

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/IntroLesson.h"
+#include "intro/IntroLesson.h"
 
-#include "shell/IntroScreen.h"
+#include "intro/IntroScreen.h"
 
-namespace shell {
+namespace intro {
 
 IntroLesson::IntroLesson(const ui::LessonContext& context) : screen_(std::make_unique<IntroScreen>(context.navigator))
 {
@@ -41,4 +41,4 @@ ui::SaveOffer IntroLesson::saveOffer()
     return ui::pictureOffer(*screen_, QStringLiteral("kymata-introduction"));
 }
 
-} // namespace shell
+} // namespace intro

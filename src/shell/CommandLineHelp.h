@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/Lesson.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace shell {
+
+// `kymata --help`: the usage, then each lesson the command line offers with
+// its settings (a setting without a summary on the line of the one before
+// it), its --row when it plays a run and how the picture's size is given,
+// the outputs, and the lessons' examples.
+QString helpText(const std::vector<ui::LessonEntry>& lessons);
+
+// --width and --height are the picture's, unless the lesson has settings of
+// those names (the two-media pulse's), when only --size gives the picture.
+bool takesPictureSides(const ui::LessonEntry& lesson);
+
+// "a", "a or b", "a, b or c".
+QString oneOf(const QStringList& names);
+
+} // namespace shell
