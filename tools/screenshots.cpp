@@ -9,6 +9,8 @@
 
 #include "elliptic/EllipticScreen.h"
 #include "intro/IntroScreen.h"
+#include "lab/LabScreen.h"
+#include "lab/LabSettings.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/Fonts.h"
@@ -16,9 +18,11 @@
 #include "wave/WaveScreen.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QWidget>
 
 #include <cstdio>
@@ -85,6 +89,32 @@ bool shootTwoMedia(shell::Program& program, const QDir& folder)
     return save(twoMedia, folder, "two-media");
 }
 
+// The string laboratory with a standing wave: the oscillator at the third
+// mode of a fixed string (3 Hz at c = 2 m/s) with some damping, 12 s in,
+// the ruler over one wavelength and the two probes on an antinode and a
+// node.
+bool shootLab(shell::Program& program, const QDir& folder)
+{
+    program.openLesson(QStringLiteral("lab"));
+    lab::LabScreen& screen = screenOf<lab::LabScreen>(program, "lab");
+    kymata::lab::LabSettings settings = screen.settings();
+    settings.drive = kymata::lab::Drive::Oscillator;
+    settings.frequency = 3.0;
+    settings.amplitude = 0.004;
+    settings.damping = 0.5;
+    screen.applySettings(settings);
+    screen.findChild<QSpinBox*>(QStringLiteral("probe1"))->setValue(50);
+    screen.findChild<QSpinBox*>(QStringLiteral("probe2"))->setValue(67);
+    screen.findChild<QCheckBox*>(QStringLiteral("rulerShown"))->setChecked(true);
+    screen.findChild<QCheckBox*>(QStringLiteral("referenceShown"))->setChecked(true);
+    screen.startRun();
+    while (screen.shownRow() < 12000) {
+        screen.playback().tick();
+    }
+    screen.playback().pause();
+    return save(screen, folder, "lab-standing-wave");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -107,6 +137,6 @@ int main(int argc, char* argv[])
     shell::Program program([](QWidget*, const QString&) {});
     program.start();
     const bool saved = shootWave(program, folder) && shootIntroduction(program, folder)
-                       && shootElliptic(program, folder) && shootTwoMedia(program, folder);
+                       && shootElliptic(program, folder) && shootTwoMedia(program, folder) && shootLab(program, folder);
     return saved ? 0 : 1;
 }

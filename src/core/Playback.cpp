@@ -27,6 +27,21 @@ void Playback::markShown(int row)
     shown_ = std::clamp(row, run_.firstRow, std::max(run_.firstRow, run_.lastRow));
 }
 
+void Playback::dropRowsBefore(int row)
+{
+    if (!loaded_ || row <= run_.firstRow) {
+        return;
+    }
+    const int first =
+        std::min(run_.firstRow + (row - run_.firstRow) / run_.rowsPerTick * run_.rowsPerTick, lastFrame());
+    run_.firstRow = first;
+    next_ = std::max(next_, first);
+    if (shown_ && *shown_ < first) {
+        shown_ = first;
+        next_ = std::max(next_, first + run_.rowsPerTick);
+    }
+}
+
 void Playback::resume()
 {
     if (!loaded_) {

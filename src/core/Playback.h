@@ -43,6 +43,12 @@ public:
     // tick shows stays. Clamped to the run.
     void markShown(int row);
 
+    // A run computed as it plays that keeps only its latest rows forgets the
+    // rows before `row`: its first row moves up to the frame at or below it,
+    // and the row on screen and the next row move up with it when they lay
+    // before it. Nothing happens for a row at or before the first row.
+    void dropRowsBefore(int row);
+
     // Stops the ticks; the row on screen and the next row stay.
     void pause() { playing_ = false; }
 

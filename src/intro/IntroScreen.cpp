@@ -48,6 +48,11 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
     connect(ui::addButton(*this, "Command1", QT_TRANSLATE_NOOP("intro::IntroScreen", "ΤΕΡΜΑΤΙΣΜΟΣ"),
                           {600, 1440, 1935, 495}),
             &QPushButton::clicked, this, &IntroScreen::endProgram);
+    // Below the three and below the description, in free space, so that
+    // nothing of the introduction moves.
+    connect(ui::addButton(*this, "labButton", QT_TRANSLATE_NOOP("intro::IntroScreen", "ΕΡΓΑΣΤΗΡΙΟ ΧΟΡΔΗΣ"),
+                          {600, 8040, 2535, 495}),
+            &QPushButton::clicked, this, &IntroScreen::openLab);
 
     auto* creditLabel = ui::addLabel(*this, "Label2", credit, {3720, 720, 4215, 615});
     useWindowColour(*creditLabel);
@@ -61,6 +66,11 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
                  {},
                  QT_TRANSLATE_NOOP("intro::IntroScreen", "Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.")},
                 {"MESADYO", {}, QT_TRANSLATE_NOOP("intro::IntroScreen", "Ανοίγει την οθόνη των δύο μέσων.")},
+                {"labButton",
+                 {},
+                 QT_TRANSLATE_NOOP("intro::IntroScreen",
+                                   "Ανοίγει το εργαστήριο χορδής: τάση, απόσβεση, στάσιμα κύματα, χάρακας, "
+                                   "χρονόμετρο, αισθητήρες και το αριθμητικό σχήμα.")},
                 {"Command1",
                  {},
                  QT_TRANSLATE_NOOP("intro::IntroScreen", "Τερματίζει το πρόγραμμα."),
@@ -88,6 +98,11 @@ void IntroScreen::openSimpleSolution()
 void IntroScreen::openTwoMedia()
 {
     navigator_.showTwoMedia();
+}
+
+void IntroScreen::openLab()
+{
+    navigator_.openLesson(QStringLiteral("lab"));
 }
 
 void IntroScreen::endProgram()

@@ -12,13 +12,15 @@ class Navigator;
 namespace intro {
 
 // The introduction screen "eisagogi1": a description of the program and the
-// ways to the simple solution, the two media, and the end.
+// ways to the simple solution, the two media, the string laboratory and the
+// end.
 //
 //   objectName   caption         handler
 //   eisagogi1    "EIΣΑΓΩΓΗ"      placeOnScreen (the form)
 //   APLO         "ΑΠΛΗ ΛΥΣΗ"     openSimpleSolution
 //   MESADYO      "ΔΥΟ ΜΕΣΑ"      openTwoMedia
 //   Command1     "ΤΕΡΜΑΤΙΣΜΟΣ"   endProgram
+//   labButton    "ΕΡΓΑΣΤΗΡΙΟ ΧΟΡΔΗΣ" openLab (below the description)
 //   Label1       the description
 //   Label2       the credit line
 class IntroScreen : public ui::Form {
@@ -31,6 +33,7 @@ public:
     void placeOnScreen();
     void openSimpleSolution();
     void openTwoMedia();
+    void openLab();
     void endProgram();
 
 private:

@@ -5,6 +5,7 @@
 
 #include "elliptic/EllipticLesson.h"
 #include "intro/IntroLesson.h"
+#include "lab/LabLesson.h"
 #include "twomedia/TwoMediaLesson.h"
 #include "wave/WaveLesson.h"
 
@@ -18,6 +19,7 @@ std::vector<ui::LessonEntry> lessonEntries()
         wave::WaveLesson::entry(),
         twomedia::TwoMediaLesson::entry(),
         elliptic::EllipticLesson::entry(),
+        lab::LabLesson::entry(),
         intro::IntroLesson::entry(),
     };
 }

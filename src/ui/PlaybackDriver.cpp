@@ -43,6 +43,15 @@ void PlaybackDriver::markShown(int row)
     }
 }
 
+void PlaybackDriver::dropRowsBefore(int row)
+{
+    const int first = playback_.run().firstRow;
+    playback_.dropRowsBefore(row);
+    if (playback_.run().firstRow != first) {
+        emit runShortened();
+    }
+}
+
 void PlaybackDriver::pause()
 {
     playback_.pause();

@@ -45,6 +45,10 @@ public:
     // The screen put a row on screen by other means; the next tick's row stays.
     void markShown(int row);
 
+    // A live run forgets its rows before `row` (Playback::dropRowsBefore);
+    // playing or paused stays as it was.
+    void dropRowsBefore(int row);
+
     // Stops the ticks; what is on screen stays.
     void pause();
 
@@ -90,6 +94,8 @@ signals:
     void playingChanged(bool playing);
     // A run was started or loaded.
     void runLoaded();
+    // The run's first row moved up: its older rows are gone.
+    void runShortened();
     // Another speed was chosen.
     void speedChanged(int index);
 

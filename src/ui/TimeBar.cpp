@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -164,6 +165,10 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
         runStarting_ = true;
         enableForRun();
     });
+    connect(&driver_, &PlaybackDriver::runShortened, this, [this] {
+        const QSignalBlocker quiet(scrubber_);
+        scrubber_->setMinimum(driver_.playback().run().firstRow);
+    });
     connect(&driver_, &PlaybackDriver::speedChanged, this, [this](int index) {
         {
             const QSignalBlocker quiet(speedList_);
@@ -300,6 +305,11 @@ void TimeBar::enableForRun()
         shortcut->setEnabled(hasRun);
     }
     if (hasRun) {
+        // Wide enough for the run's last row too (a live run's rows reach
+        // 600000): set once per run, never by a tick.
+        frameReadout_->setFixedWidth(
+            std::max(frameReadout_->minimumWidth(),
+                     frameReadout_->fontMetrics().horizontalAdvance(frameText(playback.lastFrame())) + 8));
         const QSignalBlocker quiet(scrubber_);
         scrubber_->setRange(playback.run().firstRow, playback.lastFrame());
         scrubber_->setSingleStep(playback.rowsPerTick());

@@ -5,6 +5,7 @@
 #include "CaseName.h"
 #include "elliptic/EllipticScreen.h"
 #include "intro/IntroScreen.h"
+#include "lab/LabScreen.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "wave/WaveScreen.h"
@@ -260,6 +261,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, FocusChain,
                                                       [](shell::Program& p) -> QWidget& {
                                                           p.showTwoMedia();
                                                           return screenOf<twomedia::TwoMediaScreen>(p, "twomedia");
+                                                      }},
+                                           ScreenCase{"Lab",
+                                                      [](shell::Program& p) -> QWidget& {
+                                                          p.openLesson(QStringLiteral("lab"));
+                                                          return screenOf<lab::LabScreen>(p, "lab");
+                                                      }},
+                                           // A run enables the time bar along the bottom edge.
+                                           ScreenCase{"LabAfterARun",
+                                                      [](shell::Program& p) -> QWidget& {
+                                                          p.openLesson(QStringLiteral("lab"));
+                                                          auto& lab = screenOf<lab::LabScreen>(p, "lab");
+                                                          lab.startRun();
+                                                          lab.holdFrame(160);
+                                                          return lab;
                                                       }}),
                          CaseName{});
 

@@ -214,6 +214,31 @@ TEST(Playback, MarkingARowShownKeepsTheRowTheNextTickShows)
     EXPECT_EQ(playback.shownRow(), 499) << "clamped to the run";
 }
 
+// A live run that keeps only its latest rows: its start moves up on the
+// frames' grid, the rows before it can no longer be shown, and the ticks
+// go on where they were.
+TEST(Playback, DroppingTheOldestRowsMovesTheStartOnTheFramesGrid)
+{
+    Playback playback;
+    playback.start({0, 1600, 16, Stop::WithLastFrame});
+    for (int tick = 0; tick < 50; ++tick) {
+        playback.tick();
+    }
+    playback.dropRowsBefore(500); // the frame at or below it is 496
+    EXPECT_EQ(playback.run().firstRow, 496);
+    EXPECT_EQ(playback.shownRow(), 784);
+    EXPECT_EQ(playback.tick(), 800);
+    EXPECT_EQ(playback.seek(0), 496);
+    EXPECT_EQ(playback.step(-3), 496);
+    EXPECT_EQ(playback.step(2), 528);
+    playback.dropRowsBefore(100); // before the start: nothing changes
+    EXPECT_EQ(playback.run().firstRow, 496);
+    playback.dropRowsBefore(800); // past the row on screen: it moves up too
+    EXPECT_EQ(playback.shownRow(), 800);
+    EXPECT_EQ(playback.nextRow(), 816);
+    EXPECT_EQ(playback.lastFrame(), 1600);
+}
+
 TEST(PlaybackSpeed, StartsAtItsOwnPaceAndMovesAlongTheListWithinItsEnds)
 {
     kymata::PlaybackSpeed speed;

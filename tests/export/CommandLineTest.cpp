@@ -45,10 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"NoScreen",
                 {"export"},
-                "kymata export: say what to export: wave, twomedia or elliptic (see kymata --help)"},
+                "kymata export: say what to export: wave, twomedia, elliptic or lab (see kymata --help)"},
         BadCase{"UnknownScreen",
                 {"export", "sound", "--csv", "a.csv"},
-                "kymata export: unknown screen 'sound'; use wave, twomedia or elliptic"},
+                "kymata export: unknown screen 'sound'; use wave, twomedia, elliptic or lab"},
         BadCase{"NothingToWrite",
                 {"export", "wave", "--end", "free"},
                 "kymata export wave: nothing to write: give --csv, --png, --svg or --gif"},
@@ -67,13 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FromWithoutGif",
                 {"export", "wave", "--from", "10", "--png", "a.png"},
                 "kymata export wave: --from belongs to --gif, which is not given"},
-        BadCase{"ScreenNotSaid", {"--screen"}, "kymata --screen: say which screen: wave, twomedia, elliptic or intro"},
+        BadCase{
+            "ScreenNotSaid", {"--screen"}, "kymata --screen: say which screen: wave, twomedia, elliptic, lab or intro"},
         BadCase{"ScreenUnknown",
                 {"--screen", "waves"},
-                "kymata --screen: unknown screen 'waves'; use wave, twomedia, elliptic or intro"},
+                "kymata --screen: unknown screen 'waves'; use wave, twomedia, elliptic, lab or intro"},
         BadCase{"ScreenUnknownJoined",
                 {"--screen=lab2"},
-                "kymata --screen: unknown screen 'lab2'; use wave, twomedia, elliptic or intro"},
+                "kymata --screen: unknown screen 'lab2'; use wave, twomedia, elliptic, lab or intro"},
         BadCase{"ScreenWithMore", {"--screen", "wave", "extra"}, "kymata --screen: unexpected argument 'extra'"},
         BadCase{"EndMisspelt",
                 {"export", "wave", "--end", "loose", "--csv", "a.csv"},
@@ -192,51 +193,67 @@ TEST(CommandLine, HelpNamesEveryScreenWithAnExampleAndVersionGivesTheProjectVers
 // it always has, with the lesson files, --screen and --gif added.
 TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
 {
-    const QString expected =
-        QStringLiteral("Usage: kymata                        open the program\n"
-                       "       kymata FILE.kymata            open the program with a lesson file's screen and "
-                       "settings\n"
-                       "       kymata --screen SCREEN        open the program at a screen: wave, twomedia, elliptic "
-                       "or intro\n"
-                       "       kymata export SCREEN OPTIONS  write a screen's picture or data, with no window\n"
-                       "       kymata --help | --version\n"
-                       "\n"
-                       "--lang CODE before all the rest speaks that language (el, en) for this run; without it\n"
-                       "the program speaks the language chosen last in its menu, and an export speaks Greek.\n"
-                       "\n"
-                       "Screens and their settings (a setting not given keeps the screen's own):\n"
-                       "  wave      --end fixed|free     the end of the string (fixed)\n"
-                       "            --row N              the frame the picture shows, paused there (the run's end)\n"
-                       "            --width N --height N the picture's size in pixels (1280 x 800)\n"
-                       "  twomedia  --c1 N --c2 N        the speed settings of the two media, 1-200 (c = N / 100)\n"
-                       "            --height N           the pulse's height setting, 10-100 (per cent)\n"
-                       "            --width N            the pulse's width setting, 15-45\n"
-                       "            --end fixed|free     the end of the string (fixed)\n"
-                       "            --row N              the frame the picture shows, paused there (the run's end)\n"
-                       "            --size WxH           the picture's size in pixels (1280x800)\n"
-                       "  elliptic  --omega W            the over-relaxation factor, 1.00-1.99\n"
-                       "            --width N --height N the picture's size in pixels (1280 x 800)\n"
-                       "Every screen also takes --size WxH for the picture's size.\n"
-                       "\n"
-                       "Output (at least one; each file is written whole or not at all):\n"
-                       "  --csv FILE   the data as CSV; - writes it to standard output\n"
-                       "  --png FILE   the screen as it looks, as PNG\n"
-                       "  --svg FILE   the screen as a vector drawing, as SVG\n"
-                       "  --gif FILE   the run as an animated GIF that loops, on a screen with a run\n"
-                       "               (wave or twomedia), as wide as the picture:\n"
-                       "               --from N --to N  its first and last rows (the whole run)\n"
-                       "               --fps N          frames a second, 1-100 (the run's own pace)\n"
-                       "\n"
-                       "Examples:\n"
-                       "  kymata export wave --end fixed --csv out.csv\n"
-                       "  kymata export wave --end free --row 230 --png wave.png --width 1600 --height 1000\n"
-                       "  kymata export wave --end free --gif wave.gif --width 800 --height 500 --fps 25\n"
-                       "  kymata export twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -\n"
-                       "  kymata export twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800\n"
-                       "  kymata export elliptic --omega 1.7 --png bands.png --width 1200\n"
-                       "\n"
-                       "A command line that cannot be carried out gives one error line and exit status 2;\n"
-                       "a file that cannot be written gives exit status 1.\n");
+    const QString expected = QStringLiteral(
+        "Usage: kymata                        open the program\n"
+        "       kymata FILE.kymata            open the program with a lesson file's screen and "
+        "settings\n"
+        "       kymata --screen SCREEN        open the program at a screen: wave, twomedia, elliptic, "
+        "lab or intro\n"
+        "       kymata export SCREEN OPTIONS  write a screen's picture or data, with no window\n"
+        "       kymata --help | --version\n"
+        "\n"
+        "--lang CODE before all the rest speaks that language (el, en) for this run; without it\n"
+        "the program speaks the language chosen last in its menu, and an export speaks Greek.\n"
+        "\n"
+        "Screens and their settings (a setting not given keeps the screen's own):\n"
+        "  wave      --end fixed|free     the end of the string (fixed)\n"
+        "            --row N              the frame the picture shows, paused there (the run's end)\n"
+        "            --width N --height N the picture's size in pixels (1280 x 800)\n"
+        "  twomedia  --c1 N --c2 N        the speed settings of the two media, 1-200 (c = N / 100)\n"
+        "            --height N           the pulse's height setting, 10-100 (per cent)\n"
+        "            --width N            the pulse's width setting, 15-45\n"
+        "            --end fixed|free     the end of the string (fixed)\n"
+        "            --row N              the frame the picture shows, paused there (the run's end)\n"
+        "            --size WxH           the picture's size in pixels (1280x800)\n"
+        "  elliptic  --omega W            the over-relaxation factor, 1.00-1.99\n"
+        "            --width N --height N the picture's size in pixels (1280 x 800)\n"
+        "  lab       --tension N          the string's tension in newtons, 0.1-10 (1)\n"
+        "            --density KG_PER_M   its linear density in kg/m, 0.01-1 (0.25)\n"
+        "            --damping G          the damping in 1/s, 0-5 (0)\n"
+        "            --drive pulse|oscillator|manual what moves the left end (pulse); manual holds it at "
+        "rest\n"
+        "            --amplitude M        the pulse's height or the oscillator's amplitude in m (0.05)\n"
+        "            --duration S         the pulse's duration in s (0.1)\n"
+        "            --frequency HZ       the oscillator's frequency in Hz (2)\n"
+        "            --end fixed|free|absorbing the right end (fixed)\n"
+        "            --courant A          the Courant number c dt/dx, 0.1-1.2 (1)\n"
+        "            --segments N         the string's segments, 20-400 (100)\n"
+        "            --seconds S          the run's length in simulated s (20)\n"
+        "            --row N              the frame the picture shows, paused there (the run's end)\n"
+        "            --width N --height N the picture's size in pixels (1280 x 800)\n"
+        "Every screen also takes --size WxH for the picture's size.\n"
+        "\n"
+        "Output (at least one; each file is written whole or not at all):\n"
+        "  --csv FILE   the data as CSV; - writes it to standard output\n"
+        "  --png FILE   the screen as it looks, as PNG\n"
+        "  --svg FILE   the screen as a vector drawing, as SVG\n"
+        "  --gif FILE   the run as an animated GIF that loops, on a screen with a run\n"
+        "               (wave, twomedia or lab), as wide as the picture:\n"
+        "               --from N --to N  its first and last rows (the whole run)\n"
+        "               --fps N          frames a second, 1-100 (the run's own pace)\n"
+        "\n"
+        "Examples:\n"
+        "  kymata export wave --end fixed --csv out.csv\n"
+        "  kymata export wave --end free --row 230 --png wave.png --width 1600 --height 1000\n"
+        "  kymata export wave --end free --gif wave.gif --width 800 --height 500 --fps 25\n"
+        "  kymata export twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -\n"
+        "  kymata export twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800\n"
+        "  kymata export elliptic --omega 1.7 --png bands.png --width 1200\n"
+        "  kymata export lab --tension 4 --density 0.25 --end absorbing --seconds 2 --csv out.csv\n"
+        "  kymata export lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png\n"
+        "\n"
+        "A command line that cannot be carried out gives one error line and exit status 2;\n"
+        "a file that cannot be written gives exit status 1.\n");
     EXPECT_EQ(read({"--help"}).text.toStdString(), expected.toStdString());
 }
 

@@ -10,6 +10,9 @@
 #include "core/AnimationPlan.h"
 #include "core/FrameRows.h"
 #include "elliptic/EllipticScreen.h"
+#include "lab/History.h"
+#include "lab/LabRun.h"
+#include "lab/LabScreen.h"
 #include "shell/CommandLine.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
@@ -18,6 +21,7 @@
 #include "wave/WaveScreen.h"
 
 #include <QAbstractButton>
+#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -159,7 +163,7 @@ protected:
     // What the save commands of the lesson whose screen this is offer.
     ui::SaveOffer offerOf(const QWidget& screen)
     {
-        for (const char* id : {"wave", "twomedia", "elliptic"}) {
+        for (const char* id : {"wave", "twomedia", "elliptic", "lab"}) {
             ui::Lesson& lesson = program.lesson(QString::fromLatin1(id));
             if (&lesson.window() == &screen) {
                 return lesson.saveOffer();
@@ -255,6 +259,49 @@ TEST_F(ExportRunTest, AnEllipticPictureAndItsDataEqualTheScreens)
     QFile written(csv);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), dataOf(screen));
+}
+
+// The laboratory driven by hand (T = 4 N, an absorbing end, a run of 2 s,
+// held at 0.48 s) and by the command line: the same picture, and data with
+// one line per time step in which every frame the screen computed is found
+// exactly.
+TEST_F(ExportRunTest, ALabPictureAndItsStepsEqualTheScreens)
+{
+    program.openLesson(QStringLiteral("lab"));
+    auto& screen = screenOf<lab::LabScreen>(program, "lab");
+    screen.findChild<QDoubleSpinBox*>(QStringLiteral("tension"))->setValue(4);
+    screen.findChild<QDoubleSpinBox*>(QStringLiteral("seconds"))->setValue(2);
+    click(screen, "endAbsorbing");
+    click(screen, "startButton");
+    while (screen.shownRow() < 480) {
+        screen.playback().tick();
+    }
+    screen.playback().pause();
+    const QStringList settings{"export", "lab", "--tension", "4", "--end", "absorbing", "--seconds", "2"};
+    const QImage picture = pictureOf(screen);
+    const QString png = folder.filePath("lab.png");
+    const ProgramRun pictureRun =
+        runKymata(settings + QStringList{"--row", "480", "--size", sizeText(picture.size()), "--png", png});
+    ASSERT_EQ(pictureRun.status, 0) << pictureRun.err.toStdString();
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+
+    screen.playback().resume();
+    while (screen.playback().playback().isPlaying()) {
+        screen.playback().tick();
+    }
+    const ProgramRun dataRun = runKymata(settings + QStringList{"--csv", "-"});
+    ASSERT_EQ(dataRun.status, 0) << dataRun.err.toStdString();
+    const ReadCsv csv = readCsv(dataRun.out.toStdString());
+    const double dt = screen.run()->grid().dt;
+    EXPECT_EQ(numberIn(csv.settings.at("dt")), dt);
+    ASSERT_EQ(csv.lines.size(), static_cast<std::size_t>(std::floor(2.0 / dt + 1e-9)) + 1);
+    for (const kymata::lab::Frame& frame : screen.run()->history().frames()) {
+        const auto& line = csv.lines.at(static_cast<std::size_t>(frame.state.step));
+        ASSERT_EQ(line.size(), frame.state.now.size() + 1);
+        for (std::size_t j = 0; j < frame.state.now.size(); ++j) {
+            ASSERT_EQ(numberIn(line[j + 1]), frame.state.now[j]) << "step " << frame.state.step << ", node " << j;
+        }
+    }
 }
 
 TEST_F(ExportRunTest, TheWaveDataIsEveryFrameOfTheRunWithTheEnd)

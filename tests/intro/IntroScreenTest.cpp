@@ -90,7 +90,8 @@ TEST_P(IntroButtons, CaptionAndWhatItAsks)
 INSTANTIATE_TEST_SUITE_P(Buttons, IntroButtons,
                          ::testing::Values(IntroButton{"APLO", "ΑΠΛΗ ΛΥΣΗ", "computeSimpleSolution"},
                                            IntroButton{"MESADYO", "ΔΥΟ ΜΕΣΑ", "showTwoMedia"},
-                                           IntroButton{"Command1", "ΤΕΡΜΑΤΙΣΜΟΣ", "endProgram"}),
+                                           IntroButton{"Command1", "ΤΕΡΜΑΤΙΣΜΟΣ", "endProgram"},
+                                           IntroButton{"labButton", "ΕΡΓΑΣΤΗΡΙΟ ΧΟΡΔΗΣ", "openLesson lab"}),
                          CaseName{});
 
 } // namespace

@@ -13,12 +13,17 @@
 #include "elliptic/EllipticScreen.h"
 #include "elliptic/LaplaceSolver.h"
 #include "intro/IntroScreen.h"
+#include "lab/History.h"
+#include "lab/LabRun.h"
+#include "lab/LabScreen.h"
+#include "lab/StringView.h"
 #include "shell/Program.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/Readout.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/BeadArray.h"
 #include "ui/HelpWindow.h"
+#include "ui/PlaybackDriver.h"
 #include "ui/Timer.h"
 #include "wave/SimpleSolution.h"
 #include "wave/WaveScreen.h"
@@ -37,6 +42,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -151,6 +157,7 @@ private:
     intro::IntroScreen* introScreen() const { return loaded<intro::IntroScreen>("eisagogi1"); }
     elliptic::EllipticScreen* ellipticScreen() const { return loaded<elliptic::EllipticScreen>("elliptikh"); }
     twomedia::TwoMediaScreen* twoMediaScreen() const { return loaded<twomedia::TwoMediaScreen>("dyomessa"); }
+    lab::LabScreen* labScreen() const { return loaded<lab::LabScreen>("lab"); }
 
     static bool visible(QWidget* screen) { return screen != nullptr && screen->isVisible(); }
 
@@ -210,6 +217,8 @@ private:
     void addIntroActions(std::vector<Action>& actions, intro::IntroScreen& intro);
     void addEllipticActions(std::vector<Action>& actions, elliptic::EllipticScreen& elliptic);
     void addTwoMediaActions(std::vector<Action>& actions, twomedia::TwoMediaScreen& twoMedia);
+    void addLabActions(std::vector<Action>& actions, lab::LabScreen& lab);
+    void checkLab(lab::LabScreen& lab);
     void addTicks(std::vector<Action>& actions);
     void addKeyActions(std::vector<Action>& actions, QWidget& screen);
     void addScrollBarKeyActions(std::vector<Action>& actions, twomedia::TwoMediaScreen& twoMedia);
@@ -381,6 +390,8 @@ void Soak::addIntroActions(std::vector<Action>& actions, intro::IntroScreen& int
                            findControl<QPushButton>(intro, "MESADYO").click();
                            expectSetUpSpeedLabels();
                        }});
+    actions.push_back(
+        {"intro ΕΡΓΑΣΤΗΡΙΟ ΧΟΡΔΗΣ", 1, [&intro] { findControl<QPushButton>(intro, "labButton").click(); }});
     actions.push_back({"intro ΤΕΡΜΑΤΙΣΜΟΣ", 0.05, [&intro] { findControl<QPushButton>(intro, "Command1").click(); }});
     actions.push_back({"intro close box", 0.2, [&intro] { intro.close(); }});
 }
@@ -538,8 +549,92 @@ void Soak::addKeyActions(std::vector<Action>& actions, QWidget& screen)
     actions.push_back({name + " key Ctrl+Q", 0.05, [press] { press(Qt::Key_Q, Qt::ControlModifier); }});
 }
 
+// The laboratory: runs, pulses, every box at any value of its range (an
+// unstable alpha and the largest string among them), the drive, the end,
+// the hand, the stopwatch and the time bar on a live run.
+void Soak::addLabActions(std::vector<Action>& actions, lab::LabScreen& lab)
+{
+    actions.push_back({"lab Ξεκίνα", 1, [&lab] { findControl<QPushButton>(lab, "startButton").click(); }});
+    actions.push_back({"lab Νέος παλμός", 0.5, [&lab] { findControl<QPushButton>(lab, "pulseButton").click(); }});
+    for (const char* option : {"drivePulse", "driveOscillator", "driveManual", "endFixed", "endFree", "endAbsorbing"}) {
+        actions.push_back({std::string("lab option ") + option, 0.2,
+                           [&lab, option] { findControl<QRadioButton>(lab, option).setChecked(true); }});
+    }
+    actions.push_back({"lab value box", 1.5, [this, &lab] {
+                           const QList<QAbstractSpinBox*> boxes = lab.findChildren<QAbstractSpinBox*>();
+                           QAbstractSpinBox* box = boxes.at(uniform(0, static_cast<int>(boxes.size()) - 1));
+                           remember("  box " + box->objectName().toStdString());
+                           if (auto* decimal = qobject_cast<QDoubleSpinBox*>(box)) {
+                               const int steps = uniform(0, 1000);
+                               decimal->setValue(decimal->minimum()
+                                                 + (decimal->maximum() - decimal->minimum()) * steps / 1000);
+                           } else if (auto* whole = qobject_cast<QSpinBox*>(box)) {
+                               whole->setValue(uniform(whole->minimum(), whole->maximum()));
+                           }
+                       }});
+    actions.push_back({"lab damping scale", 0.3, [this, &lab] {
+                           auto& scale = findControl<QSlider>(lab, "dampingScale");
+                           scale.setValue(uniform(scale.minimum(), scale.maximum()));
+                       }});
+    actions.push_back({"lab hand", 0.5, [this, &lab] {
+                           QApplication::setActiveWindow(&lab);
+                           lab.stringView().setFocus();
+                           QTest::keyClick(&lab.stringView(), uniform(0, 1) == 0 ? Qt::Key_Up : Qt::Key_PageDown);
+                       }});
+    for (const char* button : {"stopwatchStart", "stopwatchStop", "stopwatchReset"}) {
+        actions.push_back(
+            {std::string("lab ") + button, 0.2, [&lab, button] { findControl<QPushButton>(lab, button).click(); }});
+    }
+    actions.push_back({"lab play or pause", 0.5, [&lab] { lab.playback().togglePlaying(); }});
+    actions.push_back({"lab step back", 0.5, [this, &lab] { lab.playback().step(-uniform(1, 30)); }});
+    actions.push_back({"lab scrub", 0.3, [this, &lab] {
+                           if (lab.run() != nullptr) {
+                               lab.playback().seek(uniform(0, lab.run()->lastRow()));
+                           }
+                       }});
+    actions.push_back({"lab close box", 0.2, [&lab] { lab.close(); }});
+}
+
+// A live run of the laboratory keeps its history within 31 s and its
+// memory bound, its time bar on the frames it holds, and every value on
+// screen finite and within 10 m; a stopped run says why.
+void Soak::checkLab(lab::LabScreen& lab)
+{
+    const kymata::lab::LabRun* run = lab.run();
+    if (run == nullptr) {
+        return;
+    }
+    const kymata::lab::History& history = run->history();
+    if (history.newestRow() - history.oldestRow() > kymata::lab::History::keptRows + kymata::lab::History::slackRows) {
+        fail("the laboratory's history held more than 31 s");
+    }
+    if (history.bytes() > kymata::lab::History::boundBytes(run->grid().segments)) {
+        fail("the laboratory's history passed its memory bound");
+    }
+    if (lab.playback().playback().run().firstRow < history.oldestRow() - kymata::lab::LabRun::rowsPerFrame) {
+        fail("the laboratory's time bar reaches rows its history no longer holds: first "
+             + std::to_string(lab.playback().playback().run().firstRow) + ", oldest "
+             + std::to_string(history.oldestRow()) + ", newest " + std::to_string(history.newestRow()) + ", shown "
+             + std::to_string(lab.shownRow()));
+    }
+    for (const double y : history.at(lab.shownRow()).state.now) {
+        if (!std::isfinite(y) || std::fabs(y) > kymata::lab::StringScheme::largestDisplacement) {
+            fail("the laboratory shows a value that is not finite or beyond 10 m");
+            break;
+        }
+    }
+    const QString warning = findControl<QLabel>(lab, "stabilityWarning").text();
+    if (run->stopped() && !warning.startsWith(QStringLiteral("Ασταθές"))
+        && !warning.startsWith(QStringLiteral("Η χορδή"))) {
+        fail("a stopped run of the laboratory does not say why");
+    }
+}
+
 void Soak::addTicks(std::vector<Action>& actions)
 {
+    if (lab::LabScreen* lab = labScreen(); lab != nullptr && lab->playback().timer().isTicking()) {
+        actions.push_back({"tick lab", 30, [lab] { lab->playback().tick(); }});
+    }
     wave::WaveScreen& wave = waveScreen();
     if (wave.runTimer().isTicking()) {
         actions.push_back({"tick wave Timer1", 30, [this, &wave] {
@@ -616,8 +711,13 @@ std::vector<Action> Soak::availableActions()
         addTwoMediaActions(actions, *twoMedia);
         addSaveActions(actions, *twoMedia);
     }
+    if (lab::LabScreen* lab = labScreen(); visible(lab)) {
+        addLabActions(actions, *lab);
+        addSaveActions(actions, *lab);
+    }
     for (QWidget* screen : {static_cast<QWidget*>(&waveScreen()), static_cast<QWidget*>(introScreen()),
-                            static_cast<QWidget*>(ellipticScreen()), static_cast<QWidget*>(twoMediaScreen())}) {
+                            static_cast<QWidget*>(ellipticScreen()), static_cast<QWidget*>(twoMediaScreen()),
+                            static_cast<QWidget*>(labScreen())}) {
         if (visible(screen)) {
             addKeyActions(actions, *screen);
         }
@@ -631,8 +731,8 @@ std::vector<Action> Soak::availableActions()
 
 void Soak::step()
 {
-    const bool anyVisible =
-        visible(&waveScreen()) || visible(introScreen()) || visible(ellipticScreen()) || visible(twoMediaScreen());
+    const bool anyVisible = visible(&waveScreen()) || visible(introScreen()) || visible(ellipticScreen())
+                            || visible(twoMediaScreen()) || visible(labScreen());
     if (program_->hasEnded() || !anyVisible) {
         startProgram();
     }
@@ -680,6 +780,9 @@ void Soak::checkInvariants()
             }
         }
         return;
+    }
+    if (lab::LabScreen* lab = labScreen()) {
+        checkLab(*lab);
     }
 
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/Lesson.h"
+
+#include <memory>
+
+namespace lab {
+
+class LabScreen;
+
+// The string laboratory as a lesson: id "lab", its settings named as the
+// command line spells them (tension, density, damping, drive, amplitude,
+// duration, frequency, end, courant, segments, seconds).
+//
+// Its data is the history's frames with the probes, as the screen's save
+// command writes them; once a run is played to its end at once (as the
+// command line does) and nothing touched it, every time step of it from
+// t = 0, `t,y0,...,yN`.
+class LabLesson final : public ui::Lesson {
+public:
+    explicit LabLesson(const ui::LessonContext& context);
+    ~LabLesson() override;
+    LabLesson(const LabLesson&) = delete;
+    LabLesson& operator=(const LabLesson&) = delete;
+
+    // How the program registers the lesson.
+    static ui::LessonEntry entry();
+
+    LabScreen& screen() { return *screen_; }
+
+    QString id() const override;
+    QWidget& window() override;
+    // Brings the laboratory to the front, at 1280 x 800 (or the whole
+    // screen when it is smaller) the first time.
+    void open() override;
+    ui::SaveOffer saveOffer() override;
+    std::vector<ui::SettingSpec> settingSpecs() const override;
+    ui::Settings settings() const override;
+    void applySettings(const ui::Settings& settings) override;
+    void startRun() override;
+    std::optional<ui::RunFrames> runFrames() const override;
+    void holdFrame(int row) override;
+    void playToEnd() override;
+
+private:
+    std::unique_ptr<LabScreen> screen_;
+    bool playedWhole_ = false;
+};
+
+} // namespace lab

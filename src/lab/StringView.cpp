@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lab/StringView.h"
+
+#include "lab/LabTools.h"
+#include "ui/Charts.h"
+#include "ui/Fonts.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lab {
+namespace {
+
+constexpr int leftMargin = 64;
+constexpr int rightMargin = 24;
+constexpr int verticalMargin = 10;
+constexpr double largestBead = 9.0; // px, 135 twips at 96 dots per inch
+constexpr double smallestBead = 4.0;
+constexpr double handStep = 0.01;
+constexpr double handPageStep = 0.05;
+constexpr double handGrabPixels = 16.0;
+
+QColor background()
+{
+    return {255, 255, 255};
+}
+
+QColor beadFill()
+{
+    return {30, 30, 30};
+}
+
+} // namespace
+
+StringView::StringView(QWidget* parent)
+    : QWidget(parent), y_(101, 0.0), ruler_(new Ruler(*this)), referenceLine_(new ReferenceLine(*this))
+{
+    setObjectName(QStringLiteral("stringView"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    ruler_->hide();
+    referenceLine_->hide();
+}
+
+void StringView::showString(std::span<const double> y)
+{
+    y_.assign(y.begin(), y.end());
+    update();
+}
+
+void StringView::setProbes(std::optional<int> first, std::optional<int> second)
+{
+    probes_[0] = first;
+    probes_[1] = second;
+    update();
+}
+
+void StringView::setManualDrive(bool manual)
+{
+    manual_ = manual;
+    update();
+}
+
+void StringView::setManualTarget(double height)
+{
+    const double target = std::clamp(height, -handReach, handReach);
+    if (target != manualTarget_) {
+        manualTarget_ = target;
+        emit manualTargetChanged(target);
+        update();
+    }
+}
+
+// x from the left margin to the right one over L = 1 m; y +-shownHeight
+// over the height between the vertical margins, upwards.
+QPointF StringView::toPixels(double x, double y) const
+{
+    return {leftMargin + x * pixelsPerMetreX(), height() / 2.0 - y * pixelsPerMetreY()};
+}
+
+double StringView::xAt(double pixelX) const
+{
+    return (pixelX - leftMargin) / pixelsPerMetreX();
+}
+
+double StringView::yAt(double pixelY) const
+{
+    return (height() / 2.0 - pixelY) / pixelsPerMetreY();
+}
+
+double StringView::pixelsPerMetreX() const
+{
+    return std::max(1, width() - leftMargin - rightMargin);
+}
+
+double StringView::pixelsPerMetreY() const
+{
+    return std::max(1.0, (height() - 2.0 * verticalMargin) / (2 * shownHeight));
+}
+
+int StringView::nodeAt(double pixelX) const
+{
+    const int segments = static_cast<int>(y_.size()) - 1;
+    return std::clamp(static_cast<int>(std::lround(xAt(pixelX) * segments)), 0, segments);
+}
+
+void StringView::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    if (painter.paintEngine()->type() == QPaintEngine::SVG) {
+        painter.fillRect(rect(), background());
+        paintScale(painter);
+    } else {
+        // The background and the scale change only with the size: drawn
+        // once, then copied at every frame.
+        const double ratio = devicePixelRatioF();
+        if (scale_.size() != size() * ratio || scale_.devicePixelRatio() != ratio) {
+            scale_ = QPixmap(size() * ratio);
+            scale_.setDevicePixelRatio(ratio);
+            scale_.fill(background());
+            QPainter scalePainter(&scale_);
+            paintScale(scalePainter);
+        }
+        painter.drawPixmap(0, 0, scale_);
+    }
+    paintBeads(painter);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+// The rest line, the ends of the string and the scale of heights in cm.
+void StringView::paintScale(QPainter& painter) const
+{
+    painter.setFont(ui::plainSans(8));
+    painter.setPen(QPen(QColor(200, 200, 200), 1));
+    const QPointF left = toPixels(0, 0);
+    const QPointF right = toPixels(1, 0);
+    painter.drawLine(left, right);
+    painter.setPen(QPen(QColor(90, 90, 90), 1));
+    for (const int cm : {-20, -10, 0, 10, 20}) {
+        const double py = toPixels(0, cm / 100.0).y();
+        painter.drawLine(QPointF(leftMargin - 6, py), QPointF(leftMargin - 2, py));
+        const QString text =
+            cm == 0 ? QStringLiteral("0") : QStringLiteral("%1%2 cm").arg(cm > 0 ? "+" : "−").arg(std::abs(cm));
+        painter.drawText(QRectF(0, py - 8, leftMargin - 8, 16), Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+    // The support of the right end.
+    painter.drawLine(toPixels(1, -0.03) + QPointF(8, 0), toPixels(1, 0.03) + QPointF(8, 0));
+}
+
+void StringView::paintBeads(QPainter& painter) const
+{
+    const int segments = static_cast<int>(y_.size()) - 1;
+    if (segments < 1) {
+        return;
+    }
+    const double spacing = pixelsPerMetreX() / segments;
+    const double diameter = std::clamp(spacing * 0.9, smallestBead, largestBead);
+    const double top = verticalMargin - diameter;
+    const double bottom = height() - verticalMargin + diameter;
+    auto place = [&](int j) {
+        QPointF p = toPixels(static_cast<double>(j) / segments, y_[static_cast<std::size_t>(j)]);
+        p.setY(std::clamp(p.y(), top, bottom));
+        return p;
+    };
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    std::vector<QPointF> places(y_.size());
+    for (int j = 0; j <= segments; ++j) {
+        places[static_cast<std::size_t>(j)] = place(j);
+    }
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    painter.drawPolyline(places.data(), static_cast<int>(places.size()));
+
+    const double r = diameter / 2;
+    if (painter.paintEngine()->type() == QPaintEngine::SVG) {
+        // A drawing saved as SVG keeps every bead a circle.
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(beadFill());
+        for (int j = 1; j <= segments; ++j) {
+            painter.drawEllipse(places[static_cast<std::size_t>(j)], r, r);
+        }
+    } else {
+        // On screen every bead is the same circle: drawn once, then copied.
+        const QPixmap& bead = beadSprite(diameter, painter.device()->devicePixelRatioF());
+        const QPointF corner(bead.width() / bead.devicePixelRatio() / 2, bead.height() / bead.devicePixelRatio() / 2);
+        for (int j = 1; j <= segments; ++j) {
+            painter.drawPixmap(places[static_cast<std::size_t>(j)] - corner, bead);
+        }
+    }
+    // The drive's bead, red, larger; ringed while the hand holds it.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(220, 0, 0));
+    painter.drawEllipse(place(0), largestBead / 2 + 1, largestBead / 2 + 1);
+    if (manual_) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(220, 0, 0), 1, Qt::DashLine));
+        painter.drawEllipse(toPixels(0, manualTarget_), largestBead, largestBead);
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (probes_[k] && *probes_[k] <= segments) {
+            const QPointF p = place(*probes_[k]);
+            painter.setPen(QPen(ui::charts::seriesColour(k), 3));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(p, largestBead, largestBead);
+            painter.setFont(ui::plainSans(9));
+            painter.drawText(p + QPointF(-4, -largestBead - 4), QString::number(k + 1));
+        }
+    }
+}
+
+const QPixmap& StringView::beadSprite(double diameter, double pixelRatio) const
+{
+    if (sprite_.isNull() || spriteDiameter_ != diameter || sprite_.devicePixelRatio() != pixelRatio) {
+        const int side = static_cast<int>(std::ceil((diameter + 2) * pixelRatio));
+        sprite_ = QPixmap(side, side);
+        sprite_.setDevicePixelRatio(pixelRatio);
+        sprite_.fill(Qt::transparent);
+        QPainter painter(&sprite_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(beadFill());
+        const double centre = side / pixelRatio / 2;
+        painter.drawEllipse(QPointF(centre, centre), diameter / 2, diameter / 2);
+        spriteDiameter_ = diameter;
+    }
+    return sprite_;
+}
+
+void StringView::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    if (manual_ && QLineF(at, toPixels(0, y_.front())).length() < handGrabPixels) {
+        draggingHand_ = true;
+        setManualTarget(yAt(at.y()));
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        emit probeChosen(event->modifiers().testFlag(Qt::ShiftModifier) ? 2 : 1, nodeAt(at.x()));
+    }
+}
+
+void StringView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (draggingHand_) {
+        setManualTarget(yAt(event->position().y()));
+    }
+}
+
+void StringView::mouseReleaseEvent(QMouseEvent* /*event*/)
+{
+    draggingHand_ = false;
+}
+
+void StringView::keyPressEvent(QKeyEvent* event)
+{
+    if (!manual_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+        setManualTarget(manualTarget_ + handStep);
+        break;
+    case Qt::Key_Down:
+        setManualTarget(manualTarget_ - handStep);
+        break;
+    case Qt::Key_PageUp:
+        setManualTarget(manualTarget_ + handPageStep);
+        break;
+    case Qt::Key_PageDown:
+        setManualTarget(manualTarget_ - handPageStep);
+        break;
+    case Qt::Key_Home:
+        setManualTarget(0.0);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void StringView::resizeEvent(QResizeEvent* /*event*/)
+{
+    ruler_->placeOnView();
+    referenceLine_->placeOnView();
+}
+
+} // namespace lab
