@@ -158,6 +158,57 @@
     </message>
 </context>
 <context>
+    <name>intro::IntroScreen</name>
+    <message>
+        <source>ΣΤΟ ΠΡΟΓΡΑΜΜΑ ΑΥΤΟ ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΙΔΙΟΤΗΤΕΣ ΤΩΝ ΠΑΛΜΩΝ . ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΟΡΙΑΚΕΣ ΣΥΝΘΗΚΕΣ. ΜΠΟΡΟΥΝ ΝΑ ΠΑΡΑΤΗΡΗΘΕΙ Η ΔΙΑΦΟΡΑ ΣΤΗΝ ΑΝΑΚΛΑΣΗ ΤΟΥ ΠΑΛΜΟΥ ΣΤΟ ΕΛΕΥΘΕΡΟ ΚΑΙ ΣΤΟ ΣΤΑΘΕΡΟ ΑΚΡΟ. ΣΤΗΝ ΑΠΛΗ ΛΥΣΗ ΔΕΝ ΥΠΑΡΧΕΙ Η ΔΥΝΑΤΟΤΗΤΑ ΓΙΑ ΑΛΛΑΓΗ ΤΟΥ ΕΥΡΟΥΣ ΤΟΥ ΠΑΛΜΟΥ Ή ΤΟΥ ΠΛΑΤΟΥΣ ΤΟΥ ΠΑΛΜΟΥ.  ΣΤΗΝ ΟΘΟΝΗ ΔΥΟ ΜΕΣΑ ΜΠΟΡΕΙ ΝΑ ΠΑΡΑΤΗΡΗΘΕΙ Η  ΕΠΙΔΡΑΣΗ ΤΗΣ ΔΙΑΦΟΡΑΣ ΤΗΣ ΤΑΧΥΤΗΤΑΣ ΣΤΗ ΣΥΜΠΕΡΙΦΟΡΑ ΤΟΥ ΑΝΑΚΛΩΜΕΝΟΥ ΚΑΙ ΔΙΑΔΙΔΟΜΕΝΟΥ ΠΑΛΜΟΥ. ΜΠΟΡΕΙ ΝΑ ΜΕΤΑΒΛΗΘΕΙ ΕΠΙΣΗΣ ΤΟ ΠΛΑΤΟΣ ΚΑΙ ΤΟ ΕΥΡΟΣ ΤΟΥ ΠΑΛΜΟΥ ΚΑΘΩΣ ΚΑΙ ΤΟ ΔΙΑΣΤΗΜΑ ΤΟΥ TIMER.</source>
+        <translation>THIS PROGRAM EXAMINES THE PROPERTIES OF PULSES. THE BOUNDARY CONDITIONS ARE EXAMINED. THE DIFFERENCE BETWEEN THE REFLECTION OF THE PULSE AT THE FREE AND AT THE FIXED END CAN BE OBSERVED. THE SIMPLE SOLUTION GIVES NO WAY TO CHANGE THE WIDTH OR THE AMPLITUDE OF THE PULSE. ON THE TWO MEDIA SCREEN THE EFFECT OF THE DIFFERENCE IN SPEED ON THE REFLECTED AND THE TRANSMITTED PULSE CAN BE OBSERVED. THE AMPLITUDE AND THE WIDTH OF THE PULSE, AND THE TIMER INTERVAL, CAN ALSO BE CHANGED.</translation>
+    </message>
+    <message>
+        <source>Εκπαιδευτικό πρόγραμμα για το εισαγωγικό μάθημα Φυσικής: κύματα σε χορδή</source>
+        <translation>A teaching program for a first physics course: waves on a string</translation>
+    </message>
+    <message>
+        <source>EIΣΑΓΩΓΗ</source>
+        <translation>INTRODUCTION</translation>
+    </message>
+    <message>
+        <source>ΑΠΛΗ ΛΥΣΗ</source>
+        <translation>SIMPLE SOLUTION</translation>
+    </message>
+    <message>
+        <source>ΔΥΟ ΜΕΣΑ</source>
+        <translation>TWO MEDIA</translation>
+    </message>
+    <message>
+        <source>ΤΕΡΜΑΤΙΣΜΟΣ</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.</source>
+        <translation>Computes the simple solution and brings its screen to the front.</translation>
+    </message>
+    <message>
+        <source>Ανοίγει την οθόνη των δύο μέσων.</source>
+        <translation>Opens the screen of the two media.</translation>
+    </message>
+    <message>
+        <source>Τερματίζει το πρόγραμμα.</source>
+        <translation>Ends the program.</translation>
+    </message>
+    <message>
+        <source>Τερματισμός του προγράμματος (Ctrl+Q).</source>
+        <translation>End the program (Ctrl+Q).</translation>
+    </message>
+    <message>
+        <source>ΕΡΓΑΣΤΗΡΙΟ ΧΟΡΔΗΣ</source>
+        <translation>STRING LABORATORY</translation>
+    </message>
+    <message>
+        <source>Ανοίγει το εργαστήριο χορδής: τάση, απόσβεση, στάσιμα κύματα, χάρακας, χρονόμετρο, αισθητήρες και το αριθμητικό σχήμα.</source>
+        <translation>Opens the string laboratory: tension, damping, standing waves, ruler, stopwatch, sensors and the numerical scheme.</translation>
+    </message>
+</context>
+<context>
     <name>kymata::elliptic::PictureDescription</name>
     <message>
         <source>κάτω</source>
@@ -409,49 +460,6 @@
     <message>
         <source>Παλμός στη χάντρα %1, ύψος %2 %3, %4.</source>
         <translation>Pulse at bead %1, height %2 %3, %4.</translation>
-    </message>
-</context>
-<context>
-    <name>intro::IntroScreen</name>
-    <message>
-        <source>ΣΤΟ ΠΡΟΓΡΑΜΜΑ ΑΥΤΟ ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΙΔΙΟΤΗΤΕΣ ΤΩΝ ΠΑΛΜΩΝ . ΕΞΕΤΑΖΟΝΤΑΙ ΟΙ ΟΡΙΑΚΕΣ ΣΥΝΘΗΚΕΣ. ΜΠΟΡΟΥΝ ΝΑ ΠΑΡΑΤΗΡΗΘΕΙ Η ΔΙΑΦΟΡΑ ΣΤΗΝ ΑΝΑΚΛΑΣΗ ΤΟΥ ΠΑΛΜΟΥ ΣΤΟ ΕΛΕΥΘΕΡΟ ΚΑΙ ΣΤΟ ΣΤΑΘΕΡΟ ΑΚΡΟ. ΣΤΗΝ ΑΠΛΗ ΛΥΣΗ ΔΕΝ ΥΠΑΡΧΕΙ Η ΔΥΝΑΤΟΤΗΤΑ ΓΙΑ ΑΛΛΑΓΗ ΤΟΥ ΕΥΡΟΥΣ ΤΟΥ ΠΑΛΜΟΥ Ή ΤΟΥ ΠΛΑΤΟΥΣ ΤΟΥ ΠΑΛΜΟΥ.  ΣΤΗΝ ΟΘΟΝΗ ΔΥΟ ΜΕΣΑ ΜΠΟΡΕΙ ΝΑ ΠΑΡΑΤΗΡΗΘΕΙ Η  ΕΠΙΔΡΑΣΗ ΤΗΣ ΔΙΑΦΟΡΑΣ ΤΗΣ ΤΑΧΥΤΗΤΑΣ ΣΤΗ ΣΥΜΠΕΡΙΦΟΡΑ ΤΟΥ ΑΝΑΚΛΩΜΕΝΟΥ ΚΑΙ ΔΙΑΔΙΔΟΜΕΝΟΥ ΠΑΛΜΟΥ. ΜΠΟΡΕΙ ΝΑ ΜΕΤΑΒΛΗΘΕΙ ΕΠΙΣΗΣ ΤΟ ΠΛΑΤΟΣ ΚΑΙ ΤΟ ΕΥΡΟΣ ΤΟΥ ΠΑΛΜΟΥ ΚΑΘΩΣ ΚΑΙ ΤΟ ΔΙΑΣΤΗΜΑ ΤΟΥ TIMER.</source>
-        <translation>THIS PROGRAM EXAMINES THE PROPERTIES OF PULSES. THE BOUNDARY CONDITIONS ARE EXAMINED. THE DIFFERENCE BETWEEN THE REFLECTION OF THE PULSE AT THE FREE AND AT THE FIXED END CAN BE OBSERVED. THE SIMPLE SOLUTION GIVES NO WAY TO CHANGE THE WIDTH OR THE AMPLITUDE OF THE PULSE. ON THE TWO MEDIA SCREEN THE EFFECT OF THE DIFFERENCE IN SPEED ON THE REFLECTED AND THE TRANSMITTED PULSE CAN BE OBSERVED. THE AMPLITUDE AND THE WIDTH OF THE PULSE, AND THE TIMER INTERVAL, CAN ALSO BE CHANGED.</translation>
-    </message>
-    <message>
-        <source>Εκπαιδευτικό πρόγραμμα για το εισαγωγικό μάθημα Φυσικής: κύματα σε χορδή</source>
-        <translation>A teaching program for a first physics course: waves on a string</translation>
-    </message>
-    <message>
-        <source>EIΣΑΓΩΓΗ</source>
-        <translation>INTRODUCTION</translation>
-    </message>
-    <message>
-        <source>ΑΠΛΗ ΛΥΣΗ</source>
-        <translation>SIMPLE SOLUTION</translation>
-    </message>
-    <message>
-        <source>ΔΥΟ ΜΕΣΑ</source>
-        <translation>TWO MEDIA</translation>
-    </message>
-    <message>
-        <source>ΤΕΡΜΑΤΙΣΜΟΣ</source>
-        <translation>EXIT</translation>
-    </message>
-    <message>
-        <source>Υπολογίζει την απλή λύση και φέρνει μπροστά την οθόνη της.</source>
-        <translation>Computes the simple solution and brings its screen to the front.</translation>
-    </message>
-    <message>
-        <source>Ανοίγει την οθόνη των δύο μέσων.</source>
-        <translation>Opens the screen of the two media.</translation>
-    </message>
-    <message>
-        <source>Τερματίζει το πρόγραμμα.</source>
-        <translation>Ends the program.</translation>
-    </message>
-    <message>
-        <source>Τερματισμός του προγράμματος (Ctrl+Q).</source>
-        <translation>End the program (Ctrl+Q).</translation>
     </message>
 </context>
 <context>
