@@ -24,7 +24,7 @@ struct ExportRequest {
     QSize pictureSize{1280, 800};
 
     // The lesson's settings given on the command line, each within its
-    // spec; a setting not given keeps the screen's own.
+    // range; a setting not given keeps the screen's own.
     ui::Settings settings;
     // The row whose frame the picture shows, on a lesson that plays a run
     // (the run's last frame when none is given).
