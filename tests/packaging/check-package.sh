@@ -66,7 +66,7 @@ desktop-file-validate "${desktop}" || fail "desktop-file-validate rejects kymata
 grep -qx 'Exec=kymata %f' "${desktop}" || fail "the desktop entry does not start kymata with a file"
 grep -qx 'MimeType=application/x-kymata-lesson;' "${desktop}" || fail "the desktop entry does not open lesson files"
 # One action per screen, each starting kymata on that screen.
-actions="wave intro elliptic twomedia"
+actions="wave intro elliptic twomedia lab"
 grep -qx "Actions=$(tr ' ' ';' <<<"${actions}");" "${desktop}" || fail "the desktop entry's actions"
 for screen in ${actions}; do
   sed -n "/^\[Desktop Action ${screen}\]\$/,/^\[/p" "${desktop}" | grep -qx "Exec=kymata --screen ${screen}" \
