@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="el">
 <context>
+    <name>elliptic::EllipticLesson</name>
+    <message>
+        <source>ο συντελεστής υπερχαλάρωσης ω, %1-%2</source>
+        <translation>the over-relaxation factor, %1-%2</translation>
+    </message>
+</context>
+<context>
     <name>elliptic::EllipticScreen</name>
     <message>
         <source>Λύνει την εξίσωση Laplace γύρω από το τετράγωνο, σχεδιάζει τις ζώνες ίσου δυναμικού και γράφει σε μήνυμα πόσες επαναλήψεις χρειάστηκαν.</source>
@@ -463,6 +470,281 @@
     </message>
 </context>
 <context>
+    <name>lab::LabLesson</name>
+    <message>
+        <source>η τάση της χορδής σε N, 0.1-10 (1)</source>
+        <translation>the string&apos;s tension in newtons, 0.1-10 (1)</translation>
+    </message>
+    <message>
+        <source>η γραμμική πυκνότητά της σε kg/m, 0.01-1 (0.25)</source>
+        <translation>its linear density in kg/m, 0.01-1 (0.25)</translation>
+    </message>
+    <message>
+        <source>η απόσβεση γ σε 1/s, 0-5 (0)</source>
+        <translation>the damping in 1/s, 0-5 (0)</translation>
+    </message>
+    <message>
+        <source>τι κινεί το αριστερό άκρο (pulse). Το manual το κρατά ακίνητο</source>
+        <translation>what moves the left end (pulse); manual holds it at rest</translation>
+    </message>
+    <message>
+        <source>το ύψος του παλμού ή το πλάτος του ταλαντωτή σε m (0.05)</source>
+        <translation>the pulse&apos;s height or the oscillator&apos;s amplitude in m (0.05)</translation>
+    </message>
+    <message>
+        <source>η διάρκεια του παλμού σε s (0.1)</source>
+        <translation>the pulse&apos;s duration in s (0.1)</translation>
+    </message>
+    <message>
+        <source>η συχνότητα του ταλαντωτή σε Hz (2)</source>
+        <translation>the oscillator&apos;s frequency in Hz (2)</translation>
+    </message>
+    <message>
+        <source>το δεξί άκρο (fixed)</source>
+        <translation>the right end (fixed)</translation>
+    </message>
+    <message>
+        <source>ο αριθμός Courant α = c dt/dx, 0.1-1.2 (1)</source>
+        <translation>the Courant number c dt/dx, 0.1-1.2 (1)</translation>
+    </message>
+    <message>
+        <source>τα τμήματα της χορδής, 20-400 (100)</source>
+        <translation>the string&apos;s segments, 20-400 (100)</translation>
+    </message>
+    <message>
+        <source>η διάρκεια της κίνησης σε s προσομοίωσης (20)</source>
+        <translation>the run&apos;s length in simulated s (20)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::CommandLine</name>
+    <message>
+        <source>το --%1 πρέπει να είναι ακέραιος από %2 έως %3, όχι «%4»</source>
+        <translation>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>το --%1 πρέπει να είναι %2, όχι «%3»</source>
+        <translation>--%1 must be %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>το --%1 πρέπει να είναι αριθμός από %2 έως %3 με το πολύ %4, όχι «%5»</source>
+        <translation>--%1 must be a number from %2 to %3 with at most %4, not &apos;%5&apos;</translation>
+    </message>
+    <message>
+        <source>το --size πρέπει να είναι WIDTHxHEIGHT, το καθένα από %1 έως %2 εικονοστοιχεία, όχι «%3»</source>
+        <translation>--size must be WIDTHxHEIGHT, each from %1 to %2 pixels, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>κανένα δεκαδικό ψηφίο</source>
+        <translation>no decimals</translation>
+    </message>
+    <message>
+        <source>ένα δεκαδικό ψηφίο</source>
+        <translation>one decimal</translation>
+    </message>
+    <message>
+        <source>δύο δεκαδικά ψηφία</source>
+        <translation>two decimals</translation>
+    </message>
+    <message>
+        <source>τρία δεκαδικά ψηφία</source>
+        <translation>three decimals</translation>
+    </message>
+    <message>
+        <source>%1 δεκαδικά ψηφία</source>
+        <translation>%1 decimals</translation>
+    </message>
+    <message>
+        <source>Λείπει η τιμή μετά το «%1».</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Άγνωστη επιλογή «%1».</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Άγνωστες επιλογές: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>το --%1 δεν μπορεί να γράψει στην τυπική έξοδο, μόνο το --csv μπορεί</source>
+        <translation>--%1 cannot write to standard output; only --csv can</translation>
+    </message>
+    <message>
+        <source>το --%1 θέλει όνομα αρχείου</source>
+        <translation>--%1 needs a file name</translation>
+    </message>
+    <message>
+        <source>τίποτα για γράψιμο: δώστε --csv, --png, --svg ή --gif</source>
+        <translation>nothing to write: give --csv, --png, --svg or --gif</translation>
+    </message>
+    <message>
+        <source>τίποτα για γράψιμο: δώστε --csv, --png ή --svg</source>
+        <translation>nothing to write: give --csv, --png or --svg</translation>
+    </message>
+    <message>
+        <source>άγνωστη οθόνη «%1», δώστε %2</source>
+        <translation>unknown screen &apos;%1&apos;; use %2</translation>
+    </message>
+    <message>
+        <source>απρόσμενο όρισμα «%1»</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>πείτε τι θα εξαχθεί: %1 (δείτε kymata --help)</source>
+        <translation>say what to export: %1 (see kymata --help)</translation>
+    </message>
+    <message>
+        <source>πείτε ποια οθόνη: %1</source>
+        <translation>say which screen: %1</translation>
+    </message>
+    <message>
+        <source>το --lang πρέπει να είναι ένα από τα %1, όχι «%2»</source>
+        <translation>--lang must be one of %1, not &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>shell::CommandLineHelp</name>
+    <message>
+        <source>Χρήση:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>ανοίγει το πρόγραμμα</source>
+        <translation>open the program</translation>
+    </message>
+    <message>
+        <source>ανοίγει ένα αρχείο μαθήματος: την οθόνη και τις ρυθμίσεις του</source>
+        <translation>open the program with a lesson file&apos;s screen and settings</translation>
+    </message>
+    <message>
+        <source>ανοίγει στην οθόνη %1</source>
+        <translation>open the program at a screen: %1</translation>
+    </message>
+    <message>
+        <source>γράφει την εικόνα ή τα δεδομένα μιας οθόνης, χωρίς παράθυρο</source>
+        <translation>write a screen&apos;s picture or data, with no window</translation>
+    </message>
+    <message>
+        <source>το καρέ που δείχνει η εικόνα, σε παύση εκεί (το τέλος της κίνησης)</source>
+        <translation>the frame the picture shows, paused there (the run&apos;s end)</translation>
+    </message>
+    <message>
+        <source>το μέγεθος της εικόνας σε εικονοστοιχεία (%1 x %2)</source>
+        <translation>the picture&apos;s size in pixels (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>το μέγεθος της εικόνας σε εικονοστοιχεία (%1x%2)</source>
+        <translation>the picture&apos;s size in pixels (%1x%2)</translation>
+    </message>
+    <message>
+        <source>η πρώτη και η τελευταία γραμμή του (όλη η κίνηση)</source>
+        <translation>its first and last rows (the whole run)</translation>
+    </message>
+    <message>
+        <source>καρέ ανά δευτερόλεπτο, 1-100 (ο ρυθμός της κίνησης)</source>
+        <translation>frames a second, 1-100 (the run&apos;s own pace)</translation>
+    </message>
+    <message>
+        <source>η κίνηση ως κινούμενο GIF που επαναλαμβάνεται, σε οθόνη με κίνηση
+(%1), στο πλάτος της εικόνας:</source>
+        <translation>the run as an animated GIF that loops, on a screen with a run
+(%1), as wide as the picture:</translation>
+    </message>
+    <message>
+        <source>τα δεδομένα σε CSV, με - γράφονται στην τυπική έξοδο</source>
+        <translation>the data as CSV; - writes it to standard output</translation>
+    </message>
+    <message>
+        <source>η οθόνη όπως φαίνεται, σε PNG</source>
+        <translation>the screen as it looks, as PNG</translation>
+    </message>
+    <message>
+        <source>η οθόνη ως διανυσματικό σχέδιο, σε SVG</source>
+        <translation>the screen as a vector drawing, as SVG</translation>
+    </message>
+    <message>
+        <source>Κάθε οθόνη δέχεται και το --size WxH για το μέγεθος της εικόνας.</source>
+        <translation>Every screen also takes --size WxH for the picture&apos;s size.</translation>
+    </message>
+    <message>
+        <source>Έξοδος (μία τουλάχιστον, κάθε αρχείο γράφεται ολόκληρο ή καθόλου):</source>
+        <translation>Output (at least one; each file is written whole or not at all):</translation>
+    </message>
+    <message>
+        <source>%1 ή %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Το --lang CODE πριν από όλα τα άλλα ορίζει τη γλώσσα (%1) αυτής της εκτέλεσης. Χωρίς αυτό,
+το πρόγραμμα, αυτή η βοήθεια και τα μηνύματά του είναι στη γλώσσα που επιλέχθηκε τελευταία
+στο μενού του, ενώ μια εξαγωγή και τα μηνύματά της είναι στα ελληνικά.</source>
+        <translation>--lang CODE before all the rest speaks that language (%1) for this run; without it
+the program, this help and its messages speak the language chosen last in its menu,
+and an export and its messages speak Greek.</translation>
+    </message>
+    <message>
+        <source>Οθόνες και οι ρυθμίσεις τους (μια ρύθμιση που δεν δίνεται κρατά την τιμή της οθόνης):</source>
+        <translation>Screens and their settings (a setting not given keeps the screen&apos;s own):</translation>
+    </message>
+    <message>
+        <source>Παραδείγματα:</source>
+        <translation>Examples:</translation>
+    </message>
+    <message>
+        <source>Μια εντολή που δεν μπορεί να εκτελεστεί δίνει μία γραμμή σφάλματος και κατάσταση εξόδου 2,
+ενώ ένα αρχείο που δεν μπορεί να γραφτεί δίνει κατάσταση εξόδου 1.</source>
+        <translation>A command line that cannot be carried out gives one error line and exit status 2;
+a file that cannot be written gives exit status 1.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ExportCommand</name>
+    <message>
+        <source>το --row πρέπει να είναι γραμμή που δείχνει η κίνηση: %1, %2, ..., %3</source>
+        <translation>--row must be a row the run shows: %1, %2, ..., %3</translation>
+    </message>
+    <message>
+        <source>το GIF δεν μπόρεσε να κωδικοποιηθεί, δεν γράφτηκε τίποτα</source>
+        <translation>the GIF could not be encoded; nothing was written</translation>
+    </message>
+    <message>
+        <source>δεν μπορεί να γραφτεί στην τυπική έξοδο</source>
+        <translation>cannot write to standard output</translation>
+    </message>
+</context>
+<context>
+    <name>shell::GifExport</name>
+    <message>
+        <source>το --%1 πρέπει να είναι ακέραιος από %2 έως %3, όχι «%4»</source>
+        <translation>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>το --gif θέλει όνομα αρχείου</source>
+        <translation>--gif needs a file name</translation>
+    </message>
+    <message>
+        <source>το --gif δεν μπορεί να γράψει στην τυπική έξοδο, μόνο το --csv μπορεί</source>
+        <translation>--gif cannot write to standard output; only --csv can</translation>
+    </message>
+    <message>
+        <source>το --%1 ανήκει στο --gif, που δεν δόθηκε</source>
+        <translation>--%1 belongs to --gif, which is not given</translation>
+    </message>
+    <message>
+        <source>το --gif θέλει κίνηση, και αυτή η οθόνη δεν έχει</source>
+        <translation>--gif needs a run, and this screen has none</translation>
+    </message>
+    <message>
+        <source>το --%1 πρέπει να είναι γραμμή που δείχνει η κίνηση: %2</source>
+        <translation>--%1 must be a row the run shows: %2</translation>
+    </message>
+    <message>
+        <source>το --from %1 είναι μετά το --to %2</source>
+        <translation>--from %1 comes after --to %2</translation>
+    </message>
+</context>
+<context>
     <name>twomedia::ReflectionChartWindow</name>
     <message>
         <source>Ανάκλαση και διάδοση: θεωρία και μέτρηση</source>
@@ -527,6 +809,25 @@
     <message>
         <source>Μεγαλύτερη απόσταση μέτρησης από τη θεωρία: %1· %2.</source>
         <translation>Largest gap of a measurement from the theory: %1; %2.</translation>
+    </message>
+</context>
+<context>
+    <name>twomedia::TwoMediaLesson</name>
+    <message>
+        <source>οι ρυθμίσεις ταχύτητας των δύο μέσων, %1-%2 (c = N / 100)</source>
+        <translation>the speed settings of the two media, %1-%2 (c = N / 100)</translation>
+    </message>
+    <message>
+        <source>η ρύθμιση του ύψους του παλμού, %1-%2 (τοις εκατό)</source>
+        <translation>the pulse&apos;s height setting, %1-%2 (per cent)</translation>
+    </message>
+    <message>
+        <source>η ρύθμιση του εύρους του παλμού, %1-%2</source>
+        <translation>the pulse&apos;s width setting, %1-%2</translation>
+    </message>
+    <message>
+        <source>το άκρο της χορδής (fixed)</source>
+        <translation>the end of the string (fixed)</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1412,13 @@ Qt %2</translation>
     <message>
         <source>Παύση. </source>
         <translation>Paused. </translation>
+    </message>
+</context>
+<context>
+    <name>wave::WaveLesson</name>
+    <message>
+        <source>το άκρο της χορδής (fixed)</source>
+        <translation>the end of the string (fixed)</translation>
     </message>
 </context>
 <context>

@@ -21,10 +21,9 @@ std::vector<ui::SettingSpec> specs()
 {
     const ui::DecimalRange omega{el::omegaFromHundredths(el::firstOmegaHundredths),
                                  el::omegaFromHundredths(el::lastOmegaHundredths), 2};
-    return {{omegaName, QStringLiteral("W"),
-             QStringLiteral("the over-relaxation factor, %1-%2")
-                 .arg(omega.minimum, 0, 'f', omega.decimals)
-                 .arg(omega.maximum, 0, 'f', omega.decimals),
+    return {{omegaName,
+             QStringLiteral("W"),
+             {KYMATA_TR("elliptic::EllipticLesson", "ο συντελεστής υπερχαλάρωσης ω, %1-%2")},
              omega}};
 }
 

@@ -39,7 +39,7 @@ QStringList lessonIds(const std::vector<ui::LessonEntry>& lessons)
 // Carries the first problem found; every check returns none once one is.
 class Checker {
 public:
-    explicit Checker(const QCommandLineParser& parser) : parser_(parser) {}
+    Checker(const QCommandLineParser& parser, const kymata::Translate& words) : parser_(parser), words_(words) {}
 
     bool failed() const { return error_.has_value(); }
     const QString& error() const { return *error_; }
@@ -60,7 +60,7 @@ public:
         bool ok = false;
         const int value = QLocale::c().toInt(text, &ok);
         if (!ok || !range.contains(value)) {
-            fail(QStringLiteral("--%1 must be a whole number from %2 to %3, not '%4'")
+            fail(say(KYMATA_TR("shell::CommandLine", "το --%1 πρέπει να είναι ακέραιος από %2 έως %3, όχι «%4»"))
                      .arg(name)
                      .arg(range.minimum)
                      .arg(range.maximum)
@@ -77,7 +77,8 @@ public:
         }
         const QString text = parser_.value(name);
         if (!choice.names.contains(text)) {
-            fail(QStringLiteral("--%1 must be %2, not '%3'").arg(name, oneOf(choice.names), text));
+            fail(say(KYMATA_TR("shell::CommandLine", "το --%1 πρέπει να είναι %2, όχι «%3»"))
+                     .arg(name, oneOf(choice.names, words_), text));
             return std::nullopt;
         }
         return text;
@@ -98,14 +99,12 @@ public:
         const auto units = std::lround(value * unitsPerOne);
         if (!ok || units < std::lround(range.minimum * unitsPerOne)
             || units > std::lround(range.maximum * unitsPerOne)) {
-            static const QStringList counted{QStringLiteral("no decimals"), QStringLiteral("one decimal"),
-                                             QStringLiteral("two decimals"), QStringLiteral("three decimals")};
-            fail(QStringLiteral("--%1 must be a number from %2 to %3 with at most %4, not '%5'")
+            fail(say(KYMATA_TR("shell::CommandLine",
+                               "το --%1 πρέπει να είναι αριθμός από %2 έως %3 με το πολύ %4, όχι «%5»"))
                      .arg(name)
                      .arg(range.minimum, 0, 'f', range.decimals)
                      .arg(range.maximum, 0, 'f', range.decimals)
-                     .arg(range.decimals < counted.size() ? counted.at(range.decimals)
-                                                          : QStringLiteral("%1 decimals").arg(range.decimals))
+                     .arg(countedDecimals(range.decimals))
                      .arg(text));
             return std::nullopt;
         }
@@ -123,7 +122,9 @@ public:
         const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
         const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
         if (!pictureSideRange.contains(width) || !pictureSideRange.contains(height)) {
-            fail(QStringLiteral("--size must be WIDTHxHEIGHT, each from %1 to %2 pixels, not '%3'")
+            fail(say(KYMATA_TR("shell::CommandLine",
+                               "το --size πρέπει να είναι WIDTHxHEIGHT, το καθένα από %1 έως %2 εικονοστοιχεία, "
+                               "όχι «%3»"))
                      .arg(pictureSideRange.minimum)
                      .arg(pictureSideRange.maximum)
                      .arg(text));
@@ -133,13 +134,54 @@ public:
     }
 
 private:
+    QString say(const char* context, const char* greek) const { return ui::wordedText(words_, context, greek); }
+
+    // "δύο δεκαδικά ψηφία".
+    QString countedDecimals(int decimals) const
+    {
+        switch (decimals) {
+        case 0:
+            return say(KYMATA_TR("shell::CommandLine", "κανένα δεκαδικό ψηφίο"));
+        case 1:
+            return say(KYMATA_TR("shell::CommandLine", "ένα δεκαδικό ψηφίο"));
+        case 2:
+            return say(KYMATA_TR("shell::CommandLine", "δύο δεκαδικά ψηφία"));
+        case 3:
+            return say(KYMATA_TR("shell::CommandLine", "τρία δεκαδικά ψηφία"));
+        default:
+            return say(KYMATA_TR("shell::CommandLine", "%1 δεκαδικά ψηφία")).arg(decimals);
+        }
+    }
+
     const QCommandLineParser& parser_;
+    const kymata::Translate& words_;
     std::optional<QString> error_;
 };
 
 void addOption(QCommandLineParser& parser, const QString& name, const QString& valueName)
 {
     parser.addOption(QCommandLineOption(name, QString(), valueName));
+}
+
+// Why the parser refused the arguments, as the toolkit's parser says it but
+// in the language spoken: a value missing after the last option, or options
+// the screen does not have. Every option takes a value, so there is no
+// other way to fail.
+QString parseProblem(const QCommandLineParser& parser, const QStringList& given, const kymata::Translate& words)
+{
+    const QString last = given.isEmpty() ? QString() : given.last();
+    const QString lastName = last.mid(last.startsWith(QLatin1String("--")) ? 2 : 1);
+    const bool valueMissing = last.startsWith(QLatin1Char('-')) && !last.contains(QLatin1Char('='))
+                              && !parser.unknownOptionNames().contains(lastName) && parser.isSet(lastName);
+    const QStringList unknown = parser.unknownOptionNames();
+    if (valueMissing || unknown.isEmpty()) {
+        return ui::wordedText(words, KYMATA_TR("shell::CommandLine", "Λείπει η τιμή μετά το «%1».")).arg(last);
+    }
+    if (unknown.size() == 1) {
+        return ui::wordedText(words, KYMATA_TR("shell::CommandLine", "Άγνωστη επιλογή «%1».")).arg(unknown.first());
+    }
+    return ui::wordedText(words, KYMATA_TR("shell::CommandLine", "Άγνωστες επιλογές: %1."))
+        .arg(unknown.join(QStringLiteral(", ")));
 }
 
 // The outputs, the picture's size, the lesson's settings and, on a lesson
@@ -207,30 +249,37 @@ void readSettings(Checker& check, const ui::LessonEntry& lesson, ExportRequest& 
 }
 
 void readOutputs(const QCommandLineParser& parser, const ui::LessonEntry& lesson, Checker& check,
-                 ExportRequest& request)
+                 ExportRequest& request, const kymata::Translate& words)
 {
     request.csvPath = parser.value(QStringLiteral("csv"));
     request.pngPath = parser.value(QStringLiteral("png"));
     request.svgPath = parser.value(QStringLiteral("svg"));
     for (const char* picture : {"png", "svg"}) {
         if (parser.isSet(QString::fromLatin1(picture)) && parser.value(QString::fromLatin1(picture)) == "-") {
-            check.fail(QStringLiteral("--%1 cannot write to standard output; only --csv can").arg(picture));
+            check.fail(ui::wordedText(words, KYMATA_TR("shell::CommandLine",
+                                                       "το --%1 δεν μπορεί να γράψει στην τυπική έξοδο, μόνο το "
+                                                       "--csv μπορεί"))
+                           .arg(QString::fromLatin1(picture)));
         }
     }
     for (const char* output : {"csv", "png", "svg"}) {
         if (parser.isSet(QString::fromLatin1(output)) && parser.value(QString::fromLatin1(output)).isEmpty()) {
-            check.fail(QStringLiteral("--%1 needs a file name").arg(output));
+            check.fail(ui::wordedText(words, KYMATA_TR("shell::CommandLine", "το --%1 θέλει όνομα αρχείου"))
+                           .arg(QString::fromLatin1(output)));
         }
     }
     if (lesson.playsRun) {
-        if (const auto problem = readGifOptions(parser, request.gif)) {
+        if (const auto problem = readGifOptions(parser, request.gif, words)) {
             check.fail(*problem);
         }
     }
     if (request.csvPath.isEmpty() && request.pngPath.isEmpty() && request.svgPath.isEmpty()
         && request.gif.path.isEmpty()) {
-        check.fail(lesson.playsRun ? QStringLiteral("nothing to write: give --csv, --png, --svg or --gif")
-                                   : QStringLiteral("nothing to write: give --csv, --png or --svg"));
+        check.fail(lesson.playsRun
+                       ? ui::wordedText(words, KYMATA_TR("shell::CommandLine",
+                                                         "τίποτα για γράψιμο: δώστε --csv, --png, --svg ή --gif"))
+                       : ui::wordedText(
+                           words, KYMATA_TR("shell::CommandLine", "τίποτα για γράψιμο: δώστε --csv, --png ή --svg")));
     }
 }
 
@@ -239,7 +288,19 @@ CommandLineOutcome failure(const QString& where, const QString& text)
     return {CommandLineOutcome::Action::Fail, where + QStringLiteral(": ") + text, {}};
 }
 
-CommandLineOutcome readExport(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons)
+QString unknownScreen(const QString& name, const QStringList& known, const kymata::Translate& words)
+{
+    return ui::wordedText(words, KYMATA_TR("shell::CommandLine", "άγνωστη οθόνη «%1», δώστε %2"))
+        .arg(name, oneOf(known, words));
+}
+
+QString unexpectedArgument(const QString& argument, const kymata::Translate& words)
+{
+    return ui::wordedText(words, KYMATA_TR("shell::CommandLine", "απρόσμενο όρισμα «%1»")).arg(argument);
+}
+
+CommandLineOutcome readExport(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons,
+                              const kymata::Translate& words)
 {
     const QString program = QStringLiteral("kymata export");
     QStringList offered;
@@ -249,106 +310,108 @@ CommandLineOutcome readExport(const QStringList& arguments, const std::vector<ui
         }
     }
     if (arguments.size() < 3) {
-        return failure(program, QStringLiteral("say what to export: %1 (see kymata --help)").arg(oneOf(offered)));
+        return failure(program,
+                       ui::wordedText(words, KYMATA_TR("shell::CommandLine", "πείτε τι θα εξαχθεί: %1 (δείτε kymata "
+                                                                             "--help)"))
+                           .arg(oneOf(offered, words)));
     }
     const QString name = arguments.at(2);
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-        return {CommandLineOutcome::Action::Print, helpText(lessons), {}};
+        return {CommandLineOutcome::Action::Print, helpText(lessons, words), {}};
     }
     const ui::LessonEntry* lesson = offered.contains(name) ? findLesson(lessons, name) : nullptr;
     if (lesson == nullptr) {
-        return failure(program, QStringLiteral("unknown screen '%1'; use %2").arg(name, oneOf(offered)));
+        return failure(program, unknownScreen(name, offered, words));
     }
     const QString where = program + QLatin1Char(' ') + name;
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addOptions(parser, *lesson);
-    if (!parser.parse(QStringList{arguments.at(0)} + arguments.mid(3))) {
-        return failure(where, parser.errorText());
+    const QStringList options = arguments.mid(3);
+    if (!parser.parse(QStringList{arguments.at(0)} + options)) {
+        return failure(where, parseProblem(parser, options, words));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return failure(where, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return failure(where, unexpectedArgument(parser.positionalArguments().first(), words));
     }
 
     ExportRequest request;
     request.lesson = lesson->id;
-    Checker check(parser);
+    Checker check(parser, words);
     readSettings(check, *lesson, request);
-    readOutputs(parser, *lesson, check, request);
+    readOutputs(parser, *lesson, check, request, words);
     if (check.failed()) {
         return failure(where, check.error());
     }
     return {CommandLineOutcome::Action::Export, {}, request};
 }
 
-// Takes a leading `--lang CODE` or `--lang=CODE` off the arguments into
-// `language`; an unknown language is a failure.
-std::optional<CommandLineOutcome> takeLanguage(QStringList& arguments, QString& language)
+// Takes a leading `--lang CODE` or `--lang=CODE` off the arguments: the
+// code, as given (an empty one when none follows), or none without --lang.
+std::optional<QString> takeLanguage(QStringList& arguments)
 {
     if (arguments.size() < 2 || !arguments.at(1).startsWith(QLatin1String("--lang"))) {
         return std::nullopt;
     }
     const QString option = arguments.at(1);
     if (option.startsWith(QLatin1String("--lang="))) {
-        language = option.mid(7);
         arguments.removeAt(1);
-    } else if (option == QLatin1String("--lang") && arguments.size() > 2) {
-        language = arguments.at(2);
-        arguments.remove(1, 2);
-    } else if (option != QLatin1String("--lang")) {
+        return option.mid(7);
+    }
+    if (option != QLatin1String("--lang")) {
         return std::nullopt;
     }
-    const QStringList known = ui::availableLanguages();
-    if (!known.contains(language)) {
-        return failure(
-            QStringLiteral("kymata"),
-            QStringLiteral("--lang must be one of %1, not '%2'").arg(known.join(QStringLiteral(", ")), language));
-    }
-    return std::nullopt;
+    const QString code = arguments.size() > 2 ? arguments.at(2) : QString();
+    arguments.remove(1, arguments.size() > 2 ? 2 : 1);
+    return code;
 }
 
 // `kymata --screen NAME` (or --screen=NAME): the program opened at that
 // lesson's screen.
-CommandLineOutcome readScreen(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons)
+CommandLineOutcome readScreen(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons,
+                              const kymata::Translate& words)
 {
     const QString program = QStringLiteral("kymata --screen");
     const QString& first = arguments.at(1);
     const bool joined = first.contains(QLatin1Char('='));
     const QStringList ids = lessonIds(lessons);
     if (!joined && arguments.size() < 3) {
-        return failure(program, QStringLiteral("say which screen: %1").arg(oneOf(ids)));
+        return failure(
+            program,
+            ui::wordedText(words, KYMATA_TR("shell::CommandLine", "πείτε ποια οθόνη: %1")).arg(oneOf(ids, words)));
     }
     const QString name = joined ? first.section(QLatin1Char('='), 1) : arguments.at(2);
     if (findLesson(lessons, name) == nullptr) {
-        return failure(program, QStringLiteral("unknown screen '%1'; use %2").arg(name, oneOf(ids)));
+        return failure(program, unknownScreen(name, ids, words));
     }
     const int rest = joined ? 2 : 3;
     if (arguments.size() > rest) {
-        return failure(program, QStringLiteral("unexpected argument '%1'").arg(arguments.at(rest)));
+        return failure(program, unexpectedArgument(arguments.at(rest), words));
     }
     CommandLineOutcome outcome;
     outcome.screen = name;
     return outcome;
 }
 
-CommandLineOutcome readArguments(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons)
+CommandLineOutcome readArguments(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons,
+                                 const kymata::Translate& words)
 {
     if (arguments.size() < 2) {
         return {};
     }
     const QString& first = arguments.at(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        return {CommandLineOutcome::Action::Print, helpText(lessons), {}};
+        return {CommandLineOutcome::Action::Print, helpText(lessons, words), {}};
     }
     if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
         return {CommandLineOutcome::Action::Print, QStringLiteral("kymata " KYMATA_VERSION "\n"), {}};
     }
     if (first == QLatin1String("export")) {
-        return readExport(arguments, lessons);
+        return readExport(arguments, lessons, words);
     }
     if (first == QLatin1String("--screen") || first.startsWith(QLatin1String("--screen="))) {
-        return readScreen(arguments, lessons);
+        return readScreen(arguments, lessons, words);
     }
     if (!first.startsWith(QLatin1Char('-')) && first.endsWith(QLatin1String(".kymata"), Qt::CaseInsensitive)) {
         CommandLineOutcome outcome;
@@ -360,20 +423,28 @@ CommandLineOutcome readArguments(const QStringList& arguments, const std::vector
 
 } // namespace
 
-CommandLineOutcome readCommandLine(const QStringList& arguments)
+CommandLineOutcome readCommandLine(const QStringList& arguments, const QString& menuLanguage)
 {
-    return readCommandLine(arguments, lessonEntries());
+    return readCommandLine(arguments, lessonEntries(), menuLanguage);
 }
 
-CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons)
+CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons,
+                                   const QString& menuLanguage)
 {
     QStringList rest = arguments;
-    QString language;
-    if (auto failed = takeLanguage(rest, language)) {
-        return *failed;
+    const std::optional<QString> asked = takeLanguage(rest);
+    const QStringList known = ui::availableLanguages();
+    const bool exporting = rest.size() > 1 && rest.at(1) == QLatin1String("export");
+    const QString spoken = asked && known.contains(*asked) ? *asked : exporting ? ui::sourceLanguage : menuLanguage;
+    const kymata::Translate words = ui::catalogueWords(spoken);
+    if (asked && !known.contains(*asked)) {
+        return failure(
+            QStringLiteral("kymata"),
+            ui::wordedText(words, KYMATA_TR("shell::CommandLine", "το --lang πρέπει να είναι ένα από τα %1, όχι «%2»"))
+                .arg(known.join(QStringLiteral(", ")), *asked));
     }
-    CommandLineOutcome outcome = readArguments(rest, lessons);
-    outcome.language = language;
+    CommandLineOutcome outcome = readArguments(rest, lessons, words);
+    outcome.language = asked.value_or(QString());
     return outcome;
 }
 

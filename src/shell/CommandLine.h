@@ -5,6 +5,7 @@
 
 #include "core/WholeRange.h"
 #include "shell/ExportRequest.h"
+#include "ui/Language.h"
 #include "ui/Lesson.h"
 
 #include <QString>
@@ -41,8 +42,14 @@ struct CommandLineOutcome {
 // settings. `--lang CODE` (or `--lang=CODE`) may come first of all, before
 // any of the others. Nothing is written and no application is needed: every
 // value is checked here.
-CommandLineOutcome readCommandLine(const QStringList& arguments);
-CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons);
+//
+// The help and the error lines speak what the run would speak: the language
+// of --lang; without it, an export's Greek (`kymata export ...`, its --help
+// too), and otherwise menuLanguage, the language chosen last in the
+// program's menu, which the program's window speaks.
+CommandLineOutcome readCommandLine(const QStringList& arguments, const QString& menuLanguage = ui::sourceLanguage);
+CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons,
+                                   const QString& menuLanguage = ui::sourceLanguage);
 
 // A picture's width and height in pixels.
 inline constexpr kymata::WholeRange pictureSideRange{16, 8192};

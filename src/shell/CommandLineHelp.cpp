@@ -4,91 +4,152 @@
 #include "shell/CommandLineHelp.h"
 
 #include "shell/ExportRequest.h"
+#include "ui/Language.h"
+
+#include <string>
 
 namespace shell {
 
 namespace {
 
-const QString helpHead =
-    QStringLiteral("Usage: kymata                        open the program\n"
-                   "       kymata FILE.kymata            open the program with a lesson file's screen and settings\n"
-                   "       kymata --screen SCREEN        open the program at a screen: %1\n"
-                   "       kymata export SCREEN OPTIONS  write a screen's picture or data, with no window\n"
-                   "       kymata --help | --version\n"
-                   "\n"
-                   "--lang CODE before all the rest speaks that language (el, en) for this run; without it\n"
-                   "the program speaks the language chosen last in its menu, and an export speaks Greek.\n"
-                   "\n"
-                   "Screens and their settings (a setting not given keeps the screen's own):\n");
+// A column of options and, beside it, what each one does. A description of
+// several lines goes on under its first line.
+struct Line {
+    QString options;
+    QString description;
+};
 
-const QString helpOutputs = QStringLiteral("Every screen also takes --size WxH for the picture's size.\n"
-                                           "\n"
-                                           "Output (at least one; each file is written whole or not at all):\n"
-                                           "  --csv FILE   the data as CSV; - writes it to standard output\n"
-                                           "  --png FILE   the screen as it looks, as PNG\n"
-                                           "  --svg FILE   the screen as a vector drawing, as SVG\n"
-                                           "  --gif FILE   the run as an animated GIF that loops, on a screen with a "
-                                           "run\n"
-                                           "               (%1), as wide as the picture:\n"
-                                           "               --from N --to N  its first and last rows (the whole "
-                                           "run)\n"
-                                           "               --fps N          frames a second, 1-100 (the run's own "
-                                           "pace)\n"
-                                           "\n"
-                                           "Examples:\n");
+QString columns(const QString& indent, int width, const std::vector<Line>& lines)
+{
+    QString text;
+    for (const Line& line : lines) {
+        QString options = indent + line.options;
+        if (!line.description.isEmpty()) {
+            options = options.leftJustified(indent.size() + width) + line.description;
+        }
+        text += options.replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(indent.size() + width, QLatin1Char(' ')))
+                + QLatin1Char('\n');
+    }
+    return text;
+}
 
-const QString helpTail = QStringLiteral("\n"
-                                        "A command line that cannot be carried out gives one error line and exit "
-                                        "status 2;\n"
-                                        "a file that cannot be written gives exit status 1.\n");
+QString usage(const QString& screens, const kymata::Translate& words)
+{
+    const QString usageWord = ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "Χρήση:")) + QLatin1Char(' ');
+    const std::vector<Line> lines{
+        {QStringLiteral("kymata"), ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "ανοίγει το πρόγραμμα"))},
+        {QStringLiteral("kymata FILE.kymata"),
+         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
+                                         "ανοίγει ένα αρχείο μαθήματος: την οθόνη και τις ρυθμίσεις του"))},
+        {QStringLiteral("kymata --screen SCREEN"),
+         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "ανοίγει στην οθόνη %1")).arg(screens)},
+        {QStringLiteral("kymata export SCREEN OPTIONS"),
+         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
+                                         "γράφει την εικόνα ή τα δεδομένα μιας οθόνης, χωρίς παράθυρο"))},
+        {QStringLiteral("kymata --help | --version"), QString()},
+    };
+    const QString text = columns(QString(usageWord.size(), QLatin1Char(' ')), 30, lines);
+    return usageWord + text.mid(usageWord.size());
+}
+
+// A setting's summary with its range's ends in place of %1 and %2.
+QString summary(const ui::SettingSpec& spec, const kymata::Translate& words)
+{
+    std::string first;
+    std::string last;
+    if (const auto* whole = std::get_if<ui::WholeRange>(&spec.domain)) {
+        first = std::to_string(whole->minimum);
+        last = std::to_string(whole->maximum);
+    } else if (const auto* decimal = std::get_if<ui::DecimalRange>(&spec.domain)) {
+        first = QString::number(decimal->minimum, 'f', decimal->decimals).toStdString();
+        last = QString::number(decimal->maximum, 'f', decimal->decimals).toStdString();
+    }
+    return QString::fromStdString(kymata::fillIn(words(spec.summary.context, spec.summary.greek), {first, last}));
+}
 
 // A lesson's lines of --help: its settings, a setting without a summary on
 // the line of the one before it, then the row and the picture's size.
-QString lessonHelp(const ui::LessonEntry& lesson)
+QString lessonHelp(const ui::LessonEntry& lesson, const kymata::Translate& words)
 {
-    struct Line {
-        QString options;
-        QString summary;
-    };
     std::vector<Line> lines;
     for (const ui::SettingSpec& spec : lesson.settingSpecs) {
         const QString option = QStringLiteral("--%1 %2").arg(spec.name, spec.valueName);
         if (spec.summary.isEmpty() && !lines.empty()) {
             lines.back().options += QLatin1Char(' ') + option;
         } else {
-            lines.push_back({option, spec.summary});
+            lines.push_back({option, summary(spec, words)});
         }
     }
     if (lesson.playsRun) {
         lines.push_back(
-            {QStringLiteral("--row N"), QStringLiteral("the frame the picture shows, paused there (the run's end)")});
+            {QStringLiteral("--row N"),
+             ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "το καρέ που δείχνει η εικόνα, σε παύση εκεί "
+                                                                       "(το τέλος της κίνησης)"))});
     }
     const QSize picture = ExportRequest{}.pictureSize;
     if (takesPictureSides(lesson)) {
-        lines.push_back(
-            {QStringLiteral("--width N --height N"),
-             QStringLiteral("the picture's size in pixels (%1 x %2)").arg(picture.width()).arg(picture.height())});
+        lines.push_back({QStringLiteral("--width N --height N"),
+                         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
+                                                         "το μέγεθος της εικόνας σε εικονοστοιχεία (%1 x %2)"))
+                             .arg(picture.width())
+                             .arg(picture.height())});
     } else {
-        lines.push_back(
-            {QStringLiteral("--size WxH"),
-             QStringLiteral("the picture's size in pixels (%1x%2)").arg(picture.width()).arg(picture.height())});
+        lines.push_back({QStringLiteral("--size WxH"),
+                         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
+                                                         "το μέγεθος της εικόνας σε εικονοστοιχεία (%1x%2)"))
+                             .arg(picture.width())
+                             .arg(picture.height())});
     }
-    QString text;
-    for (const Line& line : lines) {
-        text += (text.isEmpty() ? QStringLiteral("  ") + lesson.id.leftJustified(10) : QString(12, QLatin1Char(' ')))
-                + line.options.leftJustified(20) + QLatin1Char(' ') + line.summary + QLatin1Char('\n');
+    // The lesson's name stands before its first line.
+    for (Line& line : lines) {
+        line.options += QLatin1Char(' ');
     }
-    return text;
+    QString text = columns(QString(12, QLatin1Char(' ')), 21, lines);
+    return text.replace(0, 12, QStringLiteral("  ") + lesson.id.leftJustified(10));
+}
+
+QString outputs(const QStringList& withRun, const kymata::Translate& words)
+{
+    const std::vector<Line> gifLines{
+        {QStringLiteral("--from N --to N"),
+         ui::wordedText(words,
+                        KYMATA_TR("shell::CommandLineHelp", "η πρώτη και η τελευταία γραμμή του (όλη η κίνηση)"))},
+        {QStringLiteral("--fps N"),
+         ui::wordedText(words,
+                        KYMATA_TR("shell::CommandLineHelp", "καρέ ανά δευτερόλεπτο, 1-100 (ο ρυθμός της κίνησης)"))},
+    };
+    const QString gif = ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
+                                                        "η κίνηση ως κινούμενο GIF που επαναλαμβάνεται, σε οθόνη με "
+                                                        "κίνηση\n(%1), στο πλάτος της εικόνας:"))
+                            .arg(oneOf(withRun, words))
+                        + QLatin1Char('\n') + columns(QString(), 17, gifLines).chopped(1);
+    const std::vector<Line> lines{
+        {QStringLiteral("--csv FILE"),
+         ui::wordedText(words,
+                        KYMATA_TR("shell::CommandLineHelp", "τα δεδομένα σε CSV, με - γράφονται στην τυπική έξοδο"))},
+        {QStringLiteral("--png FILE"),
+         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "η οθόνη όπως φαίνεται, σε PNG"))},
+        {QStringLiteral("--svg FILE"),
+         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "η οθόνη ως διανυσματικό σχέδιο, σε SVG"))},
+        {QStringLiteral("--gif FILE"), gif},
+    };
+    return ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
+                                           "Κάθε οθόνη δέχεται και το --size WxH για το μέγεθος της εικόνας."))
+           + QStringLiteral("\n\n")
+           + ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
+                                             "Έξοδος (μία τουλάχιστον, κάθε αρχείο γράφεται ολόκληρο ή καθόλου):"))
+           + QLatin1Char('\n') + columns(QStringLiteral("  "), 13, lines);
 }
 
 } // namespace
 
-QString oneOf(const QStringList& names)
+QString oneOf(const QStringList& names, const kymata::Translate& words)
 {
     if (names.size() < 2) {
         return names.join(QString());
     }
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.last();
+    return ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "%1 ή %2"))
+        .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
 bool takesPictureSides(const ui::LessonEntry& lesson)
@@ -101,7 +162,7 @@ bool takesPictureSides(const ui::LessonEntry& lesson)
     return true;
 }
 
-QString helpText(const std::vector<ui::LessonEntry>& lessons)
+QString helpText(const std::vector<ui::LessonEntry>& lessons, const kymata::Translate& words)
 {
     QString settings;
     QString examples;
@@ -112,7 +173,7 @@ QString helpText(const std::vector<ui::LessonEntry>& lessons)
         if (!lesson.onCommandLine) {
             continue;
         }
-        settings += lessonHelp(lesson);
+        settings += lessonHelp(lesson, words);
         for (const QString& example : lesson.helpExamples) {
             examples += QStringLiteral("  kymata export ") + example + QLatin1Char('\n');
         }
@@ -120,7 +181,24 @@ QString helpText(const std::vector<ui::LessonEntry>& lessons)
             withRun.append(lesson.id);
         }
     }
-    return helpHead.arg(oneOf(ids)) + settings + helpOutputs.arg(oneOf(withRun)) + examples + helpTail;
+    const auto say = [&words](const char* context, const char* greek) {
+        return ui::wordedText(words, context, greek) + QLatin1Char('\n');
+    };
+    return usage(oneOf(ids, words), words) + QLatin1Char('\n')
+           + say(KYMATA_TR("shell::CommandLineHelp",
+                           "Το --lang CODE πριν από όλα τα άλλα ορίζει τη γλώσσα (%1) αυτής της εκτέλεσης. Χωρίς "
+                           "αυτό,\nτο πρόγραμμα, αυτή η βοήθεια και τα μηνύματά του είναι στη γλώσσα που "
+                           "επιλέχθηκε τελευταία\nστο μενού του, ενώ μια εξαγωγή και τα μηνύματά της είναι στα "
+                           "ελληνικά."))
+                 .arg(ui::availableLanguages().join(QStringLiteral(", ")))
+           + QLatin1Char('\n')
+           + say(KYMATA_TR("shell::CommandLineHelp",
+                           "Οθόνες και οι ρυθμίσεις τους (μια ρύθμιση που δεν δίνεται κρατά την τιμή της οθόνης):"))
+           + settings + outputs(withRun, words) + QLatin1Char('\n')
+           + say(KYMATA_TR("shell::CommandLineHelp", "Παραδείγματα:")) + examples + QLatin1Char('\n')
+           + say(KYMATA_TR("shell::CommandLineHelp",
+                           "Μια εντολή που δεν μπορεί να εκτελεστεί δίνει μία γραμμή σφάλματος και κατάσταση εξόδου "
+                           "2,\nενώ ένα αρχείο που δεν μπορεί να γραφτεί δίνει κατάσταση εξόδου 1."));
 }
 
 } // namespace shell

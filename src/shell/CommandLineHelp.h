@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/Words.h"
 #include "ui/Lesson.h"
 
 #include <QString>
@@ -12,17 +13,19 @@
 
 namespace shell {
 
-// `kymata --help`: the usage, then each lesson the command line offers with
-// its settings (a setting without a summary on the line of the one before
-// it), its --row when it plays a run and how the picture's size is given,
-// the outputs, and the lessons' examples.
-QString helpText(const std::vector<ui::LessonEntry>& lessons);
+// `kymata --help` in the language of `words`: the usage, then each lesson
+// the command line offers with its settings (a setting without a summary on
+// the line of the one before it), its --row when it plays a run and how the
+// picture's size is given, the outputs, and the lessons' examples. Option
+// names, their values' names and the examples are the same in every
+// language.
+QString helpText(const std::vector<ui::LessonEntry>& lessons, const kymata::Translate& words);
 
 // --width and --height are the picture's, unless the lesson has settings of
 // those names (the two-media pulse's), when only --size gives the picture.
 bool takesPictureSides(const ui::LessonEntry& lesson);
 
-// "a", "a or b", "a, b or c".
-QString oneOf(const QStringList& names);
+// "a", "a or b", "a, b or c", in the language of `words`.
+QString oneOf(const QStringList& names, const kymata::Translate& words);
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "shell/GifExport.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
+#include "ui/Language.h"
 #include "ui/LessonAnimation.h"
 #include "ui/SafeSave.h"
 
@@ -41,7 +42,9 @@ bool prepareLesson(ui::Lesson& lesson, const ExportRequest& request, QString& pr
     const std::optional<ui::RunFrames> frames = lesson.runFrames();
     if (!frames || !ui::showsRow(frames->rows, *request.row)) {
         const kymata::FrameRows rows = frames ? frames->rows : kymata::FrameRows{};
-        problem = QStringLiteral("--row must be a row the run shows: %1, %2, ..., %3")
+        problem = ui::wordedText(ui::spokenWords(), KYMATA_TR("shell::ExportCommand",
+                                                              "το --row πρέπει να είναι γραμμή που δείχνει η κίνηση: "
+                                                              "%1, %2, ..., %3"))
                       .arg(rows.first)
                       .arg(rows.first + rows.step)
                       .arg(rows.last);
@@ -141,7 +144,11 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
             return 2;
         }
         if (made->isEmpty()) {
-            std::fprintf(err, "%s: the GIF could not be encoded; nothing was written\n", qPrintable(where));
+            std::fprintf(err, "%s: %s\n", qPrintable(where),
+                         qPrintable(ui::wordedText(ui::spokenWords(),
+                                                   KYMATA_TR("shell::ExportCommand",
+                                                             "το GIF δεν μπόρεσε να κωδικοποιηθεί, δεν γράφτηκε "
+                                                             "τίποτα"))));
             return 1;
         }
         gif = *made;
@@ -158,7 +165,10 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
         }
         if (output.path == QLatin1String("-")) {
             if (!writeToStandardOutput(output.bytes, out)) {
-                std::fprintf(err, "%s: cannot write to standard output\n", qPrintable(where));
+                std::fprintf(err, "%s: %s\n", qPrintable(where),
+                             qPrintable(ui::wordedText(
+                                 ui::spokenWords(),
+                                 KYMATA_TR("shell::ExportCommand", "δεν μπορεί να γραφτεί στην τυπική έξοδο"))));
                 return 1;
             }
         } else if (const auto error = ui::writeFileSafely(output.path, output.bytes)) {

@@ -4,6 +4,7 @@
 #include "shell/GifExport.h"
 
 #include "ui/AnimationJob.h"
+#include "ui/Language.h"
 #include "ui/LessonAnimation.h"
 
 #include <QCommandLineParser>
@@ -14,7 +15,7 @@ namespace shell {
 namespace {
 
 std::optional<int> wholeOption(const QCommandLineParser& parser, const char* name, int minimum, int maximum,
-                               std::optional<QString>& problem)
+                               std::optional<QString>& problem, const kymata::Translate& words)
 {
     const QString option = QString::fromLatin1(name);
     if (!parser.isSet(option) || problem) {
@@ -24,7 +25,8 @@ std::optional<int> wholeOption(const QCommandLineParser& parser, const char* nam
     bool ok = false;
     const int value = QLocale::c().toInt(text, &ok);
     if (!ok || value < minimum || value > maximum) {
-        problem = QStringLiteral("--%1 must be a whole number from %2 to %3, not '%4'")
+        problem = ui::wordedText(
+                      words, KYMATA_TR("shell::GifExport", "το --%1 πρέπει να είναι ακέραιος από %2 έως %3, όχι «%4»"))
                       .arg(option)
                       .arg(minimum)
                       .arg(maximum)
@@ -48,23 +50,28 @@ void addGifOptions(QCommandLineParser& parser)
     }
 }
 
-std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifRequest& request)
+std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifRequest& request,
+                                      const kymata::Translate& words)
 {
     std::optional<QString> problem;
     request.path = parser.value(QStringLiteral("gif"));
     if (parser.isSet(QStringLiteral("gif")) && request.path.isEmpty()) {
-        return QStringLiteral("--gif needs a file name");
+        return ui::wordedText(words, KYMATA_TR("shell::GifExport", "το --gif θέλει όνομα αρχείου"));
     }
     if (request.path == QLatin1String("-")) {
-        return QStringLiteral("--gif cannot write to standard output; only --csv can");
+        return ui::wordedText(
+            words,
+            KYMATA_TR("shell::GifExport", "το --gif δεν μπορεί να γράψει στην τυπική έξοδο, μόνο το --csv μπορεί"));
     }
-    request.fromRow = wholeOption(parser, "from", 0, 100000, problem);
-    request.toRow = wholeOption(parser, "to", 0, 100000, problem);
-    request.framesPerSecond = wholeOption(parser, "fps", slowestFramesPerSecond, fastestFramesPerSecond, problem);
+    request.fromRow = wholeOption(parser, "from", 0, 100000, problem, words);
+    request.toRow = wholeOption(parser, "to", 0, 100000, problem, words);
+    request.framesPerSecond =
+        wholeOption(parser, "fps", slowestFramesPerSecond, fastestFramesPerSecond, problem, words);
     if (!problem && request.path.isEmpty()) {
         for (const char* name : {"from", "to", "fps"}) {
             if (parser.isSet(QString::fromLatin1(name))) {
-                return QStringLiteral("--%1 belongs to --gif, which is not given").arg(QString::fromLatin1(name));
+                return ui::wordedText(words, KYMATA_TR("shell::GifExport", "το --%1 ανήκει στο --gif, που δεν δόθηκε"))
+                    .arg(QString::fromLatin1(name));
             }
         }
     }
@@ -73,21 +80,27 @@ std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifReque
 
 std::optional<QByteArray> runGif(ui::Lesson& lesson, const GifRequest& request, int width, QString& problem)
 {
+    const kymata::Translate words = ui::spokenWords();
     const std::optional<ui::RunFrames> run = lesson.runFrames();
     if (!run) {
-        problem = QStringLiteral("--gif needs a run, and this screen has none");
+        problem =
+            ui::wordedText(words, KYMATA_TR("shell::GifExport", "το --gif θέλει κίνηση, και αυτή η οθόνη δεν έχει"));
         return std::nullopt;
     }
     const int from = request.fromRow.value_or(run->rows.first);
     const int to = request.toRow.value_or(run->rows.last);
     for (const auto& [name, row] : {std::pair{"from", from}, {"to", to}}) {
         if (!ui::showsRow(run->rows, row)) {
-            problem = QStringLiteral("--%1 must be a row the run shows: %2").arg(name, rowsText(run->rows));
+            problem = ui::wordedText(words, KYMATA_TR("shell::GifExport",
+                                                      "το --%1 πρέπει να είναι γραμμή που δείχνει η κίνηση: %2"))
+                          .arg(QString::fromLatin1(name), rowsText(run->rows));
             return std::nullopt;
         }
     }
     if (from > to) {
-        problem = QStringLiteral("--from %1 comes after --to %2").arg(from).arg(to);
+        problem = ui::wordedText(words, KYMATA_TR("shell::GifExport", "το --from %1 είναι μετά το --to %2"))
+                      .arg(from)
+                      .arg(to);
         return std::nullopt;
     }
     const double periodMs = request.framesPerSecond ? 1000.0 / *request.framesPerSecond : run->periodMs;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/Words.h"
 #include "ui/Lesson.h"
 
 #include <QString>
@@ -30,7 +31,8 @@ void addGifOptions(QCommandLineParser& parser);
 
 // Reads those options; returns the problem, in the command line's words,
 // when one is malformed. Rows are checked against the run later.
-std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifRequest& request);
+std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifRequest& request,
+                                      const kymata::Translate& words);
 
 // The GIF of the lesson's run on screen, its frames `width` pixels wide, or
 // none with the problem when --from or --to is not a row the run shows, or

@@ -29,18 +29,22 @@ std::vector<ui::SettingSpec> specs()
     const ui::WholeRange height = tm::heightSettingRange;
     const ui::WholeRange width = tm::widthSettingRange;
     return {
-        {speed1Name, QStringLiteral("N"),
-         QStringLiteral("the speed settings of the two media, %1-%2 (c = N / 100)")
-             .arg(speed.minimum)
-             .arg(speed.maximum),
+        {speed1Name,
+         QStringLiteral("N"),
+         {KYMATA_TR("twomedia::TwoMediaLesson", "οι ρυθμίσεις ταχύτητας των δύο μέσων, %1-%2 (c = N / 100)")},
          speed},
-        {speed2Name, QStringLiteral("N"), QString(), speed},
-        {heightName, QStringLiteral("N"),
-         QStringLiteral("the pulse's height setting, %1-%2 (per cent)").arg(height.minimum).arg(height.maximum),
+        {speed2Name, QStringLiteral("N"), {}, speed},
+        {heightName,
+         QStringLiteral("N"),
+         {KYMATA_TR("twomedia::TwoMediaLesson", "η ρύθμιση του ύψους του παλμού, %1-%2 (τοις εκατό)")},
          height},
-        {widthName, QStringLiteral("N"),
-         QStringLiteral("the pulse's width setting, %1-%2").arg(width.minimum).arg(width.maximum), width},
-        {endName, QStringLiteral("fixed|free"), QStringLiteral("the end of the string (fixed)"),
+        {widthName,
+         QStringLiteral("N"),
+         {KYMATA_TR("twomedia::TwoMediaLesson", "η ρύθμιση του εύρους του παλμού, %1-%2")},
+         width},
+        {endName,
+         QStringLiteral("fixed|free"),
+         {KYMATA_TR("twomedia::TwoMediaLesson", "το άκρο της χορδής (fixed)")},
          ui::Choice{{fixedName, freeName}}},
     };
 }

@@ -148,6 +148,29 @@ kymata::Translate spokenWords()
     });
 }
 
+kymata::Translate catalogueWords(const QString& code)
+{
+    auto catalogue = std::make_shared<QTranslator>();
+    if (code == sourceLanguage || !catalogue->load(cataloguePath(code))) {
+        return {};
+    }
+    return kymata::Translate([catalogue](const char* context, const char* text, int count) {
+        QString worded = catalogue->translate(context, text, nullptr, count);
+        if (worded.isEmpty()) {
+            worded = QString::fromUtf8(text);
+        }
+        if (count >= 0) {
+            worded.replace(QStringLiteral("%n"), QString::number(count));
+        }
+        return worded.toStdString();
+    });
+}
+
+QString wordedText(const kymata::Translate& words, const char* context, const char* greek)
+{
+    return QString::fromStdString(words(context, greek));
+}
+
 QObject& followLanguage(QWidget& widget, std::function<void()> retranslate)
 {
     return *new LanguageFollower(widget, std::move(retranslate));

@@ -57,6 +57,15 @@ private:
 // from the same catalogue as the screens' own.
 kymata::Translate spokenWords();
 
+// The words of a language's catalogue without putting it on the
+// application, for texts worded before there is one (the command line's).
+// Greek, and a language without a catalogue, give the Greek texts.
+kymata::Translate catalogueWords(const QString& code);
+
+// A Greek text of the code, marked KYMATA_TR(context, greek), in the
+// language of `words`.
+QString wordedText(const kymata::Translate& words, const char* context, const char* greek);
+
 // Calls `retranslate` now and whenever the widget gets
 // QEvent::LanguageChange, for texts that the widget does not word itself
 // (its actions', its windows'). Deleting the object returned, a child of the

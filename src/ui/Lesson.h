@@ -6,6 +6,7 @@
 #include "core/FrameRows.h"
 #include "core/ProgramState.h"
 #include "core/WholeRange.h"
+#include "core/Words.h"
 #include "ui/MessageBox.h"
 #include "ui/SaveCommands.h"
 
@@ -37,6 +38,15 @@ struct Choice {
     QStringList names; // "fixed", "free"
 };
 
+// A Greek text of the code with its context, worded in the language spoken
+// where it is shown: {KYMATA_TR("wave::WaveLesson", "το άκρο της χορδής")}.
+struct CodeText {
+    const char* context = nullptr;
+    const char* greek = nullptr;
+
+    bool isEmpty() const { return greek == nullptr; }
+};
+
 // One setting of a lesson as the command line, lesson files and help know it.
 // Its name is both the command-line option (without "--") and the key in a
 // lesson file; the range is the one the screen's own control offers, read
@@ -44,8 +54,9 @@ struct Choice {
 struct SettingSpec {
     QString name;
     QString valueName; // shown in --help: "N", "fixed|free", "W"
-    QString summary;   // the --help line; empty when the setting shares the
-                       // line of the one before it ("--c1 N --c2 N")
+    CodeText summary;  // the --help line, %1 and %2 the range's ends; empty
+                       // when the setting shares the line of the one before
+                       // it ("--c1 N --c2 N")
     std::variant<WholeRange, DecimalRange, Choice> domain;
 };
 

@@ -17,7 +17,9 @@ const QString freeName = QStringLiteral("free");
 
 std::vector<ui::SettingSpec> specs()
 {
-    return {{endName, QStringLiteral("fixed|free"), QStringLiteral("the end of the string (fixed)"),
+    return {{endName,
+             QStringLiteral("fixed|free"),
+             {KYMATA_TR("wave::WaveLesson", "το άκρο της χορδής (fixed)")},
              ui::Choice{{fixedName, freeName}}}};
 }
 

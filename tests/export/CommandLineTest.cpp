@@ -4,7 +4,15 @@
 #include "shell/CommandLine.h"
 #include "CaseName.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +29,44 @@ shell::CommandLineOutcome read(const QStringList& arguments)
     return shell::readCommandLine(QStringList{"kymata"} + arguments);
 }
 
+shell::CommandLineOutcome readInEnglish(const QStringList& arguments)
+{
+    return read(QStringList{"--lang", "en"} + arguments);
+}
+
+// The Latin words of a line of the Greek command line that are not names
+// every language keeps: options, their values' names (N, FILE, WxH), the
+// screens' and the choices' names, the program's, units and symbols of
+// physics, file formats, language codes. A value the user gave, quoted
+// «so», is left out.
+QStringList englishWords(QString line)
+{
+    static const QStringList kept{"kymata", "export", "wave",      "twomedia", "elliptic",   "lab",    "intro",
+                                  "fixed",  "free",   "absorbing", "pulse",    "oscillator", "manual", "el",
+                                  "en",     "kg",     "m",         "s",        "Hz",         "c",      "dt",
+                                  "dx",     "x",      "Courant",   "CSV",      "PNG",        "SVG",    "GIF"};
+    static const QRegularExpression given(QStringLiteral("«[^»]*»"));
+    static const QRegularExpression option(QStringLiteral("(^|\\s)--?[a-z][a-z0-9]*"));
+    static const QRegularExpression valueName(QStringLiteral("\\b[A-Z][A-Z_]*(x[A-Z]+)?\\b"));
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]+"));
+    line.remove(given).remove(option).remove(valueName);
+    QStringList found;
+    for (auto match = latinWord.globalMatch(line); match.hasNext();) {
+        const QString word = match.next().captured();
+        if (!kept.contains(word)) {
+            found.append(word);
+        }
+    }
+    return found;
+}
+
+// The Greek letters of a text, to tell that it is Greek at all.
+qsizetype greekLetters(const QString& text)
+{
+    return std::count_if(text.begin(), text.end(),
+                         [](QChar letter) { return letter.unicode() >= 0x0370 && letter.unicode() <= 0x03FF; });
+}
+
 // Command lines that cannot be carried out: each gives exit status 2 and
 // exactly this one line.
 struct BadCase {
@@ -33,11 +79,32 @@ class BadCommandLineTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadCommandLineTest, GivesOneErrorLineAndStatus2)
 {
-    const shell::CommandLineOutcome outcome = read(GetParam().arguments);
+    const shell::CommandLineOutcome outcome = readInEnglish(GetParam().arguments);
     EXPECT_EQ(outcome.action, Action::Fail);
     EXPECT_EQ(outcome.exitStatus(), 2);
     EXPECT_EQ(outcome.text.toStdString(), GetParam().message);
     EXPECT_FALSE(outcome.text.contains(QLatin1Char('\n')));
+}
+
+// Without --lang the same command lines fail the same way, in Greek: the
+// same status, one line, the same place named before the colon, and no
+// English word but the names every language keeps.
+TEST_P(BadCommandLineTest, SaysTheSameInGreekWithoutLang)
+{
+    const shell::CommandLineOutcome outcome = read(GetParam().arguments);
+    EXPECT_EQ(outcome.action, Action::Fail);
+    EXPECT_EQ(outcome.exitStatus(), 2);
+    EXPECT_FALSE(outcome.text.contains(QLatin1Char('\n')));
+    const QString where = QString::fromUtf8(GetParam().message).section(QStringLiteral(": "), 0, 0);
+    EXPECT_EQ(outcome.text.section(QStringLiteral(": "), 0, 0), where);
+    QString said = outcome.text.section(QStringLiteral(": "), 1);
+    EXPECT_GT(greekLetters(said), 5) << said.toStdString();
+    // What the user typed may come back as it was typed (an unknown option's
+    // name).
+    for (const QString& argument : GetParam().arguments) {
+        said.replace(QString(argument).remove(QRegularExpression(QStringLiteral("^-+"))), QString());
+    }
+    EXPECT_EQ(englishWords(said), QStringList()) << outcome.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,6 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"export", "wave", "--png", "-"},
                 "kymata export wave: --png cannot write to standard output; only --csv can"},
         BadCase{"MissingValue", {"export", "wave", "--csv"}, "kymata export wave: Missing value after '--csv'."},
+        BadCase{"SeveralUnknownOptions",
+                {"export", "wave", "--omega", "1.7", "--c1", "5", "--csv", "a.csv"},
+                "kymata export wave: Unknown options: omega, c1."},
+        BadCase{"MissingValueAfterAnUnknownOption",
+                {"export", "wave", "--omega", "1.7", "--csv"},
+                "kymata export wave: Missing value after '--csv'."},
         BadCase{"OptionOfAnotherScreen",
                 {"export", "wave", "--omega", "1.7", "--csv", "a.csv"},
                 "kymata export wave: Unknown option 'omega'."},
@@ -203,7 +276,8 @@ TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
         "       kymata --help | --version\n"
         "\n"
         "--lang CODE before all the rest speaks that language (el, en) for this run; without it\n"
-        "the program speaks the language chosen last in its menu, and an export speaks Greek.\n"
+        "the program, this help and its messages speak the language chosen last in its menu,\n"
+        "and an export and its messages speak Greek.\n"
         "\n"
         "Screens and their settings (a setting not given keeps the screen's own):\n"
         "  wave      --end fixed|free     the end of the string (fixed)\n"
@@ -254,7 +328,7 @@ TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
         "\n"
         "A command line that cannot be carried out gives one error line and exit status 2;\n"
         "a file that cannot be written gives exit status 1.\n");
-    EXPECT_EQ(read({"--help"}).text.toStdString(), expected.toStdString());
+    EXPECT_EQ(readInEnglish({"--help"}).text.toStdString(), expected.toStdString());
 }
 
 TEST(CommandLine, TheWaveExampleAsksForTheFixedEndInCsv)
@@ -324,16 +398,117 @@ TEST(CommandLine, LangBeforeEverythingChoosesTheLanguageOfTheRun)
 
 TEST(CommandLine, ALanguageWithoutACatalogueIsOneErrorLineAndStatus2)
 {
-    for (const QStringList& arguments : {QStringList{"--lang", "xx"}, QStringList{"--lang"}, QStringList{"--lang="},
-                                         QStringList{"--lang", "de", "export", "wave", "--csv", "-"}}) {
-        const shell::CommandLineOutcome outcome = read(arguments);
-        EXPECT_EQ(outcome.action, Action::Fail) << arguments.join(' ').toStdString();
+    // Said in the language of the run it would have been: the menu's for
+    // the program, Greek for an export.
+    struct LangCase {
+        QStringList arguments;
+        const char* start;
+    };
+    for (const LangCase& given : {LangCase{{"--lang", "xx"}, "kymata: --lang must be one of el, en, not 'xx'"},
+                                  LangCase{{"--lang"}, "kymata: --lang must be one of el, en, not ''"},
+                                  LangCase{{"--lang="}, "kymata: --lang must be one of el, en, not ''"},
+                                  LangCase{{"--lang", "de", "export", "wave", "--csv", "-"},
+                                           "kymata: το --lang πρέπει να είναι ένα από τα el, en, όχι «de»"}}) {
+        const shell::CommandLineOutcome outcome =
+            shell::readCommandLine(QStringList{"kymata"} + given.arguments, QStringLiteral("en"));
+        EXPECT_EQ(outcome.action, Action::Fail) << given.arguments.join(' ').toStdString();
         EXPECT_EQ(outcome.exitStatus(), 2);
-        EXPECT_TRUE(outcome.text.startsWith("kymata: --lang must be one of el, en, not '"))
-            << outcome.text.toStdString();
+        EXPECT_EQ(outcome.text.toStdString(), given.start);
     }
+    EXPECT_EQ(read({"--lang", "xx"}).text.toStdString(),
+              "kymata: το --lang πρέπει να είναι ένα από τα el, en, όχι «xx»");
     // Only before everything: after `export` it is an unknown option there.
     EXPECT_EQ(read({"export", "wave", "--lang", "en", "--csv", "-"}).action, Action::Fail);
+}
+
+// Without --lang the help is Greek: every option, every screen and every
+// example as in English, and no English word around them.
+TEST(CommandLine, HelpWithoutLangIsGreekWithTheSameOptionsAndExamples)
+{
+    const QString greek = read({"--help"}).text;
+    const QString english = readInEnglish({"--help"}).text;
+    ASSERT_NE(greek, english);
+    static const QRegularExpression optionName(QStringLiteral("--[a-z][a-z0-9]*"));
+    const auto optionsOf = [](const QString& text) {
+        QStringList options;
+        for (auto match = optionName.globalMatch(text); match.hasNext();) {
+            options.append(match.next().captured());
+        }
+        return options;
+    };
+    EXPECT_EQ(optionsOf(greek), optionsOf(english));
+    const QStringList greekLines = greek.split(QLatin1Char('\n'));
+    for (const QString& line : english.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("  kymata export "))) {
+            EXPECT_TRUE(greekLines.contains(line)) << line.toStdString();
+        }
+    }
+    for (const QString& line : greekLines) {
+        if (line.startsWith(QLatin1String("  kymata export "))) {
+            continue;
+        }
+        EXPECT_EQ(englishWords(line), QStringList()) << line.toStdString();
+        // A tidy terminal of 100 columns takes every line but the long
+        // option names'.
+        if (!line.contains(QLatin1String("pulse|oscillator|manual"))) {
+            EXPECT_LE(line.size(), 100) << line.toStdString();
+        }
+    }
+    EXPECT_GT(greekLetters(greek), 1000);
+}
+
+// The help and the errors speak what the run would: the menu's language for
+// the program, Greek for an export, --lang's above both.
+TEST(CommandLine, WithoutLangTheProgramSpeaksTheMenusLanguageAndAnExportGreek)
+{
+    const auto readWithMenu = [](const QStringList& arguments, const char* menu) {
+        return shell::readCommandLine(QStringList{"kymata"} + arguments, QString::fromLatin1(menu)).text;
+    };
+    const QString english = readInEnglish({"--help"}).text;
+    const QString greek = read({"--help"}).text;
+    EXPECT_EQ(readWithMenu({"--help"}, "en"), english);
+    EXPECT_EQ(readWithMenu({"--help"}, "el"), greek);
+    EXPECT_EQ(readWithMenu({"--lang", "el", "--help"}, "en"), greek);
+    EXPECT_EQ(readWithMenu({"export", "--help"}, "en"), greek);
+    EXPECT_EQ(readWithMenu({"--lang", "en", "export", "--help"}, "el"), english);
+    EXPECT_EQ(readWithMenu({"--screen", "waves"}, "en").toStdString(),
+              "kymata --screen: unknown screen 'waves'; use wave, twomedia, elliptic, lab or intro");
+    EXPECT_EQ(readWithMenu({"export", "wave", "--omega", "1.7", "--csv", "a.csv"}, "en").toStdString(),
+              "kymata export wave: Άγνωστη επιλογή «omega».");
+    EXPECT_EQ(readWithMenu({"export", "wave", "--csv"}, "en").toStdString(),
+              "kymata export wave: Λείπει η τιμή μετά το «--csv».");
+}
+
+// The program itself reads the menu's language from the user's settings
+// before it answers.
+TEST(CommandLine, TheProgramAnswersInTheLanguageChosenInItsMenu)
+{
+    const QTemporaryDir config;
+    QDir(config.path()).mkpath(QStringLiteral("kymata"));
+    QFile settings(QDir(config.path()).filePath(QStringLiteral("kymata/kymata.conf")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[language]\ncode=en\n");
+    settings.close();
+    const auto run = [&config](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KYMATA_BINARY), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::pair{process.exitCode(),
+                         QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
+    };
+    const auto [helpStatus, help] = run({"--help"});
+    EXPECT_EQ(helpStatus, 0);
+    EXPECT_EQ(help, readInEnglish({"--help"}).text);
+    const auto [exportStatus, exportError] = run({"export", "wave", "--omega", "1.7", "--csv", "a.csv"});
+    EXPECT_EQ(exportStatus, 2);
+    EXPECT_EQ(exportError.toStdString(), "kymata export wave: Άγνωστη επιλογή «omega».\n");
+    const auto [screenStatus, screenError] = run({"--screen", "waves"});
+    EXPECT_EQ(screenStatus, 2);
+    EXPECT_EQ(screenError.toStdString(),
+              "kymata --screen: unknown screen 'waves'; use wave, twomedia, elliptic, lab or intro\n");
 }
 
 } // namespace

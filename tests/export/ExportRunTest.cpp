@@ -376,16 +376,20 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, FailingRunTest,
     ::testing::Values(
         FailingRun{"MalformedValue",
-                   {"export", "wave", "--end", "loose", "--csv", "%1/wave.csv"},
+                   {"--lang", "en", "export", "wave", "--end", "loose", "--csv", "%1/wave.csv"},
                    2,
                    "kymata export wave: --end must be fixed or free"},
         FailingRun{"RowTheRunNeverShows",
-                   {"export", "wave", "--row", "3", "--csv", "%1/wave.csv"},
+                   {"--lang", "en", "export", "wave", "--row", "3", "--csv", "%1/wave.csv"},
                    2,
                    "kymata export wave: --row must be a row the run shows: 0, 2, ..., 498"},
         FailingRun{
             "FolderIsGone", {"export", "wave", "--csv", "%1/gone/wave.csv"}, 1, "kymata export wave: Το αρχείο «"},
-        FailingRun{"TargetIsAFolder", {"export", "elliptic", "--png", "%1"}, 1, "kymata export elliptic: Το αρχείο «"}),
+        FailingRun{"TargetIsAFolder", {"export", "elliptic", "--png", "%1"}, 1, "kymata export elliptic: Το αρχείο «"},
+        FailingRun{"RowTheRunNeverShowsInGreek",
+                   {"export", "wave", "--row", "3", "--csv", "%1/wave.csv"},
+                   2,
+                   "kymata export wave: το --row πρέπει να είναι γραμμή που δείχνει η κίνηση: 0, 2, ..., 498"}),
     CaseName{});
 
 // Under a Greek locale, whose decimal separator is the comma, the command
@@ -565,7 +569,8 @@ TEST_F(ExportRunTest, ABadGifRangeExits2AndWritesNothing)
         {{"--fps", "0"}, "kymata export wave: --fps must be a whole number from 1 to 100, not '0'\n"},
     };
     for (const auto& [range, error] : cases) {
-        const ProgramRun run = runKymata(QStringList{"export", "wave", "--png", png, "--gif", gif} + range);
+        const ProgramRun run =
+            runKymata(QStringList{"--lang", "en", "export", "wave", "--png", png, "--gif", gif} + range);
         EXPECT_EQ(run.status, 2) << range.join(' ').toStdString();
         EXPECT_EQ(run.err, error);
         EXPECT_TRUE(folderEntries(folder.path()).isEmpty()) << folderEntries(folder.path()).join(' ').toStdString();

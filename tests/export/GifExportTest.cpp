@@ -5,6 +5,7 @@
 #include "RunLesson.h"
 
 #include "shell/GifExport.h"
+#include "ui/Language.h"
 
 #include <QCommandLineParser>
 
@@ -23,7 +24,7 @@ Parsed parse(const QStringList& options)
     shell::addGifOptions(parser);
     EXPECT_TRUE(parser.parse(QStringList{QStringLiteral("kymata")} + options));
     Parsed parsed;
-    parsed.problem = shell::readGifOptions(parser, parsed.request);
+    parsed.problem = shell::readGifOptions(parser, parsed.request, ui::catalogueWords("en"));
     return parsed;
 }
 
@@ -59,6 +60,11 @@ TEST(GifOptions, MalformedOptionsAreNamed)
 // picture at all.
 TEST(RunGif, BadRangesTakeNoFrame)
 {
+    // The export says them in the language it speaks, English here.
+    ASSERT_TRUE(ui::chooseLanguage("en"));
+    struct BackToGreek {
+        ~BackToGreek() { ui::chooseLanguage(ui::sourceLanguage); }
+    } backToGreek;
     const std::vector<std::pair<shell::GifRequest, QString>> cases{
         {{"a.gif", 11, std::nullopt, std::nullopt}, "--from must be a row the run shows: 0, 2, ..., 300"},
         {{"a.gif", std::nullopt, 302, std::nullopt}, "--to must be a row the run shows: 0, 2, ..., 300"},

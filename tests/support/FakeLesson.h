@@ -21,10 +21,11 @@ public:
     static std::vector<ui::SettingSpec> defaultSpecs()
     {
         return {
-            {QStringLiteral("c1"), QStringLiteral("N"), QStringLiteral("speed"), ui::WholeRange{1, 200}},
-            {QStringLiteral("end"), QStringLiteral("fixed|free"), QStringLiteral("end"),
+            {QStringLiteral("c1"), QStringLiteral("N"), ui::CodeText{"FakeLesson", "speed"}, ui::WholeRange{1, 200}},
+            {QStringLiteral("end"), QStringLiteral("fixed|free"), ui::CodeText{"FakeLesson", "end"},
              ui::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}},
-            {QStringLiteral("omega"), QStringLiteral("W"), QStringLiteral("omega"), ui::DecimalRange{1.0, 1.99, 2}}};
+            {QStringLiteral("omega"), QStringLiteral("W"), ui::CodeText{"FakeLesson", "omega"},
+             ui::DecimalRange{1.0, 1.99, 2}}};
     }
 
     QString id() const override { return id_; }
