@@ -333,6 +333,72 @@
     </message>
 </context>
 <context>
+    <name>kymata::lab::PictureDescription</name>
+    <message>
+        <source>Αριστερό άκρο: παλμός ύψους %1 και διάρκειας %2 s.</source>
+        <translation>Left end: a pulse %1 high, lasting %2 s.</translation>
+    </message>
+    <message>
+        <source>Αριστερό άκρο: ταλαντωτής πλάτους %1 στα %2 Hz.</source>
+        <translation>Left end: an oscillator of amplitude %1 at %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Αριστερό άκρο: με το χέρι, τώρα στα %1.</source>
+        <translation>Left end: moved by hand, now at %1.</translation>
+    </message>
+    <message>
+        <source>Δεξί άκρο: ακλόνητο.</source>
+        <translation>Right end: fixed.</translation>
+    </message>
+    <message>
+        <source>Δεξί άκρο: ελεύθερο.</source>
+        <translation>Right end: free.</translation>
+    </message>
+    <message>
+        <source>Δεξί άκρο: απορροφητικό, το κύμα φεύγει σαν να συνεχιζόταν η χορδή.</source>
+        <translation>Right end: absorbing, the wave leaves as if the string went on.</translation>
+    </message>
+    <message>
+        <source>κινείται προς τα δεξιά</source>
+        <translation>moving right</translation>
+    </message>
+    <message>
+        <source>κινείται προς τα αριστερά</source>
+        <translation>moving left</translation>
+    </message>
+    <message>
+        <source>δεν κινείται κατά μήκος της χορδής</source>
+        <translation>not moving along the string</translation>
+    </message>
+    <message>
+        <source>Χορδή μήκους 1 m σε %1 τμήματα, t = %2 s.</source>
+        <translation>String 1 m long in %1 segments, t = %2 s.</translation>
+    </message>
+    <message>
+        <source>Στάσιμο κύμα: %1 δεσμοί, μαζί με τα άκρα που μένουν ακίνητα, και %2 κοιλίες· μέγιστο πλάτος %3.</source>
+        <translation>Standing wave: %1 nodes, counting the ends that stay still, and %2 antinodes; largest amplitude %3.</translation>
+    </message>
+    <message>
+        <source>Η χορδή ηρεμεί.</source>
+        <translation>The string is at rest.</translation>
+    </message>
+    <message>
+        <source>Παλμός στα %1 από το αριστερό άκρο, πάνω από τη γραμμή ηρεμίας κατά %2, %3.</source>
+        <translation>Pulse at %1 from the left end, %2 above the rest line, %3.</translation>
+    </message>
+    <message>
+        <source>Παλμός στα %1 από το αριστερό άκρο, κάτω από τη γραμμή ηρεμίας κατά %2, %3.</source>
+        <translation>Pulse at %1 from the left end, %2 below the rest line, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Και άλλοι %n παλμοί.</source>
+        <translation>
+            <numerusform>And %n more pulse.</numerusform>
+            <numerusform>And %n more pulses.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kymata::twomedia::PictureDescription</name>
     <message>
         <source>στο πρώτο μέσο (κόκκινο)</source>
@@ -514,6 +580,463 @@
     <message>
         <source>η διάρκεια της κίνησης σε s προσομοίωσης (20)</source>
         <translation>the run&apos;s length in simulated s (20)</translation>
+    </message>
+</context>
+<context>
+    <name>lab::LabScreen</name>
+    <message>
+        <source>Πάνω και Κάτω: ένα βήμα· Page Up και Page Down: δέκα βήματα· ή γράψτε τιμή.</source>
+        <translation>Up and Down: one step; Page Up and Page Down: ten steps; or type a value.</translation>
+    </message>
+    <message>
+        <source>Τάση T, σε newton</source>
+        <translation>Tension T, in newtons</translation>
+    </message>
+    <message>
+        <source>Γραμμική πυκνότητα μ, σε kg/m</source>
+        <translation>Linear density μ, in kg/m</translation>
+    </message>
+    <message>
+        <source>Απόσβεση γ, λογαριθμική κλίμακα, σε s⁻¹</source>
+        <translation>Damping γ, logarithmic scale, in s⁻¹</translation>
+    </message>
+    <message>
+        <source>Βέλη: ένα βήμα της κλίμακας· Page Up και Page Down: δέκα.</source>
+        <translation>Arrows: one step of the scale; Page Up and Page Down: ten.</translation>
+    </message>
+    <message>
+        <source>Απόσβεση γ, σε s⁻¹</source>
+        <translation>Damping γ, in s⁻¹</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα κύματος c, σε m/s</source>
+        <translation>Wave speed c, in m/s</translation>
+    </message>
+    <message>
+        <source>c = √(T/μ) για την τάση και την πυκνότητα που ορίστηκαν. Μόνο για ανάγνωση.</source>
+        <translation>c = √(T/μ) for the tension and density set. Read only.</translation>
+    </message>
+    <message>
+        <source>Το αριστερό άκρο στέλνει έναν παλμό με το ύψος και τη διάρκεια που ορίστηκαν.</source>
+        <translation>The left end sends a pulse of the height and duration set.</translation>
+    </message>
+    <message>
+        <source>Το αριστερό άκρο ταλαντώνεται με το πλάτος και τη συχνότητα που ορίστηκαν.</source>
+        <translation>The left end oscillates with the amplitude and frequency set.</translation>
+    </message>
+    <message>
+        <source>Το αριστερό άκρο το κινείτε εσείς: σύρετε την κόκκινη χάντρα, ή εστιάστε τη χορδή και πατήστε Πάνω και Κάτω.</source>
+        <translation>You move the left end: drag the red bead, or focus the string and press Up and Down.</translation>
+    </message>
+    <message>
+        <source>Ύψος παλμού ή πλάτος ταλαντωτή, σε m</source>
+        <translation>Pulse height or oscillator amplitude, in m</translation>
+    </message>
+    <message>
+        <source>Διάρκεια παλμού, σε s</source>
+        <translation>Pulse duration, in s</translation>
+    </message>
+    <message>
+        <source>Στέλνει νέο παλμό από το καρέ που φαίνεται.</source>
+        <translation>Sends a new pulse from the frame on screen.</translation>
+    </message>
+    <message>
+        <source>Συχνότητα ταλαντωτή, σε Hz</source>
+        <translation>Oscillator frequency, in Hz</translation>
+    </message>
+    <message>
+        <source>Συχνότητα ταλαντωτή ως προς τα στάσιμα κύματα</source>
+        <translation>Oscillator frequency against the standing waves</translation>
+    </message>
+    <message>
+        <source>Ο πλησιέστερος τρόπος του σχήματος και η απόσταση από αυτόν, σε εκατοστά της μονάδας.</source>
+        <translation>The scheme's nearest mode and the distance from it, in per cent.</translation>
+    </message>
+    <message>
+        <source>Η δεξιά άκρη μένει ακίνητη· ο παλμός επιστρέφει ανεστραμμένος.</source>
+        <translation>The right end stays still; the pulse returns inverted.</translation>
+    </message>
+    <message>
+        <source>Η δεξιά άκρη κινείται ελεύθερα· ο παλμός επιστρέφει όρθιος.</source>
+        <translation>The right end moves freely; the pulse returns upright.</translation>
+    </message>
+    <message>
+        <source>Η δεξιά άκρη απορροφά: το κύμα φεύγει σαν να συνεχιζόταν η χορδή.</source>
+        <translation>The right end absorbs: the wave leaves as if the string went on.</translation>
+    </message>
+    <message>
+        <source>Διάρκεια εκτέλεσης, σε s</source>
+        <translation>Run length, in s</translation>
+    </message>
+    <message>
+        <source>Πόσα δευτερόλεπτα προσομοίωσης διαρκεί μια εκτέλεση· ισχύει από το επόμενο Ξεκίνα.</source>
+        <translation>How many simulated seconds a run lasts; it applies from the next Start.</translation>
+    </message>
+    <message>
+        <source>Νέα εκτέλεση από την ηρεμία με τις τιμές που ορίστηκαν.</source>
+        <translation>A new run from rest with the values set.</translation>
+    </message>
+    <message>
+        <source>Κρύβει το εργαστήριο και ανοίγει την εισαγωγή.</source>
+        <translation>Hides the laboratory and opens the introduction.</translation>
+    </message>
+    <message>
+        <source>Χορδή και άκρο διέγερσης, ύψος σε cm</source>
+        <translation>String and driven end, height in cm</translation>
+    </message>
+    <message>
+        <source>Η χορδή μήκους 1 m. Κλικ σε χάντρα: αισθητήρας 1· Shift και κλικ: αισθητήρας 2. Με τη διέγερση με το χέρι, Πάνω και Κάτω κινούν το αριστερό άκρο κατά 1 cm, Page Up και Page Down κατά 5 cm, Home το φέρνει στη γραμμή ηρεμίας. F6: περιγραφή της εικόνας.</source>
+        <translation>The string, 1 m long. Click a bead: probe 1; Shift and click: probe 2. With the drive by hand, Up and Down move the left end by 1 cm, Page Up and Page Down by 5 cm, Home brings it to the rest line. F6: description of the picture.</translation>
+    </message>
+    <message>
+        <source>Βέλη: 1 cm· με Shift: 1 mm.</source>
+        <translation>Arrows: 1 cm; with Shift: 1 mm.</translation>
+    </message>
+    <message>
+        <source>Πάνω και Κάτω: 1 cm· με Shift: 1 mm.</source>
+        <translation>Up and Down: 1 cm; with Shift: 1 mm.</translation>
+    </message>
+    <message>
+        <source>Τύπος του άμεσου σχήματος</source>
+        <translation>Formula of the explicit scheme</translation>
+    </message>
+    <message>
+        <source>Η νέα θέση κάθε χάντρας από τις δύο προηγούμενες θέσεις της και των γειτόνων της.</source>
+        <translation>Each bead's new position from its two previous positions and its neighbours'.</translation>
+    </message>
+    <message>
+        <source>Αριθμός Courant α, χωρίς μονάδα</source>
+        <translation>Courant number α, no unit</translation>
+    </message>
+    <message>
+        <source>Πλήθος τμημάτων N, χωρίς μονάδα</source>
+        <translation>Number of segments N, no unit</translation>
+    </message>
+    <message>
+        <source>Από 20 έως 400 τμήματα· Δx = L/N. Η αλλαγή ξεκινά νέα εκτέλεση.</source>
+        <translation>From 20 to 400 segments; Δx = L/N. A change starts a new run.</translation>
+    </message>
+    <message>
+        <source>Δx σε cm, Δt σε ms και α</source>
+        <translation>Δx in cm, Δt in ms and α</translation>
+    </message>
+    <message>
+        <source>Μόνο για ανάγνωση.</source>
+        <translation>Read only.</translation>
+    </message>
+    <message>
+        <source>Σταθερότητα του σχήματος</source>
+        <translation>Stability of the scheme</translation>
+    </message>
+    <message>
+        <source>Συχνότητες των πέντε πρώτων στάσιμων κυμάτων, σε Hz</source>
+        <translation>Frequencies of the first five standing waves, in Hz</translation>
+    </message>
+    <message>
+        <source>Πρώτη γραμμή η θεωρία, δεύτερη το σχήμα. Σταθερό άκρο: n·c/(2L)· ελεύθερο: (2n−1)·c/(4L). Η στήλη της συχνότητας του ταλαντωτή χρωματίζεται.</source>
+        <translation>First row theory, second the scheme. Fixed end: n·c/(2L); free: (2n−1)·c/(4L). The column of the oscillator's frequency is coloured.</translation>
+    </message>
+    <message>
+        <source>Δείχνει ή κρύβει τον χάρακα των 50 cm πάνω στη χορδή.</source>
+        <translation>Shows or hides the 50 cm ruler over the string.</translation>
+    </message>
+    <message>
+        <source>Δείχνει ή κρύβει την οριζόντια γραμμή αναφοράς.</source>
+        <translation>Shows or hides the horizontal reference line.</translation>
+    </message>
+    <message>
+        <source>Χρονόμετρο, σε δευτερόλεπτα προσομοίωσης</source>
+        <translation>Stopwatch, in simulated seconds</translation>
+    </message>
+    <message>
+        <source>Έναρξη χρονομέτρου</source>
+        <translation>Start the stopwatch</translation>
+    </message>
+    <message>
+        <source>Διακοπή χρονομέτρου</source>
+        <translation>Stop the stopwatch</translation>
+    </message>
+    <message>
+        <source>Μηδενισμός χρονομέτρου</source>
+        <translation>Reset the stopwatch</translation>
+    </message>
+    <message>
+        <source>Αισθητήρας 1, αριθμός χάντρας</source>
+        <translation>Probe 1, bead number</translation>
+    </message>
+    <message>
+        <source>Η χάντρα του πρώτου αισθητήρα, από 0 έως N· η παύλα: κανένας.</source>
+        <translation>The first probe's bead, from 0 to N; the dash: none.</translation>
+    </message>
+    <message>
+        <source>Αισθητήρας 2, αριθμός χάντρας</source>
+        <translation>Probe 2, bead number</translation>
+    </message>
+    <message>
+        <source>Η χάντρα του δεύτερου αισθητήρα, από 0 έως N· η παύλα: κανένας.</source>
+        <translation>The second probe's bead, from 0 to N; the dash: none.</translation>
+    </message>
+    <message>
+        <source>Μετρημένη ταχύτητα, σε m/s</source>
+        <translation>Measured speed, in m/s</translation>
+    </message>
+    <message>
+        <source>Απόσταση των αισθητήρων προς τη διαφορά των χρόνων που τους έφτασε το μέτωπο (μισό ύψος), δίπλα στο √(T/μ).</source>
+        <translation>The distance between the probes over the difference of the times the front (half height) reached them, beside √(T/μ).</translation>
+    </message>
+    <message>
+        <source>Η μετατόπιση των αισθητήρων στα τελευταία 5 s, σε cm.</source>
+        <translation>The probes' displacement over the last 5 s, in cm.</translation>
+    </message>
+    <message>
+        <source>Μετρημένη ταχύτητα</source>
+        <translation>Measured speed</translation>
+    </message>
+    <message>
+        <source>Εργαστήριο χορδής</source>
+        <translation>String laboratory</translation>
+    </message>
+    <message>
+        <source>Χορδή (L = 1 m)</source>
+        <translation>String (L = 1 m)</translation>
+    </message>
+    <message>
+        <source>Τάση T</source>
+        <translation>Tension T</translation>
+    </message>
+    <message>
+        <source>Πυκνότητα μ</source>
+        <translation>Density μ</translation>
+    </message>
+    <message>
+        <source>Απόσβεση γ</source>
+        <translation>Damping γ</translation>
+    </message>
+    <message>
+        <source>Διέγερση αριστερού άκρου</source>
+        <translation>Drive of the left end</translation>
+    </message>
+    <message>
+        <source>Παλμός</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>Ταλαντωτής</source>
+        <translation>Oscillator</translation>
+    </message>
+    <message>
+        <source>Με το χέρι</source>
+        <translation>By hand</translation>
+    </message>
+    <message>
+        <source>Νέος παλμός</source>
+        <translation>New pulse</translation>
+    </message>
+    <message>
+        <source>Ύψος / πλάτος</source>
+        <translation>Height / amplitude</translation>
+    </message>
+    <message>
+        <source>Διάρκεια</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Συχνότητα</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Δεξί άκρο</source>
+        <translation>Right end</translation>
+    </message>
+    <message>
+        <source>Ακλόνητο</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>Ελεύθερο</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Απορροφητικό</source>
+        <translation>Absorbing</translation>
+    </message>
+    <message>
+        <source>Εκτέλεση</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Ξεκίνα</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ΕΙΣΑΓΩΓΗ</source>
+        <translation>INTRO</translation>
+    </message>
+    <message>
+        <source>Αριθμητικό σχήμα</source>
+        <translation>Numerical scheme</translation>
+    </message>
+    <message>
+        <source>N (τμήματα)</source>
+        <translation>N (segments)</translation>
+    </message>
+    <message>
+        <source>Εργαλεία</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Χάρακας (cm)</source>
+        <translation>Ruler (cm)</translation>
+    </message>
+    <message>
+        <source>Γραμμή αναφοράς</source>
+        <translation>Reference line</translation>
+    </message>
+    <message>
+        <source>Έναρξη</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Διακοπή</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Μηδενισμός</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Χρονόμετρο</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>Αισθητήρες</source>
+        <translation>Probes</translation>
+    </message>
+    <message>
+        <source>Διάγραμμα y(t) των αισθητήρων, y σε cm, t σε s</source>
+        <translation>Chart of the probes' y(t), y in cm, t in s</translation>
+    </message>
+    <message>
+        <source>Θεωρία (Hz)</source>
+        <translation>Theory (Hz)</translation>
+    </message>
+    <message>
+        <source>Σχήμα (Hz)</source>
+        <translation>Scheme (Hz)</translation>
+    </message>
+    <message>
+        <source>Αισθητήρες: y(t)</source>
+        <translation>Probes: y(t)</translation>
+    </message>
+    <message>
+        <source>Αισθητήρας %1</source>
+        <translation>Probe %1</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα: διαλέξτε δύο αισθητήρες· √(T/μ) = %1 m/s</source>
+        <translation>Speed: choose two probes; √(T/μ) = %1 m/s</translation>
+    </message>
+    <message>
+        <source>Μετρημένη ταχύτητα: %1 m/s· √(T/μ) = %2 m/s</source>
+        <translation>Measured speed: %1 m/s; √(T/μ) = %2 m/s</translation>
+    </message>
+    <message>
+        <source>Μετρημένη ταχύτητα: όταν ο παλμός περάσει και τους δύο· √(T/μ) = %1 m/s</source>
+        <translation>Measured speed: once the pulse passes both; √(T/μ) = %1 m/s</translation>
+    </message>
+    <message>
+        <source>Ασταθές σχήμα: με α = %1 &gt; 1 τα πιο κοντά κύματα μεγαλώνουν σε κάθε βήμα. Η προσομοίωση σταμάτησε στα t = %2 s, πριν ξεπεράσει κάποια τιμή τα 10 m.</source>
+        <translation>Unstable scheme: with α = %1 &gt; 1 the shortest waves grow at every step. The simulation stopped at t = %2 s, before any value passed 10 m.</translation>
+    </message>
+    <message>
+        <source>Η χορδή ξέφυγε από την εικόνα (πάνω από 10 m, συντονισμός χωρίς απόσβεση). Η προσομοίωση σταμάτησε στα t = %1 s.</source>
+        <translation>The string left the picture (over 10 m, resonance without damping). The simulation stopped at t = %1 s.</translation>
+    </message>
+    <message>
+        <source>Προσοχή: α &gt; 1, το σχήμα είναι ασταθές· η προσομοίωση θα σταματήσει μόλις οι τιμές αρχίσουν να εκρήγνυνται.</source>
+        <translation>Warning: α &gt; 1, the scheme is unstable; the simulation will stop as soon as the values start to blow up.</translation>
+    </message>
+    <message>
+        <source>α &lt; 1: τα κοντά κύματα τρέχουν πιο αργά, ο παλμός απλώνει και αφήνει κυματάκια πίσω του.</source>
+        <translation>α &lt; 1: short waves travel more slowly, the pulse spreads and leaves ripples behind it.</translation>
+    </message>
+    <message>
+        <source>α = 1: το σχήμα είναι ακριβές για την εξίσωση χωρίς απόσβεση.</source>
+        <translation>α = 1: the scheme is exact for the equation without damping.</translation>
+    </message>
+    <message>
+        <source>%1 s (μετρά)</source>
+        <translation>%1 s (running)</translation>
+    </message>
+    <message>
+        <source>Με απορροφητικό άκρο δεν σχηματίζονται στάσιμα κύματα.</source>
+        <translation>With an absorbing end no standing waves form.</translation>
+    </message>
+    <message>
+        <source>f = %1 Hz: ο %2ος τρόπος του σχήματος (%3 Hz), συντονισμός</source>
+        <translation>f = %1 Hz: the scheme's mode %2 (%3 Hz), resonance</translation>
+    </message>
+    <message>
+        <source>f = %1 Hz: πάνω %2 % από τον %3ο τρόπο (%4 Hz)</source>
+        <translation>f = %1 Hz: %2 % above mode %3 (%4 Hz)</translation>
+    </message>
+    <message>
+        <source>f = %1 Hz: κάτω %2 % από τον %3ο τρόπο (%4 Hz)</source>
+        <translation>f = %1 Hz: %2 % below mode %3 (%4 Hz)</translation>
+    </message>
+    <message>
+        <source>Χάρακας σε εκατοστά: σύρετέ τον, ή βέλη (1 cm, με Shift 1 mm)</source>
+        <translation>Ruler in centimetres: drag it, or arrows (1 cm, with Shift 1 mm)</translation>
+    </message>
+    <message>
+        <source>Οριζόντια γραμμή αναφοράς: σύρετέ την, ή Πάνω και Κάτω (1 cm, με Shift 1 mm)</source>
+        <translation>Horizontal reference line: drag it, or Up and Down (1 cm, with Shift 1 mm)</translation>
+    </message>
+    <message>
+        <source>Η τάση της χορδής, από %1 έως %2 N. Μαζί με την πυκνότητα δίνει την ταχύτητα c = √(T/μ). Η αλλαγή ξεκινά νέα εκτέλεση από την ηρεμία.</source>
+        <translation>The string's tension, from %1 to %2 N. With the density it gives the speed c = √(T/μ). A change starts a new run from rest.</translation>
+    </message>
+    <message>
+        <source>Μάζα ανά μέτρο της χορδής, από %1 έως %2 kg/m. Η αλλαγή ξεκινά νέα εκτέλεση.</source>
+        <translation>The string's mass per metre, from %1 to %2 kg/m. A change starts a new run.</translation>
+    </message>
+    <message>
+        <source>Αριστερά καμία απόσβεση· μετά από %1 έως %2 s⁻¹ σε ίσους λόγους. Η ενέργεια ενός ελεύθερου κύματος φθίνει ως e^(−γt).</source>
+        <translation>Far left no damping; then from %1 to %2 s⁻¹ in equal ratios. The energy of a free wave decays as e^(−γt).</translation>
+    </message>
+    <message>
+        <source>Η ακριβής τιμή της απόσβεσης, από %1 έως %2 s⁻¹· ισχύει από το καρέ που φαίνεται.</source>
+        <translation>The exact damping, from %1 to %2 s⁻¹; it applies from the frame on screen.</translation>
+    </message>
+    <message>
+        <source>Από %1 έως %2 m. Το μισό του είναι και το κατώφλι των αισθητήρων για τη μέτρηση της ταχύτητας.</source>
+        <translation>From %1 to %2 m. Half of it is also the probes' threshold for measuring the speed.</translation>
+    </message>
+    <message>
+        <source>Από %1 έως %2 s.</source>
+        <translation>From %1 to %2 s.</translation>
+    </message>
+    <message>
+        <source>Από %1 έως %2 Hz σε βήματα του %3 Hz. Η ένδειξη από κάτω τη συγκρίνει με τον πίνακα των στάσιμων κυμάτων.</source>
+        <translation>From %1 to %2 Hz in steps of %3 Hz. The read-out below compares it with the table of standing waves.</translation>
+    </message>
+    <message>
+        <source>α = cΔt/Δx, από %1 έως %2. Στο 1 το σχήμα είναι ακριβές· κάτω από 1 ο παλμός απλώνει· πάνω από 1 είναι ασταθές. Η αλλαγή ξεκινά νέα εκτέλεση.</source>
+        <translation>α = cΔt/Δx, from %1 to %2. At 1 the scheme is exact; below 1 a pulse spreads; above 1 it is unstable. A change starts a new run.</translation>
+    </message>
+</context>
+<context>
+    <name>lab::ReferenceLine</name>
+    <message>
+        <source>Γραμμή αναφοράς στο ύψος %1</source>
+        <translation>Reference line at height %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::Ruler</name>
+    <message>
+        <source>Χάρακας 50 cm, αρχή στα %1 από το αριστερό άκρο, ύψος %2</source>
+        <translation>Ruler 50 cm, starting %1 from the left end, at height %2</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,11 @@
 #include "lab/StringView.h"
 #include "ui/Charts.h"
 #include "ui/Fonts.h"
+#include "ui/Language.h"
 #include "ui/Navigator.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
+#include "ui/Wording.h"
 
 #include <QChart>
 #include <QChartView>
@@ -116,17 +118,12 @@ QString number(double value, int decimals)
     return QLocale().toString(value, 'f', decimals);
 }
 
-QString ordinal(int n)
-{
-    return QStringLiteral("%1ος").arg(n);
-}
-
 } // namespace
 
 LabScreen::LabScreen(ui::Navigator& navigator) : navigator_(navigator)
 {
     setObjectName(QStringLiteral("lab"));
-    setWindowTitle(QStringLiteral("Εργαστήριο χορδής"));
+    setWindowTitle(QT_TRANSLATE_NOOP("lab::LabScreen", "Εργαστήριο χορδής"));
     setFont(ui::greekSerif(10));
     setAutoFillBackground(true);
     QPalette light = palette();
@@ -137,6 +134,8 @@ LabScreen::LabScreen(ui::Navigator& navigator) : navigator_(navigator)
     showSchemePanel();
     showDriveControls();
     describeForAccess();
+    ui::wordAll(*this, "lab::LabScreen");
+    ui::followLanguage(*this, [this] { wordTexts(); });
 }
 
 LabScreen::~LabScreen() = default;
@@ -175,7 +174,7 @@ void LabScreen::buildControls()
 QGroupBox* LabScreen::buildStringGroup()
 {
     const LabSettings defaults;
-    auto* box = group("stringGroup", QStringLiteral("Χορδή (L = 1 m)"));
+    auto* box = group("stringGroup", QT_TRANSLATE_NOOP("lab::LabScreen", "Χορδή (L = 1 m)"));
     tension_ = decimalBox("tension", kymata::lab::tensionRange, defaults.tension, 0.1, QStringLiteral(" N"));
     density_ = decimalBox("density", kymata::lab::densityRange, defaults.density, 0.01, QStringLiteral(" kg/m"));
     damping_ = decimalBox("damping", kymata::lab::dampingRange, defaults.damping, 0.001, QStringLiteral(" s⁻¹"));
@@ -187,12 +186,12 @@ QGroupBox* LabScreen::buildStringGroup()
     speedReadout_ = readout("speedReadout");
 
     auto* form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Τάση T"), tension_);
-    form->addRow(QStringLiteral("Πυκνότητα μ"), density_);
+    form->addRow(QT_TRANSLATE_NOOP("lab::LabScreen", "Τάση T"), tension_);
+    form->addRow(QT_TRANSLATE_NOOP("lab::LabScreen", "Πυκνότητα μ"), density_);
     auto* damping = new QHBoxLayout;
     damping->addWidget(dampingScale_, 1);
     damping->addWidget(damping_);
-    form->addRow(QStringLiteral("Απόσβεση γ"), damping);
+    form->addRow(QT_TRANSLATE_NOOP("lab::LabScreen", "Απόσβεση γ"), damping);
     form->addRow(speedReadout_);
     return box;
 }
@@ -200,15 +199,15 @@ QGroupBox* LabScreen::buildStringGroup()
 QGroupBox* LabScreen::buildDriveGroup()
 {
     const LabSettings defaults;
-    auto* box = group("driveGroup", QStringLiteral("Διέγερση αριστερού άκρου"));
-    drivePulse_ = option("drivePulse", QStringLiteral("Παλμός"));
-    driveOscillator_ = option("driveOscillator", QStringLiteral("Ταλαντωτής"));
-    driveManual_ = option("driveManual", QStringLiteral("Με το χέρι"));
+    auto* box = group("driveGroup", QT_TRANSLATE_NOOP("lab::LabScreen", "Διέγερση αριστερού άκρου"));
+    drivePulse_ = option("drivePulse", QT_TRANSLATE_NOOP("lab::LabScreen", "Παλμός"));
+    driveOscillator_ = option("driveOscillator", QT_TRANSLATE_NOOP("lab::LabScreen", "Ταλαντωτής"));
+    driveManual_ = option("driveManual", QT_TRANSLATE_NOOP("lab::LabScreen", "Με το χέρι"));
     drivePulse_->setChecked(true);
     amplitude_ = decimalBox("amplitude", kymata::lab::amplitudeRange, defaults.amplitude, 0.005, QStringLiteral(" m"));
     duration_ = decimalBox("duration", kymata::lab::durationRange, defaults.duration, 0.01, QStringLiteral(" s"));
     frequency_ = decimalBox("frequency", kymata::lab::frequencyRange, defaults.frequency, 0.01, QStringLiteral(" Hz"));
-    pulseButton_ = button("pulseButton", QStringLiteral("Νέος παλμός"));
+    pulseButton_ = button("pulseButton", QT_TRANSLATE_NOOP("lab::LabScreen", "Νέος παλμός"));
     frequencyMark_ = readout("frequencyMark");
     frequencyMark_->setWordWrap(true);
 
@@ -225,10 +224,10 @@ QGroupBox* LabScreen::buildDriveGroup()
         layout->addWidget(label, at, 1);
         layout->addWidget(field, at, 2);
     };
-    addField(0, QStringLiteral("Ύψος / πλάτος"), amplitude_);
-    addField(1, QStringLiteral("Διάρκεια"), duration_);
+    addField(0, QT_TRANSLATE_NOOP("lab::LabScreen", "Ύψος / πλάτος"), amplitude_);
+    addField(1, QT_TRANSLATE_NOOP("lab::LabScreen", "Διάρκεια"), duration_);
     layout->addWidget(pulseButton_, 1, 3);
-    addField(2, QStringLiteral("Συχνότητα"), frequency_);
+    addField(2, QT_TRANSLATE_NOOP("lab::LabScreen", "Συχνότητα"), frequency_);
     layout->addWidget(frequencyMark_, 3, 0, 1, 4);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(4, 1);
@@ -237,10 +236,10 @@ QGroupBox* LabScreen::buildDriveGroup()
 
 QGroupBox* LabScreen::buildEndGroup()
 {
-    auto* box = group("endGroup", QStringLiteral("Δεξί άκρο"));
-    endFixed_ = option("endFixed", QStringLiteral("Ακλόνητο"));
-    endFree_ = option("endFree", QStringLiteral("Ελεύθερο"));
-    endAbsorbing_ = option("endAbsorbing", QStringLiteral("Απορροφητικό"));
+    auto* box = group("endGroup", QT_TRANSLATE_NOOP("lab::LabScreen", "Δεξί άκρο"));
+    endFixed_ = option("endFixed", QT_TRANSLATE_NOOP("lab::LabScreen", "Ακλόνητο"));
+    endFree_ = option("endFree", QT_TRANSLATE_NOOP("lab::LabScreen", "Ελεύθερο"));
+    endAbsorbing_ = option("endAbsorbing", QT_TRANSLATE_NOOP("lab::LabScreen", "Απορροφητικό"));
     endFixed_->setChecked(true);
     auto* column = new QVBoxLayout(box);
     for (QRadioButton* end : {endFixed_, endFree_, endAbsorbing_}) {
@@ -253,12 +252,12 @@ QGroupBox* LabScreen::buildEndGroup()
 QGroupBox* LabScreen::buildRunGroup()
 {
     const LabSettings defaults;
-    auto* box = group("runGroup", QStringLiteral("Εκτέλεση"));
+    auto* box = group("runGroup", QT_TRANSLATE_NOOP("lab::LabScreen", "Εκτέλεση"));
     seconds_ = decimalBox("seconds", kymata::lab::secondsRange, defaults.seconds, 1.0, QStringLiteral(" s"));
-    startButton_ = button("startButton", QStringLiteral("Ξεκίνα"));
-    introButton_ = button("introButton", QStringLiteral("ΕΙΣΑΓΩΓΗ"));
+    startButton_ = button("startButton", QT_TRANSLATE_NOOP("lab::LabScreen", "Ξεκίνα"));
+    introButton_ = button("introButton", QT_TRANSLATE_NOOP("lab::LabScreen", "ΕΙΣΑΓΩΓΗ"));
     auto* form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Διάρκεια"), seconds_);
+    form->addRow(QT_TRANSLATE_NOOP("lab::LabScreen", "Διάρκεια"), seconds_);
     form->addRow(startButton_);
     form->addRow(introButton_);
     return box;
@@ -266,7 +265,7 @@ QGroupBox* LabScreen::buildRunGroup()
 
 QGroupBox* LabScreen::buildSchemeGroup()
 {
-    auto* box = group("schemeGroup", QStringLiteral("Αριθμητικό σχήμα"));
+    auto* box = group("schemeGroup", QT_TRANSLATE_NOOP("lab::LabScreen", "Αριθμητικό σχήμα"));
     formula_ = readout("formula");
     formula_->setTextFormat(Qt::RichText);
     formula_->setText(QStringLiteral(
@@ -292,7 +291,6 @@ QGroupBox* LabScreen::buildSchemeGroup()
     // button, which would select it all, is not a control of its own.
     modeTable_->setTabKeyNavigation(false);
     modeTable_->setCornerButtonEnabled(false);
-    modeTable_->setVerticalHeaderLabels({QStringLiteral("Θεωρία (Hz)"), QStringLiteral("Σχήμα (Hz)")});
     QStringList modes;
     for (int n = 1; n <= kymata::lab::tabledModes; ++n) {
         modes << QStringLiteral("n = %1").arg(n);
@@ -309,7 +307,7 @@ QGroupBox* LabScreen::buildSchemeGroup()
     layout->addWidget(formula_, 0, 0, 1, 4);
     layout->addWidget(new QLabel(QStringLiteral("α = cΔt/Δx")), 1, 0);
     layout->addWidget(courant_, 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("N (τμήματα)")), 1, 2);
+    layout->addWidget(new QLabel(QT_TRANSLATE_NOOP("lab::LabScreen", "N (τμήματα)")), 1, 2);
     layout->addWidget(segments_, 1, 3);
     layout->addWidget(gridReadout_, 2, 0, 1, 4);
     layout->addWidget(stabilityWarning_, 3, 0, 1, 4);
@@ -320,15 +318,15 @@ QGroupBox* LabScreen::buildSchemeGroup()
 
 QGroupBox* LabScreen::buildToolsGroup()
 {
-    auto* box = group("toolsGroup", QStringLiteral("Εργαλεία"));
-    rulerShown_ = new QCheckBox(QStringLiteral("Χάρακας (cm)"));
+    auto* box = group("toolsGroup", QT_TRANSLATE_NOOP("lab::LabScreen", "Εργαλεία"));
+    rulerShown_ = new QCheckBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Χάρακας (cm)"));
     rulerShown_->setObjectName(QStringLiteral("rulerShown"));
-    referenceShown_ = new QCheckBox(QStringLiteral("Γραμμή αναφοράς"));
+    referenceShown_ = new QCheckBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Γραμμή αναφοράς"));
     referenceShown_->setObjectName(QStringLiteral("referenceShown"));
     stopwatchReadout_ = readout("stopwatchReadout");
-    stopwatchStart_ = button("stopwatchStart", QStringLiteral("Έναρξη"));
-    stopwatchStop_ = button("stopwatchStop", QStringLiteral("Διακοπή"));
-    stopwatchReset_ = button("stopwatchReset", QStringLiteral("Μηδενισμός"));
+    stopwatchStart_ = button("stopwatchStart", QT_TRANSLATE_NOOP("lab::LabScreen", "Έναρξη"));
+    stopwatchStop_ = button("stopwatchStop", QT_TRANSLATE_NOOP("lab::LabScreen", "Διακοπή"));
+    stopwatchReset_ = button("stopwatchReset", QT_TRANSLATE_NOOP("lab::LabScreen", "Μηδενισμός"));
     probe1_ = probeBox("probe1");
     probe2_ = probeBox("probe2");
     measuredSpeed_ = readout("measuredSpeed");
@@ -337,12 +335,12 @@ QGroupBox* LabScreen::buildToolsGroup()
     auto* layout = new QGridLayout(box);
     layout->addWidget(rulerShown_, 0, 0, 1, 2);
     layout->addWidget(referenceShown_, 0, 2, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Χρονόμετρο")), 1, 0);
+    layout->addWidget(new QLabel(QT_TRANSLATE_NOOP("lab::LabScreen", "Χρονόμετρο")), 1, 0);
     layout->addWidget(stopwatchReadout_, 1, 1, 1, 3);
     layout->addWidget(stopwatchStart_, 2, 0, 1, 1);
     layout->addWidget(stopwatchStop_, 2, 1, 1, 1);
     layout->addWidget(stopwatchReset_, 2, 2, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Αισθητήρες")), 3, 0);
+    layout->addWidget(new QLabel(QT_TRANSLATE_NOOP("lab::LabScreen", "Αισθητήρες")), 3, 0);
     layout->addWidget(probe1_, 3, 1);
     layout->addWidget(probe2_, 3, 2, 1, 2);
     layout->addWidget(measuredSpeed_, 4, 0, 1, 4);
@@ -353,22 +351,38 @@ QGroupBox* LabScreen::buildToolsGroup()
 
 QChartView* LabScreen::buildProbeChart()
 {
-    QChart* chart = ui::charts::newChart(QStringLiteral("Αισθητήρες: y(t)"));
+    QChart* chart = ui::charts::newChart({});
     chartTime_ = ui::charts::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("t (s)"), 0, chartSeconds,
                                           QStringLiteral("%.1f"));
     chartHeight_ =
         ui::charts::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("y (cm)"), -10, 10, QStringLiteral("%.1f"));
     for (int k = 0; k < 2; ++k) {
-        probeSeries_[k] =
-            ui::charts::addLine(*chart, QStringLiteral("Αισθητήρας %1").arg(k + 1), {}, *chartTime_, *chartHeight_,
-                                ui::charts::seriesPen(k, k == 0 ? Qt::SolidLine : Qt::DashLine));
+        probeSeries_[k] = ui::charts::addLine(*chart, {}, {}, *chartTime_, *chartHeight_,
+                                              ui::charts::seriesPen(k, k == 0 ? Qt::SolidLine : Qt::DashLine));
     }
-    probeChart_ =
-        ui::charts::newChartView(chart, QStringLiteral("Διάγραμμα y(t) των αισθητήρων, y σε cm, t σε s"), this);
+    probeChart_ = ui::charts::newChartView(
+        chart, QT_TRANSLATE_NOOP("lab::LabScreen", "Διάγραμμα y(t) των αισθητήρων, y σε cm, t σε s"), this);
     probeChart_->setObjectName(QStringLiteral("probeChart"));
     chart->setMargins(QMargins(2, 2, 2, 2));
     probeChart_->setMinimumSize(300, 250);
     return probeChart_;
+}
+
+// The texts the screen words itself, in the language spoken: the table's
+// headings, the chart's names and the read-outs that hold words.
+void LabScreen::wordTexts()
+{
+    modeTable_->setVerticalHeaderLabels({tr("Θεωρία (Hz)"), tr("Σχήμα (Hz)")});
+    probeChart_->chart()->setTitle(tr("Αισθητήρες: y(t)"));
+    for (int k = 0; k < 2; ++k) {
+        probeSeries_[k]->setName(tr("Αισθητήρας %1").arg(k + 1));
+    }
+    showStabilityWarning();
+    markFrequency();
+    showStopwatch(timeOnScreen());
+    if (run_) {
+        showFrame(run_->history().at(shownRow()));
+    }
 }
 
 void LabScreen::connectControls()
@@ -580,13 +594,12 @@ void LabScreen::showFrame(const Frame& frame)
     const std::optional<double> measured = frame.state.meter.speed(run_->grid().dx);
     const QString theory = number(run_->grid().speed, 2);
     if (!frame.state.meter.isWatching()) {
-        measuredSpeed_->setText(QStringLiteral("Ταχύτητα: διαλέξτε δύο αισθητήρες· √(T/μ) = %1 m/s").arg(theory));
+        measuredSpeed_->setText(tr("Ταχύτητα: διαλέξτε δύο αισθητήρες· √(T/μ) = %1 m/s").arg(theory));
     } else if (measured) {
-        measuredSpeed_->setText(
-            QStringLiteral("Μετρημένη ταχύτητα: %1 m/s· √(T/μ) = %2 m/s").arg(number(*measured, 2), theory));
+        measuredSpeed_->setText(tr("Μετρημένη ταχύτητα: %1 m/s· √(T/μ) = %2 m/s").arg(number(*measured, 2), theory));
     } else {
         measuredSpeed_->setText(
-            QStringLiteral("Μετρημένη ταχύτητα: όταν ο παλμός περάσει και τους δύο· √(T/μ) = %1 m/s").arg(theory));
+            tr("Μετρημένη ταχύτητα: όταν ο παλμός περάσει και τους δύο· √(T/μ) = %1 m/s").arg(theory));
     }
     showStopwatch(now);
     updateProbeChart(now);
@@ -610,14 +623,31 @@ void LabScreen::playingChanged(bool playing)
 
 void LabScreen::runStopped(kymata::lab::Stop stop, double time)
 {
-    stabilityWarning_->setText(
-        stop == kymata::lab::Stop::Unstable
-            ? QStringLiteral("Ασταθές σχήμα: με α = %1 > 1 τα πιο κοντά κύματα μεγαλώνουν σε κάθε βήμα. Η προσομοίωση "
-                             "σταμάτησε στα t = %2 s, πριν ξεπεράσει κάποια τιμή τα 10 m.")
-                  .arg(number(run_->grid().courant, 2), number(time, 3))
-            : QStringLiteral("Η χορδή ξέφυγε από την εικόνα (πάνω από 10 m, συντονισμός χωρίς απόσβεση). Η προσομοίωση "
-                             "σταμάτησε στα t = %1 s.")
-                  .arg(number(time, 3)));
+    stopShown_ = StopShown{stop, time, run_->grid().courant};
+    showStabilityWarning();
+}
+
+// Why the run stopped, if it did; else what alpha does to the scheme.
+void LabScreen::showStabilityWarning()
+{
+    const double courant = kymata::lab::gridOf(settings()).courant;
+    if (stopShown_ && stopShown_->stop == kymata::lab::Stop::Unstable) {
+        stabilityWarning_->setText(tr("Ασταθές σχήμα: με α = %1 > 1 τα πιο κοντά κύματα μεγαλώνουν σε κάθε βήμα. Η "
+                                      "προσομοίωση σταμάτησε στα t = %2 s, πριν ξεπεράσει κάποια τιμή τα 10 m.")
+                                       .arg(number(stopShown_->courant, 2), number(stopShown_->time, 3)));
+    } else if (stopShown_) {
+        stabilityWarning_->setText(tr("Η χορδή ξέφυγε από την εικόνα (πάνω από 10 m, συντονισμός χωρίς απόσβεση). Η "
+                                      "προσομοίωση σταμάτησε στα t = %1 s.")
+                                       .arg(number(stopShown_->time, 3)));
+    } else if (courant > 1.0) {
+        stabilityWarning_->setText(tr("Προσοχή: α > 1, το σχήμα είναι ασταθές· η προσομοίωση θα σταματήσει μόλις οι "
+                                      "τιμές αρχίσουν να εκρήγνυνται."));
+    } else if (courant < 1.0) {
+        stabilityWarning_->setText(
+            tr("α < 1: τα κοντά κύματα τρέχουν πιο αργά, ο παλμός απλώνει και αφήνει κυματάκια πίσω του."));
+    } else {
+        stabilityWarning_->setText(tr("α = 1: το σχήμα είναι ακριβές για την εξίσωση χωρίς απόσβεση."));
+    }
 }
 
 void LabScreen::liveSettingChanged()
@@ -731,8 +761,9 @@ void LabScreen::updateProbeChart(double now)
 
 void LabScreen::showStopwatch(double now)
 {
-    stopwatchReadout_->setText(QStringLiteral("%1 s%2").arg(
-        number(stopwatch_.reading(now), 3), stopwatch_.isRunning() ? QStringLiteral(" (μετρά)") : QString()));
+    const QString reading = number(stopwatch_.reading(now), 3);
+    stopwatchReadout_->setText(stopwatch_.isRunning() ? tr("%1 s (μετρά)").arg(reading)
+                                                      : QStringLiteral("%1 s").arg(reading));
 }
 
 void LabScreen::showDriveControls()
@@ -754,15 +785,8 @@ void LabScreen::showSchemePanel()
     speedReadout_->setText(QStringLiteral("c = √(T/μ) = %1 m/s").arg(number(grid.speed, 2)));
     gridReadout_->setText(QStringLiteral("Δx = L/N = %1 cm,  Δt = αΔx/c = %2 ms,  α = %3")
                               .arg(number(grid.dx * 100, 2), number(grid.dt * 1000, 3), number(grid.courant, 2)));
-    if (grid.courant > 1.0) {
-        stabilityWarning_->setText(QStringLiteral("Προσοχή: α > 1, το σχήμα είναι ασταθές· η προσομοίωση θα σταματήσει "
-                                                  "μόλις οι τιμές αρχίσουν να εκρήγνυνται."));
-    } else if (grid.courant < 1.0) {
-        stabilityWarning_->setText(QStringLiteral("α < 1: τα κοντά κύματα τρέχουν πιο αργά, ο παλμός απλώνει και "
-                                                  "αφήνει κυματάκια πίσω του."));
-    } else {
-        stabilityWarning_->setText(QStringLiteral("α = 1: το σχήμα είναι ακριβές για την εξίσωση χωρίς απόσβεση."));
-    }
+    stopShown_.reset();
+    showStabilityWarning();
     // A probe stands on a bead of this string: 0..N.
     for (QSpinBox* probe : {probe1_, probe2_}) {
         probe->setMaximum(s.segments);
@@ -788,7 +812,7 @@ void LabScreen::markFrequency()
     if (s.drive != Drive::Oscillator) {
         frequencyMark_->setText({});
     } else if (table.empty()) {
-        frequencyMark_->setText(QStringLiteral("Με απορροφητικό άκρο δεν σχηματίζονται στάσιμα κύματα."));
+        frequencyMark_->setText(tr("Με απορροφητικό άκρο δεν σχηματίζονται στάσιμα κύματα."));
     } else {
         const auto nearest = std::min_element(table.begin(), table.end(), [&](const auto& a, const auto& b) {
             return std::fabs(a.scheme - s.frequency) < std::fabs(b.scheme - s.frequency);
@@ -796,11 +820,12 @@ void LabScreen::markFrequency()
         const double gap = (s.frequency - nearest->scheme) / nearest->scheme;
         frequencyMark_->setText(
             std::fabs(gap) < 0.005
-                ? QStringLiteral("f = %1 Hz: ο %2 τρόπος του σχήματος (%3 Hz), συντονισμός")
-                      .arg(number(s.frequency, 2), ordinal(nearest->n), number(nearest->scheme, 2))
-                : QStringLiteral("f = %1 Hz: %2 %3 % από τον %4 τρόπο (%5 Hz)")
-                      .arg(number(s.frequency, 2), gap > 0 ? QStringLiteral("πάνω") : QStringLiteral("κάτω"),
-                           number(std::fabs(gap) * 100, 1), ordinal(nearest->n), number(nearest->scheme, 2)));
+                ? tr("f = %1 Hz: ο %2ος τρόπος του σχήματος (%3 Hz), συντονισμός")
+                      .arg(number(s.frequency, 2), QString::number(nearest->n), number(nearest->scheme, 2))
+                : (gap > 0 ? tr("f = %1 Hz: πάνω %2 % από τον %3ο τρόπο (%4 Hz)")
+                           : tr("f = %1 Hz: κάτω %2 % από τον %3ο τρόπο (%4 Hz)"))
+                      .arg(number(s.frequency, 2), number(std::fabs(gap) * 100, 1), QString::number(nearest->n),
+                           number(nearest->scheme, 2)));
     }
     for (int n = 0; n < kymata::lab::tabledModes; ++n) {
         for (int r = 0; r < 2; ++r) {

@@ -103,6 +103,7 @@ private:
     // Names, descriptions and Tab order for the keyboard and screen readers,
     // and the picture in words (LabAccess.cpp).
     void describeForAccess();
+    void describeRanges();
     ui::PictureState pictureState() const;
 
     // A tick of the time bar, and a jump (seek, step, start).
@@ -115,6 +116,8 @@ private:
     // Play pressed on an earlier frame: the run goes on from it.
     void playingChanged(bool playing);
     void runStopped(kymata::lab::Stop stop, double time);
+    void showStabilityWarning();
+    void wordTexts();
 
     // A setting that leaves the grid alone changes the run from the frame
     // on screen; one of T, mu, alpha and N starts a new run from rest.
@@ -133,6 +136,13 @@ private:
     std::unique_ptr<kymata::lab::LabRun> run_;
     bool runUntouched_ = false;
     kymata::lab::Stopwatch stopwatch_;
+    // Why the run on screen stopped by itself, told until a setting changes.
+    struct StopShown {
+        kymata::lab::Stop stop;
+        double time;    // s
+        double courant; // the run's alpha
+    };
+    std::optional<StopShown> stopShown_;
     ui::PlaybackDriver* playback_ = nullptr;
     ui::TimeBar* timeBar_ = nullptr;
     QWidget* timeBarRoom_ = nullptr;

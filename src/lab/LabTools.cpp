@@ -90,9 +90,17 @@ void DraggableTool::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
+void DraggableTool::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        describePlace();
+    }
+    QWidget::changeEvent(event);
+}
+
 Ruler::Ruler(StringView& view) : DraggableTool(view, QStringLiteral("ruler"))
 {
-    setToolTip(QStringLiteral("Χάρακας σε εκατοστά: σύρετε τον, ή βέλη (1 cm, με Shift 1 mm)"));
+    setToolTip(QT_TRANSLATE_NOOP("lab::LabScreen", "Χάρακας σε εκατοστά: σύρετέ τον, ή βέλη (1 cm, με Shift 1 mm)"));
     describePlace();
 }
 
@@ -120,8 +128,8 @@ void Ruler::placeOnView()
 
 void Ruler::describePlace()
 {
-    setAccessibleName(QStringLiteral("Χάρακας 50 cm, αρχή στα %1 από το αριστερό άκρο, ύψος %2")
-                          .arg(centimetres(x_), centimetres(y_)));
+    setAccessibleName(
+        tr("Χάρακας 50 cm, αρχή στα %1 από το αριστερό άκρο, ύψος %2").arg(centimetres(x_), centimetres(y_)));
 }
 
 void Ruler::paintEvent(QPaintEvent* /*event*/)
@@ -148,7 +156,8 @@ void Ruler::paintEvent(QPaintEvent* /*event*/)
 ReferenceLine::ReferenceLine(StringView& view) : DraggableTool(view, QStringLiteral("referenceLine"))
 {
     setCursor(Qt::SizeVerCursor);
-    setToolTip(QStringLiteral("Οριζόντια γραμμή αναφοράς: σύρετέ την, ή Πάνω και Κάτω (1 cm, με Shift 1 mm)"));
+    setToolTip(QT_TRANSLATE_NOOP("lab::LabScreen",
+                                 "Οριζόντια γραμμή αναφοράς: σύρετέ την, ή Πάνω και Κάτω (1 cm, με Shift 1 mm)"));
     describePlace();
 }
 
@@ -179,7 +188,7 @@ void ReferenceLine::placeOnView()
 
 void ReferenceLine::describePlace()
 {
-    setAccessibleName(QStringLiteral("Γραμμή αναφοράς στο ύψος %1").arg(centimetres(level_)));
+    setAccessibleName(tr("Γραμμή αναφοράς στο ύψος %1").arg(centimetres(level_)));
 }
 
 void ReferenceLine::paintEvent(QPaintEvent* /*event*/)

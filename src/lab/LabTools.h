@@ -36,6 +36,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The place is told anew in the language chosen.
+    void changeEvent(QEvent* event) override;
 
     StringView& view_;
     QPoint grab_; // where in the tool the mouse took it

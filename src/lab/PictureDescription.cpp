@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "core/StringPulses.h"
+#include "core/Words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,43 +34,47 @@ std::string centimetres(double metres, std::string_view separator)
     return text.substr(0, text.size() - 1) + " cm";
 }
 
-std::string driveText(const LabSettings& s, double leftEnd, std::string_view separator)
+std::string driveText(const LabSettings& s, double leftEnd, std::string_view separator, const Translate& words)
 {
     switch (s.drive) {
     case Drive::Pulse:
-        return "Αριστερό άκρο: παλμός ύψους " + centimetres(s.amplitude, separator) + " και διάρκειας "
-               + formatTwoDecimals(s.duration, separator) + " s.";
+        return fillIn(
+            words(KYMATA_TR("kymata::lab::PictureDescription", "Αριστερό άκρο: παλμός ύψους %1 και διάρκειας %2 s.")),
+            {centimetres(s.amplitude, separator), formatTwoDecimals(s.duration, separator)});
     case Drive::Oscillator:
-        return "Αριστερό άκρο: ταλαντωτής πλάτους " + centimetres(s.amplitude, separator) + " στα "
-               + formatTwoDecimals(s.frequency, separator) + " Hz.";
+        return fillIn(
+            words(KYMATA_TR("kymata::lab::PictureDescription", "Αριστερό άκρο: ταλαντωτής πλάτους %1 στα %2 Hz.")),
+            {centimetres(s.amplitude, separator), formatTwoDecimals(s.frequency, separator)});
     case Drive::Manual:
-        return "Αριστερό άκρο: με το χέρι, τώρα στα " + centimetres(leftEnd, separator) + ".";
+        return fillIn(words(KYMATA_TR("kymata::lab::PictureDescription", "Αριστερό άκρο: με το χέρι, τώρα στα %1.")),
+                      {centimetres(leftEnd, separator)});
     }
     return {};
 }
 
-std::string endText(RightEnd end)
+std::string endText(RightEnd end, const Translate& words)
 {
     switch (end) {
     case RightEnd::Fixed:
-        return " Δεξί άκρο: ακλόνητο.";
+        return words(KYMATA_TR("kymata::lab::PictureDescription", "Δεξί άκρο: ακλόνητο."));
     case RightEnd::Free:
-        return " Δεξί άκρο: ελεύθερο.";
+        return words(KYMATA_TR("kymata::lab::PictureDescription", "Δεξί άκρο: ελεύθερο."));
     case RightEnd::Absorbing:
-        return " Δεξί άκρο: απορροφητικό, το κύμα φεύγει σαν να συνεχιζόταν η χορδή.";
+        return words(KYMATA_TR("kymata::lab::PictureDescription",
+                               "Δεξί άκρο: απορροφητικό, το κύμα φεύγει σαν να συνεχιζόταν η χορδή."));
     }
     return {};
 }
 
-std::string travelText(Travel travel)
+std::string travelText(Travel travel, const Translate& words)
 {
     switch (travel) {
     case Travel::TowardsHigherBeads:
-        return "κινείται προς τα δεξιά";
+        return words(KYMATA_TR("kymata::lab::PictureDescription", "κινείται προς τα δεξιά"));
     case Travel::TowardsLowerBeads:
-        return "κινείται προς τα αριστερά";
+        return words(KYMATA_TR("kymata::lab::PictureDescription", "κινείται προς τα αριστερά"));
     case Travel::Still:
-        return "δεν κινείται κατά μήκος της χορδής";
+        return words(KYMATA_TR("kymata::lab::PictureDescription", "δεν κινείται κατά μήκος της χορδής"));
     }
     return {};
 }
@@ -164,32 +169,49 @@ std::optional<StandingWave> findStandingWave(const std::vector<std::span<const d
     return wave;
 }
 
-std::string describeLabPicture(const LabPicture& picture, std::string_view separator)
+std::string describeLabPicture(const LabPicture& picture, std::string_view separator, const Translate& words)
 {
     const LabSettings& s = picture.settings;
     const double leftEnd = picture.now.empty() ? 0.0 : picture.now.front();
-    std::string text = "Χορδή μήκους 1 m σε " + std::to_string(s.segments)
-                       + " τμήματα, t = " + formatTwoDecimals(picture.time, separator) + " s. "
-                       + driveText(s, leftEnd, separator) + endText(s.end);
+    std::string text =
+        fillIn(words(KYMATA_TR("kymata::lab::PictureDescription", "Χορδή μήκους 1 m σε %1 τμήματα, t = %2 s.")),
+               {std::to_string(s.segments), formatTwoDecimals(picture.time, separator)});
+    addSentence(text, driveText(s, leftEnd, separator, words));
+    addSentence(text, endText(s.end, words));
 
     if (const std::optional<StandingWave> standing = findStandingWave(picture.recent)) {
-        return text + " Στάσιμο κύμα: " + std::to_string(standing->nodes) + " δεσμοί, μαζί με τα άκρα που μένουν "
-               + "ακίνητα, και " + std::to_string(standing->antinodes) + " κοιλίες· μέγιστο πλάτος "
-               + centimetres(standing->largestAmplitude, separator) + ".";
+        addSentence(
+            text,
+            fillIn(
+                words(KYMATA_TR(
+                    "kymata::lab::PictureDescription",
+                    "Στάσιμο κύμα: %1 δεσμοί, μαζί με τα άκρα που μένουν ακίνητα, και %2 κοιλίες· μέγιστο πλάτος %3.")),
+                {std::to_string(standing->nodes), std::to_string(standing->antinodes),
+                 centimetres(standing->largestAmplitude, separator)}));
+        return text;
     }
     const std::vector<Pulse> pulses = findPulses(picture.now, picture.before, restLevel);
     if (pulses.empty()) {
-        return text + " Η χορδή ηρεμεί.";
+        addSentence(text, words(KYMATA_TR("kymata::lab::PictureDescription", "Η χορδή ηρεμεί.")));
+        return text;
     }
     const double dx = stringLength / s.segments;
     for (std::size_t k = 0; k < std::min(pulses.size(), mostPulsesTold); ++k) {
         const Pulse& pulse = pulses[k];
-        text += " Παλμός στα " + centimetres(pulse.peakBead * dx, separator) + " από το αριστερό άκρο, "
-                + (pulse.height > 0 ? "πάνω" : "κάτω") + " από τη γραμμή ηρεμίας κατά "
-                + centimetres(std::fabs(pulse.height), separator) + ", " + travelText(pulse.travel) + ".";
+        addSentence(
+            text,
+            fillIn(
+                pulse.height > 0
+                    ? words(KYMATA_TR("kymata::lab::PictureDescription",
+                                      "Παλμός στα %1 από το αριστερό άκρο, πάνω από τη γραμμή ηρεμίας κατά %2, %3."))
+                    : words(KYMATA_TR("kymata::lab::PictureDescription",
+                                      "Παλμός στα %1 από το αριστερό άκρο, κάτω από τη γραμμή ηρεμίας κατά %2, %3.")),
+                {centimetres(pulse.peakBead * dx, separator), centimetres(std::fabs(pulse.height), separator),
+                 travelText(pulse.travel, words)}));
     }
     if (pulses.size() > mostPulsesTold) {
-        text += " Και άλλοι " + std::to_string(pulses.size() - mostPulsesTold) + " παλμοί.";
+        addSentence(text, words(KYMATA_TR_N("kymata::lab::PictureDescription", "Και άλλοι %n παλμοί."),
+                                static_cast<int>(pulses.size() - mostPulsesTold)));
     }
     return text;
 }

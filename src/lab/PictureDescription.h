@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/Words.h"
 #include "lab/LabSettings.h"
 
 #include <optional>
@@ -40,9 +41,11 @@ struct StandingWave {
 // lobes between them.
 std::optional<StandingWave> findStandingWave(const std::vector<std::span<const double>>& recent);
 
-// The picture in Greek words: the drive and the ends, then, for a standing
-// wave, how many nodes and antinodes it has and its largest amplitude, or
-// else where each pulse is, how high, to which side and which way it moves.
-std::string describeLabPicture(const LabPicture& picture, std::string_view decimalSeparator);
+// The picture in words: the drive and the ends, then, for a standing wave,
+// how many nodes and antinodes it has and its largest amplitude, or else
+// where each pulse is, how high, to which side and which way it moves. The
+// words are Greek, or what `words` makes of them.
+std::string describeLabPicture(const LabPicture& picture, std::string_view decimalSeparator,
+                               const Translate& words = {});
 
 } // namespace kymata::lab

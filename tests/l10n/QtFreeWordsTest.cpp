@@ -5,6 +5,7 @@
 #include "core/Words.h"
 #include "elliptic/LaplaceSolver.h"
 #include "elliptic/PictureDescription.h"
+#include "lab/PictureDescription.h"
 #include "twomedia/PictureDescription.h"
 #include "twomedia/Readout.h"
 #include "ui/Language.h"
@@ -50,6 +51,8 @@ TEST_F(QtFreeWordsInEnglish, PictureDescriptionsHoldNoGreekWord)
     const kymata::wave::WaveFrame wave{kymata::EndRule::Free, 70, 0.3, now, before};
     const kymata::twomedia::TwoMediaFrame twoMedia{kymata::EndRule::Fixed, 5, now, before};
     const kymata::elliptic::LaplaceSolution solution = kymata::elliptic::solveLaplace();
+    kymata::lab::LabSettings labString;
+    labString.segments = static_cast<int>(now.size()) - 1;
     const auto english = ui::spokenWords();
     const std::string texts[] = {
         kymata::wave::describeWaveFrame(wave, ".", english),
@@ -59,6 +62,7 @@ TEST_F(QtFreeWordsInEnglish, PictureDescriptionsHoldNoGreekWord)
         kymata::twomedia::measuredRatioLine("A1/A0", kymata::twomedia::MeasuredState::Measured, -0.44, -0.42, ".",
                                             english),
         kymata::twomedia::measuredRatioLine("B1/A0", kymata::twomedia::MeasuredState::Waiting, 0, 0, ".", english),
+        kymata::lab::describeLabPicture({labString, 0.3, now, before, {}}, ".", english),
     };
     for (const std::string& text : texts) {
         EXPECT_EQ(greekWordLetters(QString::fromStdString(text)), QString()) << text;
@@ -66,6 +70,9 @@ TEST_F(QtFreeWordsInEnglish, PictureDescriptionsHoldNoGreekWord)
     EXPECT_EQ(texts[0], "Free end at bead 0, on the left. Pulse at bead 3, height 0.20 upwards, moving left, towards "
                         "the end, not reflected yet.");
     EXPECT_EQ(texts[4], "Measured A1/A0 = -0.44 · theory -0.42 · difference -2.00 % of A0");
+    EXPECT_EQ(texts[6], "String 1 m long in 9 segments, t = 0.30 s. Left end: a pulse 5.0 cm high, lasting 0.10 s. "
+                        "Right end: fixed. Pulse at 33.3 cm from the left end, 20.0 cm above the rest line, moving "
+                        "left.");
 
     // The plural follows the count in English.
     EXPECT_NE(texts[2].find("solved after " + std::to_string(solution.sweepCount) + " iterations."), std::string::npos)
@@ -74,6 +81,7 @@ TEST_F(QtFreeWordsInEnglish, PictureDescriptionsHoldNoGreekWord)
                                   "Ζώνες ίσου δυναμικού, λύση μετά από %n επαναλήψεις."),
                       1),
               "Bands of equal potential, solved after 1 iteration.");
+    EXPECT_EQ(english(KYMATA_TR_N("kymata::lab::PictureDescription", "Και άλλοι %n παλμοί."), 7), "And 7 more pulses.");
 
     // The catalogue taken off, the same calls give the Greek of the default.
     ui::chooseLanguage(ui::sourceLanguage);
@@ -81,6 +89,8 @@ TEST_F(QtFreeWordsInEnglish, PictureDescriptionsHoldNoGreekWord)
               kymata::wave::describeWaveFrame(wave, "."));
     EXPECT_EQ(kymata::elliptic::describeBandPicture(solution, ",", ui::spokenWords()),
               kymata::elliptic::describeBandPicture(solution, ","));
+    EXPECT_EQ(kymata::lab::describeLabPicture({labString, 0.3, now, before, {}}, ",", ui::spokenWords()),
+              kymata::lab::describeLabPicture({labString, 0.3, now, before, {}}, ","));
 }
 
 } // namespace

@@ -16,13 +16,14 @@
 #include <QMenu>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QWidget>
 
 // Every text a window shows or gives to a screen reader, one line each,
 // named by the control that holds it: captions, labels, read-outs, window
-// titles, tooltips, accessible names and descriptions, charts' titles, axes
-// and series, and its actions' texts, menus included.
+// titles, tooltips, accessible names and descriptions, tables' headings,
+// charts' titles, axes and series, and its actions' texts, menus included.
 inline QStringList windowTexts(const QWidget& window)
 {
     QStringList texts;
@@ -68,6 +69,17 @@ inline QStringList windowTexts(const QWidget& window)
             }
         } else if (const auto* browser = qobject_cast<const QTextBrowser*>(widget)) {
             add(*widget, "text", browser->toPlainText());
+        } else if (const auto* table = qobject_cast<const QTableWidget*>(widget)) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (const QTableWidgetItem* heading = table->verticalHeaderItem(row)) {
+                    add(*widget, "rowHeading", heading->text());
+                }
+            }
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (const QTableWidgetItem* heading = table->horizontalHeaderItem(column)) {
+                    add(*widget, "columnHeading", heading->text());
+                }
+            }
         } else if (const auto* view = qobject_cast<const QChartView*>(widget)) {
             const QChart& chart = *view->chart();
             add(*widget, "chartTitle", chart.title());

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,10 @@ QStringList textsTooWide(shell::Program& program)
             int indicator = 0;
             if (const auto* label = qobject_cast<const QLabel*>(control);
                 label != nullptr && label->pixmap().isNull()) {
-                text = label->text();
+                // A rich text is measured as the words it shows, without its tags.
+                text = label->textFormat() == Qt::RichText
+                           ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                           : label->text();
                 wraps = label->wordWrap();
             } else if (const auto* option = qobject_cast<const QRadioButton*>(control)) {
                 text = option->text();
