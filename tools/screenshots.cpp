@@ -3,7 +3,8 @@
 
 // Renders each screen of kymata headless, in a state that shows what it
 // teaches, and writes one PNG per screen into the folder given on the
-// command line (docs/screenshots when none is given). The screens are driven
+// command line (docs/screenshots when none is given); then, in English, the
+// two-media screen (two-media-en.png). The screens are driven
 // by calling their handlers directly; no event loop runs, so no timer ticks
 // on its own.
 
@@ -14,6 +15,7 @@
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/Fonts.h"
+#include "ui/Language.h"
 #include "ui/PlaybackDriver.h"
 #include "wave/WaveScreen.h"
 
@@ -36,10 +38,24 @@ namespace {
 constexpr int freeEndReflectionRow = 230;
 constexpr int twoMediaSplitRow = 200;
 
-// Writes what the screen paints now to folder/name.png.
-bool save(QWidget& screen, const QDir& folder, const char* name)
+// Where the pictures go, and which of them. The screens share values, so a
+// picture depends on what was shown before it: a pass in another language
+// takes every step of the first and writes only the pictures it names, each
+// as <name><suffix>.png.
+struct Album {
+    QDir folder;
+    QStringList only; // every picture when empty
+    QString suffix;
+};
+
+// Writes what the screen paints now to the album's folder, if the album
+// takes that picture.
+bool save(QWidget& screen, const Album& album, const char* name)
 {
-    const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    if (!album.only.isEmpty() && !album.only.contains(QString::fromLatin1(name))) {
+        return true;
+    }
+    const QString path = album.folder.filePath(QString::fromLatin1(name) + album.suffix + QStringLiteral(".png"));
     if (!screen.grab().toImage().save(path)) {
         std::fprintf(stderr, "kymata-screenshots: cannot write %s\n", qPrintable(path));
         return false;
@@ -49,7 +65,7 @@ bool save(QWidget& screen, const QDir& folder, const char* name)
 }
 
 // The wave screen with a free end, mid-reflection.
-bool shootWave(shell::Program& program, const QDir& folder)
+bool shootWave(shell::Program& program, const Album& album)
 {
     wave::WaveScreen& wave = screenOf<wave::WaveScreen>(program, "wave");
     wave.findChild<QRadioButton*>(QStringLiteral("elefthero"))->setChecked(true);
@@ -58,26 +74,26 @@ bool shootWave(shell::Program& program, const QDir& folder)
         wave.showNextFrame();
     }
     wave.runDriver().pause();
-    return save(wave, folder, "wave-free-end");
+    return save(wave, album, "wave-free-end");
 }
 
-bool shootIntroduction(shell::Program& program, const QDir& folder)
+bool shootIntroduction(shell::Program& program, const Album& album)
 {
     program.showIntroduction();
-    return save(screenOf<intro::IntroScreen>(program, "intro"), folder, "introduction");
+    return save(screenOf<intro::IntroScreen>(program, "intro"), album, "introduction");
 }
 
 // The elliptic screen after "ΛΥΣΗ": the solved potential as colour bands.
-bool shootElliptic(shell::Program& program, const QDir& folder)
+bool shootElliptic(shell::Program& program, const Album& album)
 {
     program.showElliptic();
     screenOf<elliptic::EllipticScreen>(program, "elliptic").solveAndPlot();
-    return save(screenOf<elliptic::EllipticScreen>(program, "elliptic"), folder, "elliptic-bands");
+    return save(screenOf<elliptic::EllipticScreen>(program, "elliptic"), album, "elliptic-bands");
 }
 
 // The two-media screen after "ΞΕΚΙΝΑ", with the read-outs of the amplitudes
 // that its speeds give.
-bool shootTwoMedia(shell::Program& program, const QDir& folder)
+bool shootTwoMedia(shell::Program& program, const Album& album)
 {
     program.showTwoMedia();
     twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(program, "twomedia");
@@ -86,14 +102,14 @@ bool shootTwoMedia(shell::Program& program, const QDir& folder)
         twoMedia.showNextPulseFrame();
     }
     twoMedia.stopPulse();
-    return save(twoMedia, folder, "two-media");
+    return save(twoMedia, album, "two-media");
 }
 
 // The string laboratory with a standing wave: the oscillator at the third
 // mode of a fixed string (3 Hz at c = 2 m/s) with some damping, 12 s in,
 // the ruler over one wavelength and the two probes on an antinode and a
 // node.
-bool shootLab(shell::Program& program, const QDir& folder)
+bool shootLab(shell::Program& program, const Album& album)
 {
     program.openLesson(QStringLiteral("lab"));
     lab::LabScreen& screen = screenOf<lab::LabScreen>(program, "lab");
@@ -112,7 +128,17 @@ bool shootLab(shell::Program& program, const QDir& folder)
         screen.playback().tick();
     }
     screen.playback().pause();
-    return save(screen, folder, "lab-standing-wave");
+    return save(screen, album, "lab-standing-wave");
+}
+
+// Every screen in turn, on a program of its own, in the language spoken.
+bool shootAll(const Album& album)
+{
+    // The elliptic screen's message box (the sweep count) is not shown.
+    shell::Program program([](QWidget*, const QString&) {});
+    program.start();
+    return shootWave(program, album) && shootIntroduction(program, album) && shootElliptic(program, album)
+           && shootTwoMedia(program, album) && shootLab(program, album);
 }
 
 } // namespace
@@ -133,10 +159,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // The elliptic screen's message box (the sweep count) is not shown.
-    shell::Program program([](QWidget*, const QString&) {});
-    program.start();
-    const bool saved = shootWave(program, folder) && shootIntroduction(program, folder)
-                       && shootElliptic(program, folder) && shootTwoMedia(program, folder) && shootLab(program, folder);
-    return saved ? 0 : 1;
+    if (!shootAll(Album{folder, {}, {}})) {
+        return 1;
+    }
+    if (!ui::chooseLanguage(QStringLiteral("en"))) {
+        std::fprintf(stderr, "kymata-screenshots: the English catalogue is missing\n");
+        return 1;
+    }
+    return shootAll(Album{folder, {QStringLiteral("two-media")}, QStringLiteral("-en")}) ? 0 : 1;
 }
