@@ -19,19 +19,22 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/kymata.metainfo.xml.in
 # The manual page and the package's changelog, compressed as Debian keeps
 # them (gzip -9n: no name or time stamp in the file).
 configure_file(${PROJECT_SOURCE_DIR}/man/kymata.1.in ${PROJECT_BINARY_DIR}/man/kymata.1 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/man/el/kymata.1.in ${PROJECT_BINARY_DIR}/man/el/kymata.1 @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
 find_program(KYMATA_GZIP gzip REQUIRED)
-foreach(plain IN ITEMS man/kymata.1 packaging/changelog)
+foreach(plain IN ITEMS man/kymata.1 man/el/kymata.1 packaging/changelog)
   add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${plain}.gz
     COMMAND ${KYMATA_GZIP} -9nfk ${PROJECT_BINARY_DIR}/${plain}
     DEPENDS ${PROJECT_BINARY_DIR}/${plain}
     VERBATIM)
 endforeach()
 add_custom_target(kymata_documents ALL
-  DEPENDS ${PROJECT_BINARY_DIR}/man/kymata.1.gz ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+  DEPENDS ${PROJECT_BINARY_DIR}/man/kymata.1.gz ${PROJECT_BINARY_DIR}/man/el/kymata.1.gz
+          ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 
 install(TARGETS kymata RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/man/kymata.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/man/el/kymata.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/el/man1)
 # The catalogues of the translations, which the program reads from here
 # before its own compiled-in copies.
 get_property(kymata_qm_files GLOBAL PROPERTY KYMATA_QM_FILES)

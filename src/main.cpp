@@ -58,9 +58,10 @@ int main(int argc, char* argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     // The command line speaks what the run speaks: --lang's language, or the
-    // one chosen last in the menu (an export's Greek).
-    const QString menuLanguage = ui::LanguageMemory(*ui::openUserSettings()).language();
-    const shell::CommandLineOutcome command = shell::readCommandLine(arguments, menuLanguage);
+    // one chosen last in the menu (an export's Greek). With no application
+    // yet, only the catalogues compiled in are known.
+    const shell::CommandLineOutcome command =
+        shell::readCommandLine(arguments, ui::LanguageMemory(*ui::openUserSettings()).language());
     switch (command.action) {
     case shell::CommandLineOutcome::Action::Print:
         std::fputs(command.text.toUtf8().constData(), stdout);
@@ -79,7 +80,8 @@ int main(int argc, char* argv[])
     ui::installFontSubstitutes();
     // --lang chooses for this run; otherwise the language chosen last in the
     // menu, Greek until one is.
-    ui::chooseLanguage(command.language.isEmpty() ? menuLanguage : command.language);
+    ui::chooseLanguage(command.language.isEmpty() ? ui::LanguageMemory(*ui::openUserSettings()).language()
+                                                  : command.language);
 
     shell::Program program;
     // A lesson file or a screen asked for opens in place of the first screen;

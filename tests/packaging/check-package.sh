@@ -120,9 +120,10 @@ changelog="${root}/usr/share/doc/kymata/changelog.gz"
 [[ -f "${changelog}" ]] || fail "no usr/share/doc/kymata/changelog.gz"
 zcat "${changelog}" | head -1 | grep -q "^kymata (" || fail "the changelog does not start with an entry of kymata"
 
-manual="${root}/usr/share/man/man1/kymata.1.gz"
-[[ -f "${manual}" ]] || fail "no usr/share/man/man1/kymata.1.gz"
-[[ -z "$(man --warnings -E UTF-8 -l -Tutf8 -Z "${manual}" 2>&1 >/dev/null)" ]] || fail "man warns about kymata.1"
+for manual in "${root}/usr/share/man/man1/kymata.1.gz" "${root}/usr/share/man/el/man1/kymata.1.gz"; do
+  [[ -f "${manual}" ]] || fail "no ${manual#"${root}/"}"
+  [[ -z "$(man --warnings -E UTF-8 -l -Tutf8 -Z "${manual}" 2>&1 >/dev/null)" ]] || fail "man warns about ${manual#"${root}/"}"
+done
 
 # Every catalogue of translations/ is installed, made into a .qm.
 for catalogue in "${source}"/translations/kymata_*.ts; do

@@ -133,7 +133,7 @@ protected:
     QTemporaryDir folder;
     FakeLesson twoMedia{QStringLiteral("twomedia")};
     FakeLesson wave{QStringLiteral("wave"),
-                    {{QStringLiteral("end"), QStringLiteral("fixed|free"), QStringLiteral("end"),
+                    {{QStringLiteral("end"), QStringLiteral("fixed|free"), ui::CodeText{"FakeLesson", "end"},
                       ui::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}}}};
     ui::LessonLookup lookup = [this](const QString& id) -> ui::Lesson* {
         return id == twoMedia.id() ? &twoMedia : id == wave.id() ? static_cast<ui::Lesson*>(&wave) : nullptr;
