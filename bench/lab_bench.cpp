@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -77,6 +78,7 @@ void BM_LabFrameWithRepaint(benchmark::State& bench)
     screen.playback().timer().setEnabled(false);
     screen.repaint();
     const PaintCounter paints(screen.stringView());
+    const std::clock_t cpuStart = std::clock();
     for (auto _ : bench) {
         for (int k = 0; k < framesPerRefresh; ++k) {
             screen.playback().tick();
@@ -84,6 +86,10 @@ void BM_LabFrameWithRepaint(benchmark::State& bench)
         paintPendingUpdates(screen);
     }
     paints.requirePainted(bench);
+    // The program's share of one core while it animates: its CPU time, all
+    // threads, over the display time it filled, 1/60 s an iteration.
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    bench.counters["cpu_share_percent"] = 100.0 * cpuSeconds / (static_cast<double>(bench.iterations()) / 60.0);
 }
 BENCHMARK(BM_LabFrameWithRepaint)
     ->ArgNames({"courant_percent", "frames"})

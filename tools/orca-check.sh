@@ -8,6 +8,11 @@
 #
 #   tools/orca-check.sh [PROGRAM]   (default: build/kymata)
 #
+# ORCA_CHECK_WALK chooses the walk: "screens" (the default) goes through the
+# four screens from the wave screen on; "lab" opens the string laboratory
+# and goes through its controls, its run and its picture description.
+# ORCA_CHECK_ARGS goes before the program's other arguments ("--lang en").
+#
 # Needs Xvfb, xdotool, dbus-run-session, at-spi2-core, orca,
 # speech-dispatcher and espeak-ng (Debian: xvfb xdotool dbus-x11
 # at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng
@@ -92,7 +97,10 @@ done
 sleep 2
 
 locale=${ORCA_CHECK_LOCALE:-el_GR.UTF-8}
-LANG=$locale LC_ALL=$locale QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" \
+walk=${ORCA_CHECK_WALK:-screens}
+read -r -a arguments <<<"${ORCA_CHECK_ARGS:-}"
+[[ $walk == lab ]] && arguments+=(--screen lab)
+LANG=$locale LC_ALL=$locale QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" "${arguments[@]}" \
     >"$work/program.out" 2>&1 &
 children+=($!)
 
@@ -133,6 +141,33 @@ quick() {
 }
 
 sleep 4
+
+lab_walk() {
+    echo "== the program opens on the string laboratory, on the tension"
+    said
+    step "Up: a step more" Up
+    step "Tab: the density" Tab
+    step "Tab: the damping's scale" Tab
+    step "Right: the smallest damping" Right
+    step "Tab: the damping's value" Tab
+    step "Tab: c" Tab
+    step "Tab: the pulse" Tab
+    step "Down: the oscillator" Down
+    step "Tab: the amplitude" Tab
+    step "Tab: the duration (off with the oscillator)" Tab
+    step "Tab: new pulse" Tab
+    step "Tab: the frequency" Tab
+    step "Tab: its mark against the modes" Tab
+    step "F6: the picture's description before a run" F6
+    step "F6: back" F6
+    echo "== done"
+}
+
+if [[ $walk == lab ]]; then
+    lab_walk
+    exit 0
+fi
+
 echo "== the program opens on the wave screen"
 said
 

@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Ο πλησιέστερος τρόπος του σχήματος και η απόσταση από αυτόν, σε εκατοστά της μονάδας.</source>
-        <translation>The scheme's nearest mode and the distance from it, in per cent.</translation>
+        <translation>The scheme&apos;s nearest mode and the distance from it, in per cent.</translation>
     </message>
     <message>
         <source>Η δεξιά άκρη μένει ακίνητη· ο παλμός επιστρέφει ανεστραμμένος.</source>
@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>Η νέα θέση κάθε χάντρας από τις δύο προηγούμενες θέσεις της και των γειτόνων της.</source>
-        <translation>Each bead's new position from its two previous positions and its neighbours'.</translation>
+        <translation>Each bead&apos;s new position from its two previous positions and its neighbours&apos;.</translation>
     </message>
     <message>
         <source>Αριθμός Courant α, χωρίς μονάδα</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Πρώτη γραμμή η θεωρία, δεύτερη το σχήμα. Σταθερό άκρο: n·c/(2L)· ελεύθερο: (2n−1)·c/(4L). Η στήλη της συχνότητας του ταλαντωτή χρωματίζεται.</source>
-        <translation>First row theory, second the scheme. Fixed end: n·c/(2L); free: (2n−1)·c/(4L). The column of the oscillator's frequency is coloured.</translation>
+        <translation>First row theory, second the scheme. Fixed end: n·c/(2L); free: (2n−1)·c/(4L). The column of the oscillator&apos;s frequency is coloured.</translation>
     </message>
     <message>
         <source>Δείχνει ή κρύβει τον χάρακα των 50 cm πάνω στη χορδή.</source>
@@ -766,7 +766,7 @@
     </message>
     <message>
         <source>Η χάντρα του πρώτου αισθητήρα, από 0 έως N· η παύλα: κανένας.</source>
-        <translation>The first probe's bead, from 0 to N; the dash: none.</translation>
+        <translation>The first probe&apos;s bead, from 0 to N; the dash: none.</translation>
     </message>
     <message>
         <source>Αισθητήρας 2, αριθμός χάντρας</source>
@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>Η χάντρα του δεύτερου αισθητήρα, από 0 έως N· η παύλα: κανένας.</source>
-        <translation>The second probe's bead, from 0 to N; the dash: none.</translation>
+        <translation>The second probe&apos;s bead, from 0 to N; the dash: none.</translation>
     </message>
     <message>
         <source>Μετρημένη ταχύτητα, σε m/s</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>Η μετατόπιση των αισθητήρων στα τελευταία 5 s, σε cm.</source>
-        <translation>The probes' displacement over the last 5 s, in cm.</translation>
+        <translation>The probes&apos; displacement over the last 5 s, in cm.</translation>
     </message>
     <message>
         <source>Μετρημένη ταχύτητα</source>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Διάγραμμα y(t) των αισθητήρων, y σε cm, t σε s</source>
-        <translation>Chart of the probes' y(t), y in cm, t in s</translation>
+        <translation>Chart of the probes&apos; y(t), y in cm, t in s</translation>
     </message>
     <message>
         <source>Θεωρία (Hz)</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>f = %1 Hz: ο %2ος τρόπος του σχήματος (%3 Hz), συντονισμός</source>
-        <translation>f = %1 Hz: the scheme's mode %2 (%3 Hz), resonance</translation>
+        <translation>f = %1 Hz: the scheme&apos;s mode %2 (%3 Hz), resonance</translation>
     </message>
     <message>
         <source>f = %1 Hz: πάνω %2 % από τον %3ο τρόπο (%4 Hz)</source>
@@ -994,11 +994,11 @@
     </message>
     <message>
         <source>Η τάση της χορδής, από %1 έως %2 N. Μαζί με την πυκνότητα δίνει την ταχύτητα c = √(T/μ). Η αλλαγή ξεκινά νέα εκτέλεση από την ηρεμία.</source>
-        <translation>The string's tension, from %1 to %2 N. With the density it gives the speed c = √(T/μ). A change starts a new run from rest.</translation>
+        <translation>The string&apos;s tension, from %1 to %2 N. With the density it gives the speed c = √(T/μ). A change starts a new run from rest.</translation>
     </message>
     <message>
         <source>Μάζα ανά μέτρο της χορδής, από %1 έως %2 kg/m. Η αλλαγή ξεκινά νέα εκτέλεση.</source>
-        <translation>The string's mass per metre, from %1 to %2 kg/m. A change starts a new run.</translation>
+        <translation>The string&apos;s mass per metre, from %1 to %2 kg/m. A change starts a new run.</translation>
     </message>
     <message>
         <source>Αριστερά καμία απόσβεση· μετά από %1 έως %2 s⁻¹ σε ίσους λόγους. Η ενέργεια ενός ελεύθερου κύματος φθίνει ως e^(−γt).</source>
@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>Από %1 έως %2 m. Το μισό του είναι και το κατώφλι των αισθητήρων για τη μέτρηση της ταχύτητας.</source>
-        <translation>From %1 to %2 m. Half of it is also the probes' threshold for measuring the speed.</translation>
+        <translation>From %1 to %2 m. Half of it is also the probes&apos; threshold for measuring the speed.</translation>
     </message>
     <message>
         <source>Από %1 έως %2 s.</source>

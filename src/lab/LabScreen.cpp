@@ -17,6 +17,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -86,10 +87,15 @@ QPushButton* button(const char* name, const QString& caption)
     return b;
 }
 
-QLabel* readout(const char* name)
+// A read-out's accessible name says what it shows, then its value, so that
+// a screen reader reads both when it comes to it.
+constexpr const char* readoutNameProperty = "kymataReadoutName";
+
+QLabel* readout(const char* name, const char* greekName)
 {
     auto* label = new QLabel;
     label->setObjectName(QString::fromLatin1(name));
+    label->setProperty(readoutNameProperty, QByteArray(greekName));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
     return label;
@@ -183,7 +189,7 @@ QGroupBox* LabScreen::buildStringGroup()
     dampingScale_->setRange(0, kymata::lab::dampingPositions - 1);
     dampingScale_->setPageStep(10);
     dampingScale_->setFocusPolicy(Qt::StrongFocus);
-    speedReadout_ = readout("speedReadout");
+    speedReadout_ = readout("speedReadout", QT_TRANSLATE_NOOP("lab::LabScreen", "Ταχύτητα κύματος c, σε m/s"));
 
     auto* form = new QFormLayout(box);
     form->addRow(QT_TRANSLATE_NOOP("lab::LabScreen", "Τάση T"), tension_);
@@ -208,7 +214,8 @@ QGroupBox* LabScreen::buildDriveGroup()
     duration_ = decimalBox("duration", kymata::lab::durationRange, defaults.duration, 0.01, QStringLiteral(" s"));
     frequency_ = decimalBox("frequency", kymata::lab::frequencyRange, defaults.frequency, 0.01, QStringLiteral(" Hz"));
     pulseButton_ = button("pulseButton", QT_TRANSLATE_NOOP("lab::LabScreen", "Νέος παλμός"));
-    frequencyMark_ = readout("frequencyMark");
+    frequencyMark_ =
+        readout("frequencyMark", QT_TRANSLATE_NOOP("lab::LabScreen", "Συχνότητα ταλαντωτή ως προς τα στάσιμα κύματα"));
     frequencyMark_->setWordWrap(true);
 
     // The modes in a column, so that Up and Down go from one to the next,
@@ -266,7 +273,7 @@ QGroupBox* LabScreen::buildRunGroup()
 QGroupBox* LabScreen::buildSchemeGroup()
 {
     auto* box = group("schemeGroup", QT_TRANSLATE_NOOP("lab::LabScreen", "Αριθμητικό σχήμα"));
-    formula_ = readout("formula");
+    formula_ = readout("formula", nullptr);
     formula_->setTextFormat(Qt::RichText);
     formula_->setText(QStringLiteral(
         "y<sub>j</sub><sup>n+1</sup> = [2y<sub>j</sub><sup>n</sup> − (1 − γΔt/2) y<sub>j</sub><sup>n−1</sup> + "
@@ -277,8 +284,8 @@ QGroupBox* LabScreen::buildSchemeGroup()
     segments_->setRange(kymata::lab::segmentsRange.minimum, kymata::lab::segmentsRange.maximum);
     segments_->setValue(LabSettings().segments);
     segments_->setKeyboardTracking(false);
-    gridReadout_ = readout("gridReadout");
-    stabilityWarning_ = readout("stabilityWarning");
+    gridReadout_ = readout("gridReadout", QT_TRANSLATE_NOOP("lab::LabScreen", "Δx σε cm, Δt σε ms και α"));
+    stabilityWarning_ = readout("stabilityWarning", QT_TRANSLATE_NOOP("lab::LabScreen", "Σταθερότητα του σχήματος"));
     stabilityWarning_->setWordWrap(true);
     QPalette warning = stabilityWarning_->palette();
     warning.setColor(QPalette::WindowText, QColor(190, 0, 0));
@@ -323,13 +330,14 @@ QGroupBox* LabScreen::buildToolsGroup()
     rulerShown_->setObjectName(QStringLiteral("rulerShown"));
     referenceShown_ = new QCheckBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Γραμμή αναφοράς"));
     referenceShown_->setObjectName(QStringLiteral("referenceShown"));
-    stopwatchReadout_ = readout("stopwatchReadout");
+    stopwatchReadout_ =
+        readout("stopwatchReadout", QT_TRANSLATE_NOOP("lab::LabScreen", "Χρονόμετρο, σε δευτερόλεπτα προσομοίωσης"));
     stopwatchStart_ = button("stopwatchStart", QT_TRANSLATE_NOOP("lab::LabScreen", "Έναρξη"));
     stopwatchStop_ = button("stopwatchStop", QT_TRANSLATE_NOOP("lab::LabScreen", "Διακοπή"));
     stopwatchReset_ = button("stopwatchReset", QT_TRANSLATE_NOOP("lab::LabScreen", "Μηδενισμός"));
     probe1_ = probeBox("probe1");
     probe2_ = probeBox("probe2");
-    measuredSpeed_ = readout("measuredSpeed");
+    measuredSpeed_ = readout("measuredSpeed", QT_TRANSLATE_NOOP("lab::LabScreen", "Μετρημένη ταχύτητα, σε m/s"));
     measuredSpeed_->setWordWrap(true);
 
     auto* layout = new QGridLayout(box);
@@ -368,6 +376,22 @@ QChartView* LabScreen::buildProbeChart()
     return probeChart_;
 }
 
+// A focused read-out keeps its name while the run plays, so that a screen
+// reader is not made to speak it at every frame; the pause words it anew.
+void LabScreen::showReadout(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    if (label.hasFocus() && playback_->playback().isPlaying()) {
+        return;
+    }
+    const QString name =
+        QCoreApplication::translate("lab::LabScreen", label.property(readoutNameProperty).toByteArray().constData());
+    const QString spoken = text.isEmpty() ? name : name + QStringLiteral(": ") + text;
+    if (label.accessibleName() != spoken) {
+        label.setAccessibleName(spoken);
+    }
+}
+
 // The texts the screen words itself, in the language spoken: the table's
 // headings, the chart's names and the read-outs that hold words.
 void LabScreen::wordTexts()
@@ -380,8 +404,11 @@ void LabScreen::wordTexts()
     showStabilityWarning();
     markFrequency();
     showStopwatch(timeOnScreen());
+    showGridReadouts();
     if (run_) {
         showFrame(run_->history().at(shownRow()));
+    } else {
+        showReadout(*measuredSpeed_, {});
     }
 }
 
@@ -594,12 +621,13 @@ void LabScreen::showFrame(const Frame& frame)
     const std::optional<double> measured = frame.state.meter.speed(run_->grid().dx);
     const QString theory = number(run_->grid().speed, 2);
     if (!frame.state.meter.isWatching()) {
-        measuredSpeed_->setText(tr("Ταχύτητα: διαλέξτε δύο αισθητήρες· √(T/μ) = %1 m/s").arg(theory));
+        showReadout(*measuredSpeed_, tr("Ταχύτητα: διαλέξτε δύο αισθητήρες· √(T/μ) = %1 m/s").arg(theory));
     } else if (measured) {
-        measuredSpeed_->setText(tr("Μετρημένη ταχύτητα: %1 m/s· √(T/μ) = %2 m/s").arg(number(*measured, 2), theory));
+        showReadout(*measuredSpeed_,
+                    tr("Μετρημένη ταχύτητα: %1 m/s· √(T/μ) = %2 m/s").arg(number(*measured, 2), theory));
     } else {
-        measuredSpeed_->setText(
-            tr("Μετρημένη ταχύτητα: όταν ο παλμός περάσει και τους δύο· √(T/μ) = %1 m/s").arg(theory));
+        showReadout(*measuredSpeed_,
+                    tr("Μετρημένη ταχύτητα: όταν ο παλμός περάσει και τους δύο· √(T/μ) = %1 m/s").arg(theory));
     }
     showStopwatch(now);
     updateProbeChart(now);
@@ -615,9 +643,10 @@ void LabScreen::playingChanged(bool playing)
         runUntouched_ = false;
     }
     if (!playing) {
-        // Paused: the chart shows the frame on screen exactly.
+        // Paused: the chart shows the frame on screen exactly, and the
+        // read-outs' names their values.
         lastChartUpdate_ = 0;
-        updateProbeChart(timeOnScreen());
+        wordTexts();
     }
 }
 
@@ -632,21 +661,24 @@ void LabScreen::showStabilityWarning()
 {
     const double courant = kymata::lab::gridOf(settings()).courant;
     if (stopShown_ && stopShown_->stop == kymata::lab::Stop::Unstable) {
-        stabilityWarning_->setText(tr("Ασταθές σχήμα: με α = %1 > 1 τα πιο κοντά κύματα μεγαλώνουν σε κάθε βήμα. Η "
-                                      "προσομοίωση σταμάτησε στα t = %2 s, πριν ξεπεράσει κάποια τιμή τα 10 m.")
-                                       .arg(number(stopShown_->courant, 2), number(stopShown_->time, 3)));
+        showReadout(*stabilityWarning_,
+                    tr("Ασταθές σχήμα: με α = %1 > 1 τα πιο κοντά κύματα μεγαλώνουν σε κάθε βήμα. Η "
+                       "προσομοίωση σταμάτησε στα t = %2 s, πριν ξεπεράσει κάποια τιμή τα 10 m.")
+                        .arg(number(stopShown_->courant, 2), number(stopShown_->time, 3)));
     } else if (stopShown_) {
-        stabilityWarning_->setText(tr("Η χορδή ξέφυγε από την εικόνα (πάνω από 10 m, συντονισμός χωρίς απόσβεση). Η "
-                                      "προσομοίωση σταμάτησε στα t = %1 s.")
-                                       .arg(number(stopShown_->time, 3)));
+        showReadout(*stabilityWarning_,
+                    tr("Η χορδή ξέφυγε από την εικόνα (πάνω από 10 m, συντονισμός χωρίς απόσβεση). Η "
+                       "προσομοίωση σταμάτησε στα t = %1 s.")
+                        .arg(number(stopShown_->time, 3)));
     } else if (courant > 1.0) {
-        stabilityWarning_->setText(tr("Προσοχή: α > 1, το σχήμα είναι ασταθές· η προσομοίωση θα σταματήσει μόλις οι "
-                                      "τιμές αρχίσουν να εκρήγνυνται."));
+        showReadout(*stabilityWarning_,
+                    tr("Προσοχή: α > 1, το σχήμα είναι ασταθές· η προσομοίωση θα σταματήσει μόλις οι "
+                       "τιμές αρχίσουν να εκρήγνυνται."));
     } else if (courant < 1.0) {
-        stabilityWarning_->setText(
-            tr("α < 1: τα κοντά κύματα τρέχουν πιο αργά, ο παλμός απλώνει και αφήνει κυματάκια πίσω του."));
+        showReadout(*stabilityWarning_,
+                    tr("α < 1: τα κοντά κύματα τρέχουν πιο αργά, ο παλμός απλώνει και αφήνει κυματάκια πίσω του."));
     } else {
-        stabilityWarning_->setText(tr("α = 1: το σχήμα είναι ακριβές για την εξίσωση χωρίς απόσβεση."));
+        showReadout(*stabilityWarning_, tr("α = 1: το σχήμα είναι ακριβές για την εξίσωση χωρίς απόσβεση."));
     }
 }
 
@@ -762,8 +794,8 @@ void LabScreen::updateProbeChart(double now)
 void LabScreen::showStopwatch(double now)
 {
     const QString reading = number(stopwatch_.reading(now), 3);
-    stopwatchReadout_->setText(stopwatch_.isRunning() ? tr("%1 s (μετρά)").arg(reading)
-                                                      : QStringLiteral("%1 s").arg(reading));
+    showReadout(*stopwatchReadout_,
+                stopwatch_.isRunning() ? tr("%1 s (μετρά)").arg(reading) : QStringLiteral("%1 s").arg(reading));
 }
 
 void LabScreen::showDriveControls()
@@ -782,9 +814,7 @@ void LabScreen::showSchemePanel()
 {
     const LabSettings s = settings();
     const kymata::lab::Grid grid = kymata::lab::gridOf(s);
-    speedReadout_->setText(QStringLiteral("c = √(T/μ) = %1 m/s").arg(number(grid.speed, 2)));
-    gridReadout_->setText(QStringLiteral("Δx = L/N = %1 cm,  Δt = αΔx/c = %2 ms,  α = %3")
-                              .arg(number(grid.dx * 100, 2), number(grid.dt * 1000, 3), number(grid.courant, 2)));
+    showGridReadouts();
     stopShown_.reset();
     showStabilityWarning();
     // A probe stands on a bead of this string: 0..N.
@@ -805,27 +835,35 @@ void LabScreen::showSchemePanel()
     markFrequency();
 }
 
+void LabScreen::showGridReadouts()
+{
+    const kymata::lab::Grid grid = kymata::lab::gridOf(settings());
+    showReadout(*speedReadout_, QStringLiteral("c = √(T/μ) = %1 m/s").arg(number(grid.speed, 2)));
+    showReadout(*gridReadout_, QStringLiteral("Δx = L/N = %1 cm,  Δt = αΔx/c = %2 ms,  α = %3")
+                                   .arg(number(grid.dx * 100, 2), number(grid.dt * 1000, 3), number(grid.courant, 2)));
+}
+
 void LabScreen::markFrequency()
 {
     const LabSettings s = settings();
     const auto table = kymata::lab::modeTable(kymata::lab::gridOf(s), s.end);
     if (s.drive != Drive::Oscillator) {
-        frequencyMark_->setText({});
+        showReadout(*frequencyMark_, {});
     } else if (table.empty()) {
-        frequencyMark_->setText(tr("Με απορροφητικό άκρο δεν σχηματίζονται στάσιμα κύματα."));
+        showReadout(*frequencyMark_, tr("Με απορροφητικό άκρο δεν σχηματίζονται στάσιμα κύματα."));
     } else {
         const auto nearest = std::min_element(table.begin(), table.end(), [&](const auto& a, const auto& b) {
             return std::fabs(a.scheme - s.frequency) < std::fabs(b.scheme - s.frequency);
         });
         const double gap = (s.frequency - nearest->scheme) / nearest->scheme;
-        frequencyMark_->setText(
-            std::fabs(gap) < 0.005
-                ? tr("f = %1 Hz: ο %2ος τρόπος του σχήματος (%3 Hz), συντονισμός")
-                      .arg(number(s.frequency, 2), QString::number(nearest->n), number(nearest->scheme, 2))
-                : (gap > 0 ? tr("f = %1 Hz: πάνω %2 % από τον %3ο τρόπο (%4 Hz)")
-                           : tr("f = %1 Hz: κάτω %2 % από τον %3ο τρόπο (%4 Hz)"))
-                      .arg(number(s.frequency, 2), number(std::fabs(gap) * 100, 1), QString::number(nearest->n),
-                           number(nearest->scheme, 2)));
+        showReadout(*frequencyMark_,
+                    std::fabs(gap) < 0.005
+                        ? tr("f = %1 Hz: ο %2ος τρόπος του σχήματος (%3 Hz), συντονισμός")
+                              .arg(number(s.frequency, 2), QString::number(nearest->n), number(nearest->scheme, 2))
+                        : (gap > 0 ? tr("f = %1 Hz: πάνω %2 % από τον %3ο τρόπο (%4 Hz)")
+                                   : tr("f = %1 Hz: κάτω %2 % από τον %3ο τρόπο (%4 Hz)"))
+                              .arg(number(s.frequency, 2), number(std::fabs(gap) * 100, 1), QString::number(nearest->n),
+                                   number(nearest->scheme, 2)));
     }
     for (int n = 0; n < kymata::lab::tabledModes; ++n) {
         for (int r = 0; r < 2; ++r) {

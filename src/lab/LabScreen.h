@@ -116,6 +116,8 @@ private:
     // Play pressed on an earlier frame: the run goes on from it.
     void playingChanged(bool playing);
     void runStopped(kymata::lab::Stop stop, double time);
+    void showReadout(QLabel& label, const QString& text);
+    void showGridReadouts();
     void showStabilityWarning();
     void wordTexts();
 

@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -209,6 +211,45 @@ TEST_F(LabScreenTest, ProbesMeasureTheSpeedBesideTheTheory)
     const QString two = QLocale().toString(2.0, 'f', 2);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Μετρημένη ταχύτητα: %1 m/s").arg(two))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("√(T/μ) = %1 m/s").arg(two))) << text.toStdString();
+}
+
+// A screen reader that comes to a read-out hears what it shows and its value.
+// A focused read-out keeps its name while the run plays, so that the
+// reader is not made to speak it at every frame, and says its value at the
+// pause.
+TEST_F(LabScreenTest, EveryReadoutSpeaksItsValueAndAFocusedOneWaitsForThePause)
+{
+    const auto spoken = [](const QLabel& label) {
+        return QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&label))->text(QAccessible::Name);
+    };
+    control<QSpinBox>("probe1").setValue(20);
+    control<QSpinBox>("probe2").setValue(60);
+    control<QPushButton>("startButton").click();
+    tick(60);
+    for (const char* name : {"speedReadout", "gridReadout", "stabilityWarning", "stopwatchReadout", "measuredSpeed"}) {
+        const auto& readout = control<QLabel>(name);
+        ASSERT_FALSE(readout.text().isEmpty()) << name;
+        EXPECT_TRUE(spoken(readout).endsWith(QStringLiteral(": ") + readout.text())) << spoken(readout).toStdString();
+        EXPECT_TRUE(spoken(readout).contains(QRegularExpression(QStringLiteral("^[^:]*[\\x{0370}-\\x{03FF}]"))))
+            << spoken(readout).toStdString();
+    }
+    control<QRadioButton>("driveOscillator").setChecked(true);
+    EXPECT_TRUE(spoken(control<QLabel>("frequencyMark")).contains(QStringLiteral("f = ")));
+
+    auto& stopwatch = control<QLabel>("stopwatchReadout");
+    QApplication::setActiveWindow(screen.get());
+    stopwatch.setFocus();
+    ASSERT_TRUE(stopwatch.hasFocus());
+    control<QPushButton>("stopwatchStart").click();
+    tick(1);
+    const QString whilePlaying = spoken(stopwatch);
+    const QString shownWhilePlaying = stopwatch.text();
+    tick(10);
+    EXPECT_NE(stopwatch.text(), shownWhilePlaying) << "the stopwatch runs on screen";
+    EXPECT_EQ(spoken(stopwatch), whilePlaying);
+    screen->playback().pause();
+    EXPECT_TRUE(spoken(stopwatch).endsWith(stopwatch.text())) << spoken(stopwatch).toStdString();
+    EXPECT_NE(spoken(stopwatch), whilePlaying);
 }
 
 // At alpha = 1.2 the run stops by itself with the warning, on a finite
