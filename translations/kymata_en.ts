@@ -1098,11 +1098,11 @@
         <translation>--%1 needs a file name</translation>
     </message>
     <message>
-        <source>τίποτα για γράψιμο: δώστε --csv, --png, --svg ή --gif</source>
+        <source>δεν δόθηκε έξοδος: δώστε --csv, --png, --svg ή --gif</source>
         <translation>nothing to write: give --csv, --png, --svg or --gif</translation>
     </message>
     <message>
-        <source>τίποτα για γράψιμο: δώστε --csv, --png ή --svg</source>
+        <source>δεν δόθηκε έξοδος: δώστε --csv, --png ή --svg</source>
         <translation>nothing to write: give --csv, --png or --svg</translation>
     </message>
     <message>

@@ -275,11 +275,10 @@ void readOutputs(const QCommandLineParser& parser, const ui::LessonEntry& lesson
     }
     if (request.csvPath.isEmpty() && request.pngPath.isEmpty() && request.svgPath.isEmpty()
         && request.gif.path.isEmpty()) {
-        check.fail(lesson.playsRun
-                       ? ui::wordedText(words, KYMATA_TR("shell::CommandLine",
-                                                         "τίποτα για γράψιμο: δώστε --csv, --png, --svg ή --gif"))
-                       : ui::wordedText(
-                           words, KYMATA_TR("shell::CommandLine", "τίποτα για γράψιμο: δώστε --csv, --png ή --svg")));
+        check.fail(lesson.playsRun ? ui::wordedText(
+                       words, KYMATA_TR("shell::CommandLine", "δεν δόθηκε έξοδος: δώστε --csv, --png, --svg ή --gif"))
+                                   : ui::wordedText(words, KYMATA_TR("shell::CommandLine",
+                                                                     "δεν δόθηκε έξοδος: δώστε --csv, --png ή --svg")));
     }
 }
 
