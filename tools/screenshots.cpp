@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QWidget>
@@ -159,9 +160,13 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // The pictures show what a desktop in their language shows, whatever
+    // the locale this runs in: a decimal comma in Greek, a point in English.
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     if (!shootAll(Album{folder, {}, {}})) {
         return 1;
     }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     if (!ui::chooseLanguage(QStringLiteral("en"))) {
         std::fprintf(stderr, "kymata-screenshots: the English catalogue is missing\n");
         return 1;

@@ -25,14 +25,14 @@ struct CommandLineOutcome {
 
     Action action = Action::OpenProgram;
     // The help or version text for Print; the one error line for Fail.
-    QString text;
-    ExportRequest request;
+    QString text = {};
+    ExportRequest request = {};
     // OpenProgram: the lesson whose screen the program opens at, or the
     // lesson file it opens; empty for the first screen as always.
-    QString screen;
-    QString lessonPath;
+    QString screen = {};
+    QString lessonPath = {};
     // The language asked for with --lang; empty when none was.
-    QString language;
+    QString language = {};
 
     // 0, or 2 for a command line that cannot be carried out.
     int exitStatus() const { return action == Action::Fail ? 2 : 0; }

@@ -62,10 +62,10 @@ void homeAndEndGoToEnds(QDoubleSpinBox& box);
 // since screen readers would then call the bar by the label's text.
 struct ControlAccess {
     const char* objectName;
-    QString name;
-    QString description;
+    QString name = {};
+    QString description = {};
     const char* labelName = nullptr;
-    QString toolTip;
+    QString toolTip = {};
 };
 
 // Applies the table to the form's controls, and makes its order, from the

@@ -103,7 +103,7 @@ grep -q '<launchable type="desktop-id">kymata.desktop</launchable>' "${metainfo}
 
 # Every screenshot the metainfo shows is one of the project's pictures.
 shots="$(grep -o '[^/]*\.png</image>' "${metainfo}" | sed 's#</image>##')"
-[[ "$(wc -l <<<"${shots}")" -eq 5 ]] || fail "the metainfo shows $(wc -l <<<"${shots}") screenshots, not 5"
+[[ "$(wc -l <<<"${shots}")" -eq 6 ]] || fail "the metainfo shows $(wc -l <<<"${shots}") screenshots, not 6"
 for shot in ${shots}; do
   [[ -f "${source}/docs/screenshots/${shot}" ]] || fail "the metainfo shows ${shot}, which docs/screenshots lacks"
 done
