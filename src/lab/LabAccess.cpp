@@ -24,11 +24,6 @@
 namespace lab {
 namespace {
 
-QString number(double value, int decimals)
-{
-    return QLocale().toString(value, 'f', decimals);
-}
-
 const char* const spinKeys =
     QT_TRANSLATE_NOOP("lab::LabScreen", "Πάνω και Κάτω: ένα βήμα· Page Up και Page Down: δέκα βήματα· ή γράψτε τιμή.");
 
@@ -194,8 +189,8 @@ void LabScreen::describeForAccess()
 // desktop writes them, in the language spoken.
 void LabScreen::describeRanges()
 {
-    const auto from = [](const kymata::lab::Range& range) { return number(range.minimum, range.decimals); };
-    const auto to = [](const kymata::lab::Range& range) { return number(range.maximum, range.decimals); };
+    const auto from = [](const kymata::lab::Range& range) { return ui::formatDecimals(range.minimum, range.decimals); };
+    const auto to = [](const kymata::lab::Range& range) { return ui::formatDecimals(range.maximum, range.decimals); };
     tension_->setAccessibleDescription(
         tr("Η τάση της χορδής, από %1 έως %2 N. Μαζί με την πυκνότητα δίνει την ταχύτητα c = √(T/μ). Η αλλαγή "
            "ξεκινά νέα εκτέλεση από την ηρεμία.")
@@ -206,11 +201,12 @@ void LabScreen::describeRanges()
     dampingScale_->setAccessibleDescription(
         tr("Αριστερά καμία απόσβεση· μετά από %1 έως %2 s⁻¹ σε ίσους λόγους. Η ενέργεια ενός ελεύθερου κύματος "
            "φθίνει ως e^(−γt).")
-            .arg(number(kymata::lab::dampingAt(1), kymata::lab::dampingRange.decimals),
-                 number(kymata::lab::dampingRange.maximum, 0)));
+            .arg(ui::formatDecimals(kymata::lab::dampingAt(1), kymata::lab::dampingRange.decimals),
+                 ui::formatDecimals(kymata::lab::dampingRange.maximum, 0)));
     damping_->setAccessibleDescription(
         tr("Η ακριβής τιμή της απόσβεσης, από %1 έως %2 s⁻¹· ισχύει από το καρέ που φαίνεται.")
-            .arg(number(kymata::lab::dampingRange.minimum, 0), number(kymata::lab::dampingRange.maximum, 0)));
+            .arg(ui::formatDecimals(kymata::lab::dampingRange.minimum, 0),
+                 ui::formatDecimals(kymata::lab::dampingRange.maximum, 0)));
     amplitude_->setAccessibleDescription(
         tr("Από %1 έως %2 m. Το μισό του είναι και το κατώφλι των αισθητήρων για τη μέτρηση της ταχύτητας.")
             .arg(from(kymata::lab::amplitudeRange), to(kymata::lab::amplitudeRange)));
@@ -220,7 +216,7 @@ void LabScreen::describeRanges()
         tr("Από %1 έως %2 Hz σε βήματα του %3 Hz. Η ένδειξη από κάτω τη συγκρίνει με τον πίνακα των στάσιμων "
            "κυμάτων.")
             .arg(from(kymata::lab::frequencyRange), to(kymata::lab::frequencyRange),
-                 number(frequency_->singleStep(), kymata::lab::frequencyRange.decimals)));
+                 ui::formatDecimals(frequency_->singleStep(), kymata::lab::frequencyRange.decimals)));
     courant_->setAccessibleDescription(
         tr("α = cΔt/Δx, από %1 έως %2. Στο 1 το σχήμα είναι ακριβές· κάτω από 1 ο παλμός απλώνει· πάνω από 1 είναι "
            "ασταθές. Η αλλαγή ξεκινά νέα εκτέλεση.")

@@ -91,6 +91,7 @@ public:
     double timeOnScreen() const;
 
 private:
+    // The controls in their groups (LabControls.cpp).
     void buildControls();
     QGroupBox* buildStringGroup();
     QGroupBox* buildDriveGroup();
@@ -99,13 +100,26 @@ private:
     QGroupBox* buildSchemeGroup();
     QGroupBox* buildToolsGroup();
     QChartView* buildProbeChart();
-    void connectControls();
+
     // Names, descriptions and Tab order for the keyboard and screen readers,
     // and the picture in words (LabAccess.cpp).
     void describeForAccess();
     void describeRanges();
     ui::PictureState pictureState() const;
 
+    // What the read-outs, the scheme's panel and table, and the probes'
+    // chart show, in the language spoken (LabReadouts.cpp).
+    void showReadout(QLabel& label, const QString& text);
+    void wordTexts();
+    void showSchemePanel();
+    void showGridReadouts();
+    void showStabilityWarning();
+    void markFrequency();
+    void showStopwatch(double now);
+    void updateProbeChart(double now);
+
+    // The run on the time bar, and the changes a user makes to it.
+    void connectControls();
     // A tick of the time bar, and a jump (seek, step, start).
     void showRow(int row);
     void showJump(int row);
@@ -116,23 +130,14 @@ private:
     // Play pressed on an earlier frame: the run goes on from it.
     void playingChanged(bool playing);
     void runStopped(kymata::lab::Stop stop, double time);
-    void showReadout(QLabel& label, const QString& text);
-    void showGridReadouts();
-    void showStabilityWarning();
-    void wordTexts();
-
     // A setting that leaves the grid alone changes the run from the frame
     // on screen; one of T, mu, alpha and N starts a new run from rest.
     void liveSettingChanged();
     void gridSettingChanged();
-    void showSchemePanel();
     void showDriveControls();
-    void markFrequency();
     void probesChanged();
-    void updateProbeChart(double now);
     void manualTargetChanged(double height);
     void newPulse();
-    void showStopwatch(double now);
 
     ui::Navigator& navigator_;
     std::unique_ptr<kymata::lab::LabRun> run_;

@@ -24,6 +24,11 @@ QString formatWhole(double value)
     return QString::fromStdString(kymata::formatWhole(value));
 }
 
+QString formatDecimals(double value, int decimals)
+{
+    return QLocale().toString(value, 'f', decimals);
+}
+
 QString formatTruth(bool value)
 {
     return QString::fromStdString(kymata::formatTruth(value));

@@ -18,6 +18,9 @@ QString formatTwoDecimals(double value);
 // Pattern "0".
 QString formatWhole(double value);
 
+// The value with this many decimals.
+QString formatDecimals(double value, int decimals);
+
 // Pattern "0" of a true/false value: "-1" or "0".
 QString formatTruth(bool value);
 
