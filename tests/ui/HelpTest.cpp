@@ -68,6 +68,7 @@ TEST(HelpPagesTest, PagesGiveTheirScreensFormulas)
               Formula{"wave", "u(j, n+1) = λ² · [u(j−1, n) + u(j+1, n)] + 2 · (1 − λ²) · u(j, n) − u(j, n−1)"},
               Formula{"twomedia", "A1/A0 = (√c1 − √c2) / (√c1 + √c2)"}, Formula{"twomedia", "B1/A0 = 1 + A1/A0"},
               Formula{"elliptic", "∂²V/∂x² + ∂²V/∂y² = 0"}, Formula{"elliptic", "2 / (1 + sin(π/60))"},
+              Formula{"lab", "∂²y/∂t² + γ · ∂y/∂t = c² · ∂²y/∂x²"}, Formula{"lab", "e^(−γt)"},
               Formula{"lab", "c = √(T/μ)"}, Formula{"lab", "f(n) = n · c / (2L)"},
               Formula{"lab", "(2n − 1) · c / (4L)"}, Formula{"lab", "α = c · Δt / Δx"}}) {
             EXPECT_TRUE(pageText(language, formula.page).contains(QString::fromUtf8(formula.text)))
