@@ -67,6 +67,9 @@ QPushButton* button(const char* name, const QString& caption)
     return b;
 }
 
+// A label the keyboard reaches and whose text can be selected. `greekName`
+// says what it shows, for its accessible name; a text that never changes
+// (the formula) has none here and is named with the other controls.
 QLabel* readout(const char* name, const char* greekName)
 {
     auto* label = new QLabel;

@@ -39,12 +39,16 @@ using kymata::lab::LabSettings;
 void LabScreen::showReadout(QLabel& label, const QString& text)
 {
     label.setText(text);
-    if (label.hasFocus() && playback_->playback().isPlaying()) {
-        return;
+    if (!label.hasFocus() || !playback_->playback().isPlaying()) {
+        nameReadout(label);
     }
+}
+
+void LabScreen::nameReadout(QLabel& label)
+{
     const QString name =
         QCoreApplication::translate("lab::LabScreen", label.property(readoutNameProperty).toByteArray().constData());
-    const QString spoken = text.isEmpty() ? name : name + QStringLiteral(": ") + text;
+    const QString spoken = label.text().isEmpty() ? name : name + QStringLiteral(": ") + label.text();
     if (label.accessibleName() != spoken) {
         label.setAccessibleName(spoken);
     }

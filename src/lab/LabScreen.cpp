@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
@@ -291,10 +292,14 @@ void LabScreen::playingChanged(bool playing)
         runUntouched_ = false;
     }
     if (!playing) {
-        // Paused: the chart shows the frame on screen exactly, and the
-        // read-outs' names their values.
+        // Paused: the chart shows the frame on screen exactly, and a focused
+        // read-out's name its value.
         lastChartUpdate_ = 0;
-        wordTexts();
+        updateProbeChart(timeOnScreen());
+        for (QLabel* readout :
+             {speedReadout_, gridReadout_, stabilityWarning_, frequencyMark_, stopwatchReadout_, measuredSpeed_}) {
+            nameReadout(*readout);
+        }
     }
 }
 

@@ -109,7 +109,10 @@ private:
 
     // What the read-outs, the scheme's panel and table, and the probes'
     // chart show, in the language spoken (LabReadouts.cpp).
+    // A read-out's text, and its accessible name: what it shows, then its
+    // value.
     void showReadout(QLabel& label, const QString& text);
+    void nameReadout(QLabel& label);
     void wordTexts();
     void showSchemePanel();
     void showGridReadouts();

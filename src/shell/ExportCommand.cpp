@@ -6,10 +6,10 @@
 #include "shell/GifExport.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
-#include "ui/Language.h"
 #include "ui/LessonAnimation.h"
 #include "ui/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,12 +42,12 @@ bool prepareLesson(ui::Lesson& lesson, const ExportRequest& request, QString& pr
     const std::optional<ui::RunFrames> frames = lesson.runFrames();
     if (!frames || !ui::showsRow(frames->rows, *request.row)) {
         const kymata::FrameRows rows = frames ? frames->rows : kymata::FrameRows{};
-        problem = ui::wordedText(ui::spokenWords(), KYMATA_TR("shell::ExportCommand",
-                                                              "το --row πρέπει να είναι γραμμή που δείχνει η κίνηση: "
-                                                              "%1, %2, ..., %3"))
-                      .arg(rows.first)
-                      .arg(rows.first + rows.step)
-                      .arg(rows.last);
+        problem =
+            QCoreApplication::translate("shell::ExportCommand", "το --row πρέπει να είναι γραμμή που δείχνει η κίνηση: "
+                                                                "%1, %2, ..., %3")
+                .arg(rows.first)
+                .arg(rows.first + rows.step)
+                .arg(rows.last);
         return false;
     }
     lesson.holdFrame(*request.row);
@@ -145,10 +145,9 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
         }
         if (made->isEmpty()) {
             std::fprintf(err, "%s: %s\n", qPrintable(where),
-                         qPrintable(ui::wordedText(ui::spokenWords(),
-                                                   KYMATA_TR("shell::ExportCommand",
-                                                             "το GIF δεν μπόρεσε να κωδικοποιηθεί, δεν γράφτηκε "
-                                                             "τίποτα"))));
+                         qPrintable(QCoreApplication::translate("shell::ExportCommand",
+                                                                "το GIF δεν μπόρεσε να κωδικοποιηθεί, δεν γράφτηκε "
+                                                                "τίποτα")));
             return 1;
         }
         gif = *made;
@@ -166,9 +165,8 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
         if (output.path == QLatin1String("-")) {
             if (!writeToStandardOutput(output.bytes, out)) {
                 std::fprintf(err, "%s: %s\n", qPrintable(where),
-                             qPrintable(ui::wordedText(
-                                 ui::spokenWords(),
-                                 KYMATA_TR("shell::ExportCommand", "δεν μπορεί να γραφτεί στην τυπική έξοδο"))));
+                             qPrintable(QCoreApplication::translate("shell::ExportCommand",
+                                                                    "δεν μπορεί να γραφτεί στην τυπική έξοδο")));
                 return 1;
             }
         } else if (const auto error = ui::writeFileSafely(output.path, output.bytes)) {
