@@ -154,10 +154,10 @@ lab_walk() {
     step "Tab: the pulse" Tab
     step "Down: the oscillator" Down
     step "Tab: the amplitude" Tab
-    step "Tab: the duration (off with the oscillator)" Tab
-    step "Tab: new pulse" Tab
+    step "Tab: new pulse (the duration is off with the oscillator)" Tab
     step "Tab: the frequency" Tab
     step "Tab: its mark against the modes" Tab
+    step "Tab: the right end" Tab
     step "F6: the picture's description before a run" F6
     step "F6: back" F6
     echo "== done"
