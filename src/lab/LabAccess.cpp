@@ -245,9 +245,11 @@ ui::PictureState LabScreen::pictureState() const
     }
     const kymata::lab::LabPicture picture{run_->scheme().settings(), now.state.step * run_->grid().dt, now.state.now,
                                           before.state.now, recent};
-    return {QString::fromStdString(
-                kymata::lab::describeLabPicture(picture, ui::decimalSeparator().toStdString(), ui::spokenWords())),
-            readoutName, measuredSpeed_->text()};
+    // The notice of the view's heights, when it stands, comes first.
+    const QString words = QString::fromStdString(
+        kymata::lab::describeLabPicture(picture, ui::decimalSeparator().toStdString(), ui::spokenWords()));
+    return {heightNotice_->text().isEmpty() ? words : heightNotice_->text() + QLatin1Char(' ') + words, readoutName,
+            measuredSpeed_->text()};
 }
 
 } // namespace lab
