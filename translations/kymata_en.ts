@@ -1048,6 +1048,10 @@
         <source>Μετρημένη ταχύτητα: το μέτωπο είχε ήδη περάσει τους αισθητήρες· πατήστε «Νέος παλμός» για να μετρήσουν τον επόμενο· √(T/μ) = %1 m/s</source>
         <translation>Measured speed: the front had already passed the probes; press «New pulse» for them to time the next one; √(T/μ) = %1 m/s</translation>
     </message>
+    <message>
+        <source>Μόνο για ανάγνωση. Φαίνεται όταν η χορδή ξεπερνά τα ±25 cm: η κλίμακα του ύψους μεγαλώνει και η ένδειξη λέει γιατί.</source>
+        <translation>Read only. Shown when the string goes past ±25 cm: the height scale grows and this says why.</translation>
+    </message>
 </context>
 <context>
     <name>lab::ReferenceLine</name>

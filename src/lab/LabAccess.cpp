@@ -121,6 +121,13 @@ void LabScreen::describeForAccess()
                             "Down κατά 5 cm, Home το φέρνει στη γραμμή ηρεμίας. F6: περιγραφή της εικόνας."),
           nullptr,
           {}},
+         {"heightNotice",
+          {},
+          QT_TRANSLATE_NOOP("lab::LabScreen",
+                            "Μόνο για ανάγνωση. Φαίνεται όταν η χορδή ξεπερνά τα ±25 cm: η κλίμακα του ύψους "
+                            "μεγαλώνει και η ένδειξη λέει γιατί."),
+          nullptr,
+          {}},
          {"ruler", {}, QT_TRANSLATE_NOOP("lab::LabScreen", "Βέλη: 1 cm· με Shift: 1 mm."), nullptr, {}},
          {"referenceLine",
           {},

@@ -171,8 +171,8 @@ void StringView::paintEvent(QPaintEvent* /*event*/)
         painter.fillRect(rect(), background());
         paintScale(painter);
     } else {
-        // The background and the scale change only with the size: drawn
-        // once, then copied at every frame.
+        // The background and the scale change only with the size and the
+        // factor: drawn once, then copied at every frame.
         const double ratio = devicePixelRatioF();
         if (scale_.size() != size() * ratio || scale_.devicePixelRatio() != ratio || scaleFactor_ != factor_) {
             scaleFactor_ = factor_;
