@@ -188,8 +188,8 @@ void LabScreen::describeForAccess()
 
     ui::followLanguage(*this, [this] { describeRanges(); });
 
-    auto* picture = new ui::DescribedPicture(*this, [this] { return pictureState(); });
-    connect(timeBar_, &ui::TimeBar::moment, picture, &ui::DescribedPicture::tell);
+    picture_ = new ui::DescribedPicture(*this, [this] { return pictureState(); });
+    connect(timeBar_, &ui::TimeBar::moment, picture_, &ui::DescribedPicture::tell);
 }
 
 // The descriptions that give a range, with its numbers written as the

@@ -109,6 +109,7 @@ void LabScreen::buildControls()
     heightNotice_ = readout("heightNotice", QT_TRANSLATE_NOOP("lab::LabScreen", "Κλίμακα ύψους της χορδής"));
     heightNotice_->setFont(ui::plainSans(10));
     heightNotice_->setAutoFillBackground(true);
+    heightNotice_->setIndent(6);
     QPalette notice = heightNotice_->palette();
     notice.setColor(QPalette::Window, QColor(255, 236, 150));
     notice.setColor(QPalette::WindowText, QColor(150, 0, 0));

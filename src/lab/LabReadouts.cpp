@@ -10,6 +10,7 @@
 #include "lab/LabScreenKit.h"
 #include "lab/ModeTable.h"
 #include "lab/StringView.h"
+#include "ui/DescribedPicture.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
 
@@ -151,10 +152,13 @@ void LabScreen::showStopwatch(double now)
 // The view's factor, and a notice of why the string outgrew +-25 cm: the
 // oscillator at a mode's frequency without damping, or with too little,
 // or else (a tall pulse doubled at a free end, the hand) only that it did.
+// A screen reader is told the notice each time the scale grows as the run
+// plays.
 void LabScreen::showHeights(const Frame& frame)
 {
     const kymata::lab::LabSettings& s = run_->scheme().settings();
     const kymata::lab::HeightView heights = kymata::lab::heightViewOf(frame.reach, s);
+    const bool grew = heights.factor > view_->heightFactor() && playback_->playback().isPlaying();
     view_->setHeightFactor(heights.factor);
     if (heights.factor == 1) {
         showReadout(*heightNotice_, {});
@@ -178,6 +182,9 @@ void LabScreen::showHeights(const Frame& frame)
                         .arg(scale));
     } else {
         showReadout(*heightNotice_, tr("Η χορδή ξεπέρασε τα ±25 cm. Κλίμακα ύψους %1").arg(scale));
+    }
+    if (grew) {
+        picture_->tell(heightNotice_->text(), false);
     }
 }
 

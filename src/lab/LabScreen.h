@@ -46,6 +46,7 @@ class QTableWidget;
 class QValueAxis;
 
 namespace ui {
+class DescribedPicture;
 class Navigator;
 class PlaybackDriver;
 class TimeBar;
@@ -165,6 +166,7 @@ private:
     QWidget* timeBarRoom_ = nullptr;
     StringView* view_ = nullptr;
     QLabel* heightNotice_ = nullptr;
+    ui::DescribedPicture* picture_ = nullptr;
 
     QDoubleSpinBox* tension_ = nullptr;
     QDoubleSpinBox* density_ = nullptr;

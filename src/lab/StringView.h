@@ -50,6 +50,7 @@ public:
     // view, is shown in its top strip while the factor is above 1.
     void setHeightFactor(int factor);
     void holdNotice(QLabel& notice);
+    int heightFactor() const { return factor_; }
     // m either side of the rest line.
     double heightShown() const { return shownHeight * factor_; }
 

@@ -9,6 +9,7 @@
 #include "FindControl.h"
 #include "RecordingNavigator.h"
 #include "lab/StringView.h"
+#include "ui/Announcer.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/SaveCommands.h"
 #include "ui/TimeBar.h"
@@ -432,9 +433,12 @@ bool stringInView(lab::LabScreen& screen)
 // damping. A new run starts at +-25 cm again, without the notice.
 TEST_F(LabScreenTest, AnUndampedResonanceGrowsTheViewAndSaysWhy)
 {
+    QApplication::setActiveWindow(screen.get());
     control<QRadioButton>("driveOscillator").setChecked(true);
     control<QPushButton>("startButton").click();
     auto& notice = control<QLabel>("heightNotice");
+    auto* announcer = screen->findChild<ui::Announcer*>();
+    ASSERT_NE(announcer, nullptr);
     EXPECT_FALSE(notice.isVisible());
     EXPECT_EQ(screen->stringView().heightShown(), 0.25);
     int factor = 1;
@@ -450,6 +454,7 @@ TEST_F(LabScreenTest, AnUndampedResonanceGrowsTheViewAndSaysWhy)
     EXPECT_TRUE(notice.text().startsWith(QStringLiteral("Συντονισμός χωρίς απόσβεση (2ος τρόπος)")))
         << notice.text().toStdString();
     EXPECT_TRUE(notice.text().contains(QStringLiteral("×%1").arg(factor))) << notice.text().toStdString();
+    EXPECT_EQ(announcer->accessibleName(), notice.text()) << "a screen reader is told as the scale grows";
     EXPECT_FALSE(notice.geometry().intersects(
         QRect(screen->stringView().toPixels(0, 0.25).toPoint(), screen->stringView().toPixels(1, -0.25).toPoint())))
         << "the notice stands above the string's heights";
