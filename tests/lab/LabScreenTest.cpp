@@ -8,6 +8,7 @@
 #include "lab/LabScreen.h"
 #include "FindControl.h"
 #include "RecordingNavigator.h"
+#include "lab/LabTools.h"
 #include "lab/StringView.h"
 #include "ui/Announcer.h"
 #include "ui/PlaybackDriver.h"
@@ -462,11 +463,20 @@ TEST_F(LabScreenTest, AnUndampedResonanceGrowsTheViewAndSaysWhy)
     const QString spoken = QAccessible::queryAccessibleInterface(&notice)->text(QAccessible::Name);
     EXPECT_EQ(spoken, QStringLiteral("Κλίμακα ύψους της χορδής: ") + notice.text());
 
+    // The reference line reaches the heights shown, and comes back within
+    // +-25 cm with a new run.
+    lab::ReferenceLine& line = screen->stringView().referenceLine();
+    line.setLevel(0.5);
+    EXPECT_EQ(line.level(), 0.5);
+
     control<QRadioButton>("drivePulse").setChecked(true);
     control<QPushButton>("startButton").click();
     tick(200);
     EXPECT_EQ(screen->stringView().heightShown(), 0.25);
     EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(line.level(), 0.25);
+    EXPECT_TRUE(line.accessibleName().endsWith(QLocale().toString(25.0, 'f', 1) + QStringLiteral(" cm")))
+        << line.accessibleName().toStdString();
 }
 
 // With damping enough to hold the resonance inside +-25 cm (the second
