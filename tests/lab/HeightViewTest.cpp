@@ -103,6 +103,24 @@ TEST(HeightView, WithDampingTheStringSettlesAtTheTheorysHeight)
     }
 }
 
+// The oscillator 20 cm high between the first two modes of a fixed string
+// (1 Hz and 2 Hz) answers with no mode more than about its own height
+// (mode 1 at 1.5 Hz: (2 / pi) w^2 / (w^2 - w1^2) = 1.15 times): the string,
+// 20 cm at the drive, leaves the +-25 cm, and the view grows without
+// speaking of resonance. At 1.03 Hz mode 1 answers 11 times: resonance.
+TEST(HeightView, ResonanceIsNamedOnlyNearAMode)
+{
+    for (const auto& [frequency, named] : {std::pair{1.5, false}, std::pair{1.03, true}}) {
+        LabSettings s = drivenAtTheFirstMode(0.0);
+        s.frequency = frequency;
+        s.amplitude = 0.2;
+        LabRun run(s);
+        const kymata::lab::HeightView view = heightViewOf(run.frameAt(run.lastRow()).reach, s);
+        EXPECT_GE(view.factor, 2) << frequency;
+        EXPECT_EQ(view.resonance.has_value(), named) << frequency;
+    }
+}
+
 // Pulses, at every end and as tall as the drive allows: the view never
 // speaks of resonance. A 5 cm pulse stays inside +-25 cm; a 20 cm one,
 // doubled where a free end reflects it, outgrows them.
