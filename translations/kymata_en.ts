@@ -894,11 +894,11 @@
     </message>
     <message>
         <source>Έναρξη</source>
-        <translation>Start</translation>
+        <translation>Start timing</translation>
     </message>
     <message>
         <source>Διακοπή</source>
-        <translation>Stop</translation>
+        <translation>Stop timing</translation>
     </message>
     <message>
         <source>Μηδενισμός</source>

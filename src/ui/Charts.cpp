@@ -185,6 +185,9 @@ QChartView* newChartView(QChart* chart, const QString& accessibleName, QWidget* 
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(accessibleName);
     view->setFocusPolicy(Qt::StrongFocus);
+    // The view is the one Tab stop; the area it paints in is no part of its
+    // own to a screen reader, which would find it focusable and unnamed.
+    view->viewport()->setFocusPolicy(Qt::NoFocus);
     return view;
 }
 
