@@ -11,13 +11,13 @@
 #include "lab/StringView.h"
 #include "ui/Charts.h"
 #include "ui/Fonts.h"
+#include "ui/NumberBox.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -42,7 +41,7 @@ using kymata::lab::LabSettings;
 QDoubleSpinBox* decimalBox(const char* name, const kymata::lab::Range& range, double value, double step,
                            const QString& suffix)
 {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new ui::DecimalBox;
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(range.decimals);
     box->setRange(range.minimum, range.maximum);
@@ -90,7 +89,7 @@ QGroupBox* group(const char* name, const QString& title)
 
 QSpinBox* probeBox(const char* name)
 {
-    auto* box = new QSpinBox;
+    auto* box = new ui::WholeBox;
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(noProbe, kymata::lab::segmentsRange.maximum);
     box->setSpecialValueText(QStringLiteral("—"));
@@ -243,7 +242,7 @@ QGroupBox* LabScreen::buildSchemeGroup()
         "y<sub>j</sub><sup>n+1</sup> = [2y<sub>j</sub><sup>n</sup> − (1 − γΔt/2) y<sub>j</sub><sup>n−1</sup> + "
         "α²(y<sub>j+1</sub><sup>n</sup> − 2y<sub>j</sub><sup>n</sup> + y<sub>j−1</sub><sup>n</sup>)] / (1 + γΔt/2)"));
     courant_ = decimalBox("courant", kymata::lab::courantRange, LabSettings().courant, 0.01, {});
-    segments_ = new QSpinBox;
+    segments_ = new ui::WholeBox;
     segments_->setObjectName(QStringLiteral("segments"));
     segments_->setRange(kymata::lab::segmentsRange.minimum, kymata::lab::segmentsRange.maximum);
     segments_->setValue(LabSettings().segments);

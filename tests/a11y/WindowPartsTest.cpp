@@ -42,8 +42,8 @@ void walkBus(QAccessibleInterface& part, const QString& path, const std::functio
             const QObject* object = child->object();
             const QString className =
                 object != nullptr ? QString::fromLatin1(object->metaObject()->className()) : QStringLiteral("-");
-            walkBus(*child,
-                    path + QStringLiteral(" / %1 \"%2\"").arg(className, child->text(QAccessible::Name)), visit);
+            walkBus(*child, path + QStringLiteral(" / %1 \"%2\"").arg(className, child->text(QAccessible::Name)),
+                    visit);
         }
     }
 }
@@ -122,8 +122,8 @@ TEST_P(WindowParts, NoTwoButtonsOfAWindowShareAName)
             const QString caption = QString(button->text()).remove(QLatin1Char('&'));
             if (button->isVisible() && !caption.isEmpty()) {
                 const auto [first, isNew] = captions.emplace(caption, button);
-                EXPECT_TRUE(isNew) << "two buttons captioned \"" << caption.toStdString() << "\": "
-                                   << first->second->objectName().toStdString() << " and "
+                EXPECT_TRUE(isNew) << "two buttons captioned \"" << caption.toStdString()
+                                   << "\": " << first->second->objectName().toStdString() << " and "
                                    << button->objectName().toStdString();
             }
         }
@@ -141,7 +141,6 @@ TEST_P(WindowParts, NoTwoButtonsOfAWindowShareAName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowParts,
-                         ::testing::Values(LanguageCase{"Greek", "el"}, LanguageCase{"English", "en"}),
-                         CaseName{});
+                         ::testing::Values(LanguageCase{"Greek", "el"}, LanguageCase{"English", "en"}), CaseName{});
 
 } // namespace
