@@ -6,6 +6,7 @@
 #include "shell/GifExport.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
+#include "ui/Language.h"
 #include "ui/LessonAnimation.h"
 #include "ui/SafeSave.h"
 
@@ -14,8 +15,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace shell {
@@ -26,15 +30,11 @@ namespace {
 // the screens' layouts are designed in.
 constexpr int displayDotsPerInch = 96;
 
-// Brings the lesson to the state the request describes, as a user would:
-// opens its screen, sets its settings, starts its run and plays it to the
-// row asked for, held there, or to its end. False, with the problem said and
+// Plays the lesson's run, set and started, as the request asks: to the row
+// asked for, held there, or to its end. False, with the problem said and
 // nothing played, when the run never shows that row.
-bool prepareLesson(ui::Lesson& lesson, const ExportRequest& request, QString& problem)
+bool playRun(ui::Lesson& lesson, const ExportRequest& request, QString& problem)
 {
-    lesson.open();
-    lesson.applySettings(request.settings);
-    lesson.startRun();
     if (!request.row) {
         lesson.playToEnd();
         return true;
@@ -54,10 +54,38 @@ bool prepareLesson(ui::Lesson& lesson, const ExportRequest& request, QString& pr
     return true;
 }
 
-bool writeToStandardOutput(const QByteArray& bytes, std::FILE* out)
+// An output the lesson computes as it is written: one of the whole run, so
+// none when the run is held at a row; and its problem when it would be
+// larger than an export writes.
+std::optional<ui::StreamedOutput> streamedOutput(ui::Lesson& lesson, const ExportRequest& request, const QString& name,
+                                                 const QString& path, QString& problem)
 {
-    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out)
-               == static_cast<std::size_t>(bytes.size())
+    if (path.isEmpty() || request.row) {
+        return std::nullopt;
+    }
+    std::optional<ui::StreamedOutput> output = lesson.streamedOutput(name);
+    if (output && output->boundBytes > ui::largestStreamedOutput) {
+        const QLocale spoken(ui::currentLanguage());
+        problem = QCoreApplication::translate("shell::ExportCommand",
+                                              "το --%1 θα έγραφε έως %2 GB, πάνω από το όριο των %3 GB: %4")
+                      .arg(name, spoken.toString(static_cast<double>(output->boundBytes) / 1e9, 'f', 1),
+                           spoken.toString(ui::largestStreamedOutput / 1'000'000'000), output->smaller);
+    }
+    return output;
+}
+
+// A file's bytes made whole, handed over in one piece.
+ui::ByteWriter wholeBytes(const QByteArray& bytes)
+{
+    return [bytes](const ui::ByteSink& sink) { return sink(bytes); };
+}
+
+bool writeToStandardOutput(const ui::ByteWriter& write, std::FILE* out)
+{
+    return write([out](QByteArrayView piece) {
+               return std::fwrite(piece.data(), 1, static_cast<std::size_t>(piece.size()), out)
+                      == static_cast<std::size_t>(piece.size());
+           })
            && std::fflush(out) == 0;
 }
 
@@ -110,27 +138,59 @@ void chooseExportPlatform(const ExportRequest& request, const QString& configPat
     qunsetenv("QT_SCALE_FACTOR");
 }
 
+void provideRuntimeFolder(const QString& folder)
+{
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && !folder.isEmpty()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    }
+}
+
+void dropHeadlessNotices()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        static const QRegularExpression notice(QStringLiteral("^This plugin does not support \\w+\\(\\)$"));
+        if (type == QtWarningMsg && notice.match(message).hasMatch()) {
+            return;
+        }
+        qt_message_output(type, context, message);
+    });
+}
+
 int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
 {
     const QString where = QStringLiteral("kymata export ") + request.lesson;
+    const auto fail = [&where, err](int status, const QString& problem) {
+        std::fprintf(err, "%s: %s\n", qPrintable(where), qPrintable(problem));
+        return status;
+    };
     // A lesson's messages (the elliptic sweep count) are not shown: there is
     // no window.
     Program program([](QWidget*, const QString&) {});
     ui::Lesson& lesson = program.lesson(request.lesson);
+    lesson.open();
+    lesson.applySettings(request.settings);
+
+    // An output computed as it is written is checked before the run starts.
     QString problem;
-    if (!prepareLesson(lesson, request, problem)) {
-        std::fprintf(err, "%s: %s\n", qPrintable(where), qPrintable(problem));
-        return 2;
+    const std::optional<ui::StreamedOutput> csvStream =
+        streamedOutput(lesson, request, QStringLiteral("csv"), request.csvPath, problem);
+    if (!problem.isEmpty()) {
+        return fail(2, problem);
+    }
+    lesson.startRun();
+    if (!playRun(lesson, request, problem)) {
+        return fail(2, problem);
     }
 
-    // Everything is made before anything is written.
+    // The outputs made whole are made before anything is written.
     const ui::SaveOffer offer = lesson.saveOffer();
-    const QByteArray csv = request.csvPath.isEmpty() ? QByteArray() : offer.data();
     const QImage picture = offer.picture();
     const QByteArray png = request.pngPath.isEmpty() ? QByteArray() : ui::pngBytes(picture);
     const QByteArray svg = request.svgPath.isEmpty()
                                ? QByteArray()
                                : ui::svgBytes(picture.deviceIndependentSize().toSize(), offer.fileStem, offer.drawing);
+    const ui::ByteWriter csv =
+        csvStream ? csvStream->write : wholeBytes(request.csvPath.isEmpty() ? QByteArray() : offer.data());
 
     // The GIF last, as it holds the run at each of its frames in turn; a
     // range the run does not show stops the export before anything is
@@ -140,38 +200,31 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
         const auto made =
             runGif(lesson, request.gif, static_cast<int>(picture.deviceIndependentSize().width()), problem);
         if (!made) {
-            std::fprintf(err, "%s: %s\n", qPrintable(where), qPrintable(problem));
-            return 2;
+            return fail(2, problem);
         }
         if (made->isEmpty()) {
-            std::fprintf(err, "%s: %s\n", qPrintable(where),
-                         qPrintable(QCoreApplication::translate("shell::ExportCommand",
-                                                                "το GIF δεν μπόρεσε να κωδικοποιηθεί, δεν γράφτηκε "
-                                                                "τίποτα")));
-            return 1;
+            return fail(1, QCoreApplication::translate("shell::ExportCommand",
+                                                       "το GIF δεν μπόρεσε να κωδικοποιηθεί, δεν γράφτηκε τίποτα"));
         }
         gif = *made;
     }
 
     struct Output {
         const QString& path;
-        const QByteArray& bytes;
+        ui::ByteWriter write;
     };
-    for (const Output& output : {Output{request.csvPath, csv}, Output{request.pngPath, png},
-                                 Output{request.svgPath, svg}, Output{request.gif.path, gif}}) {
+    for (const Output& output : {Output{request.csvPath, csv}, Output{request.pngPath, wholeBytes(png)},
+                                 Output{request.svgPath, wholeBytes(svg)}, Output{request.gif.path, wholeBytes(gif)}}) {
         if (output.path.isEmpty()) {
             continue;
         }
         if (output.path == QLatin1String("-")) {
-            if (!writeToStandardOutput(output.bytes, out)) {
-                std::fprintf(err, "%s: %s\n", qPrintable(where),
-                             qPrintable(QCoreApplication::translate("shell::ExportCommand",
-                                                                    "δεν μπορεί να γραφτεί στην τυπική έξοδο")));
-                return 1;
+            if (!writeToStandardOutput(output.write, out)) {
+                return fail(
+                    1, QCoreApplication::translate("shell::ExportCommand", "δεν μπορεί να γραφτεί στην τυπική έξοδο"));
             }
-        } else if (const auto error = ui::writeFileSafely(output.path, output.bytes)) {
-            std::fprintf(err, "%s: %s\n", qPrintable(where), qPrintable(*error));
-            return 1;
+        } else if (const auto error = ui::writeFileSafely(output.path, output.write)) {
+            return fail(1, *error);
         }
     }
     return 0;
