@@ -20,7 +20,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -54,24 +58,15 @@ bool playRun(ui::Lesson& lesson, const ExportRequest& request, QString& problem)
     return true;
 }
 
-// An output the lesson computes as it is written: one of the whole run, so
-// none when the run is held at a row; and its problem when it would be
-// larger than an export writes.
-std::optional<ui::StreamedOutput> streamedOutput(ui::Lesson& lesson, const ExportRequest& request, const QString& name,
-                                                 const QString& path, QString& problem)
+// Why an output computed as it is written is refused: larger than an
+// export writes, with the lesson's way to a smaller one.
+QString tooLarge(const QString& name, const ui::StreamedOutput& output)
 {
-    if (path.isEmpty() || request.row) {
-        return std::nullopt;
-    }
-    std::optional<ui::StreamedOutput> output = lesson.streamedOutput(name);
-    if (output && output->boundBytes > ui::largestStreamedOutput) {
-        const QLocale spoken(ui::currentLanguage());
-        problem = QCoreApplication::translate("shell::ExportCommand",
-                                              "το --%1 θα έγραφε έως %2 GB, πάνω από το όριο των %3 GB: %4")
-                      .arg(name, spoken.toString(static_cast<double>(output->boundBytes) / 1e9, 'f', 1),
-                           spoken.toString(ui::largestStreamedOutput / 1'000'000'000), output->smaller);
-    }
-    return output;
+    const QLocale spoken(ui::currentLanguage());
+    return QCoreApplication::translate("shell::ExportCommand",
+                                       "το --%1 θα έγραφε έως %2 GB, πάνω από το όριο των %3 GB: %4")
+        .arg(name, spoken.toString(static_cast<double>(output.boundBytes) / 1e9, 'f', 1),
+             spoken.toString(ui::largestStreamedOutput / 1'000'000'000), output.smaller);
 }
 
 // A file's bytes made whole, handed over in one piece.
@@ -170,32 +165,47 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
     lesson.open();
     lesson.applySettings(request.settings);
 
-    // An output computed as it is written is checked before the run starts.
-    QString problem;
-    const std::optional<ui::StreamedOutput> csvStream =
-        streamedOutput(lesson, request, QStringLiteral("csv"), request.csvPath, problem);
-    if (!problem.isEmpty()) {
-        return fail(2, problem);
+    // The files asked for, by their options' names. An output the lesson
+    // computes as it is written is one of the whole run, so none when the
+    // run is held at a row; it is checked before the run starts.
+    const std::vector<std::pair<QString, QString>> asked{{QStringLiteral("csv"), request.csvPath},
+                                                         {QStringLiteral("png"), request.pngPath},
+                                                         {QStringLiteral("svg"), request.svgPath},
+                                                         {QStringLiteral("gif"), request.gif.path}};
+    std::map<QString, ui::ByteWriter> writers;
+    for (const auto& [name, path] : asked) {
+        const std::optional<ui::StreamedOutput> streamed =
+            path.isEmpty() || request.row ? std::nullopt : lesson.streamedOutput(name);
+        if (streamed && streamed->boundBytes > ui::largestStreamedOutput) {
+            return fail(2, tooLarge(name, *streamed));
+        }
+        if (streamed) {
+            writers.emplace(name, streamed->write);
+        }
     }
+    QString problem;
     lesson.startRun();
     if (!playRun(lesson, request, problem)) {
         return fail(2, problem);
     }
 
-    // The outputs made whole are made before anything is written.
+    // The other outputs are made whole before anything is written.
     const ui::SaveOffer offer = lesson.saveOffer();
     const QImage picture = offer.picture();
-    const QByteArray png = request.pngPath.isEmpty() ? QByteArray() : ui::pngBytes(picture);
-    const QByteArray svg = request.svgPath.isEmpty()
-                               ? QByteArray()
-                               : ui::svgBytes(picture.deviceIndependentSize().toSize(), offer.fileStem, offer.drawing);
-    const ui::ByteWriter csv =
-        csvStream ? csvStream->write : wholeBytes(request.csvPath.isEmpty() ? QByteArray() : offer.data());
+    const auto make = [&writers](const QString& name, const QString& path, const std::function<QByteArray()>& bytes) {
+        if (!path.isEmpty() && !writers.contains(name)) {
+            writers.emplace(name, wholeBytes(bytes()));
+        }
+    };
+    make(QStringLiteral("csv"), request.csvPath, offer.data);
+    make(QStringLiteral("png"), request.pngPath, [&picture] { return ui::pngBytes(picture); });
+    make(QStringLiteral("svg"), request.svgPath, [&picture, &offer] {
+        return ui::svgBytes(picture.deviceIndependentSize().toSize(), offer.fileStem, offer.drawing);
+    });
 
     // The GIF last, as it holds the run at each of its frames in turn; a
     // range the run does not show stops the export before anything is
     // written.
-    QByteArray gif;
     if (!request.gif.path.isEmpty()) {
         const auto made =
             runGif(lesson, request.gif, static_cast<int>(picture.deviceIndependentSize().width()), problem);
@@ -206,24 +216,20 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
             return fail(1, QCoreApplication::translate("shell::ExportCommand",
                                                        "το GIF δεν μπόρεσε να κωδικοποιηθεί, δεν γράφτηκε τίποτα"));
         }
-        gif = *made;
+        make(QStringLiteral("gif"), request.gif.path, [&made] { return *made; });
     }
 
-    struct Output {
-        const QString& path;
-        ui::ByteWriter write;
-    };
-    for (const Output& output : {Output{request.csvPath, csv}, Output{request.pngPath, wholeBytes(png)},
-                                 Output{request.svgPath, wholeBytes(svg)}, Output{request.gif.path, wholeBytes(gif)}}) {
-        if (output.path.isEmpty()) {
+    for (const auto& [name, path] : asked) {
+        if (path.isEmpty()) {
             continue;
         }
-        if (output.path == QLatin1String("-")) {
-            if (!writeToStandardOutput(output.write, out)) {
+        const ui::ByteWriter& write = writers.at(name);
+        if (path == QLatin1String("-")) {
+            if (!writeToStandardOutput(write, out)) {
                 return fail(
                     1, QCoreApplication::translate("shell::ExportCommand", "δεν μπορεί να γραφτεί στην τυπική έξοδο"));
             }
-        } else if (const auto error = ui::writeFileSafely(output.path, output.write)) {
+        } else if (const auto error = ui::writeFileSafely(path, write)) {
             return fail(1, *error);
         }
     }
