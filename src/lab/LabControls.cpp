@@ -10,6 +10,7 @@
 #include "lab/ModeTable.h"
 #include "lab/StringView.h"
 #include "ui/Charts.h"
+#include "ui/Fonts.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
 
@@ -105,6 +106,15 @@ void LabScreen::buildControls()
     playback_ = new ui::PlaybackDriver(QStringLiteral("labTimer"), this, [this](int row) { showRow(row); });
     playback_->onJump([this](int row) { showJump(row); });
     view_ = new StringView(this);
+    heightNotice_ = readout("heightNotice", QT_TRANSLATE_NOOP("lab::LabScreen", "Κλίμακα ύψους της χορδής"));
+    heightNotice_->setFont(ui::plainSans(10));
+    heightNotice_->setAutoFillBackground(true);
+    heightNotice_->setIndent(6);
+    QPalette notice = heightNotice_->palette();
+    notice.setColor(QPalette::Window, QColor(255, 236, 150));
+    notice.setColor(QPalette::WindowText, QColor(150, 0, 0));
+    heightNotice_->setPalette(notice);
+    view_->holdNotice(*heightNotice_);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 6, 8, 0);
