@@ -8,6 +8,7 @@
 #include "ui/MessageBox.h"
 #include "ui/Navigator.h"
 #include "ui/SaveCommands.h"
+#include "ui/WindowFit.h"
 
 #include <QString>
 #include <QWidget>
@@ -65,6 +66,8 @@ public:
     void endProgram() override;
 
 private:
+    // Every window of the program, however it is opened, fits its screen.
+    ui::WindowFitting windowFitting_;
     kymata::ProgramState state_;
     ui::MessageBox messageBox_;
     ui::SaveServices saveServices_;
