@@ -38,8 +38,9 @@ public:
 
     // Shows the first lesson's screen (the wave screen) at its design size.
     void start();
-    // Starts at the screen of that lesson, opened as its button on another
-    // screen opens it; the first lesson's, or an empty id, as start() does.
+    // Starts at the screen of that lesson, opened for a prepared class
+    // (ui::Lesson::openPrepared); the first lesson's, or an empty id, as
+    // start() does.
     void startAt(const QString& id);
 
     // Opens a lesson file as "Άνοιγμα μαθήματος…" does: its screen in front
