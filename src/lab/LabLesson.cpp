@@ -141,6 +141,7 @@ void LabLesson::holdFrame(int row)
 void LabLesson::open()
 {
     if (!screen_->isVisible()) {
+        screen_->arrangeFor(ui::availableClientSize(*screen_).width());
         ui::fillAvailableArea(*screen_);
     }
     screen_->show();

@@ -64,6 +64,11 @@ QMargins windowFrame(const QWidget& window)
     return {};
 }
 
+QSize availableClientSize(const QWidget& window)
+{
+    return availableArea(window).size().shrunkBy(windowFrame(window));
+}
+
 QRect outerGeometry(const QWidget& window)
 {
     return window.geometry().marginsAdded(windowFrame(window));

@@ -25,6 +25,10 @@ QRect availableArea(const QWidget& window);
 // if it had no frame and reach past the bottom of the screen.
 QMargins windowFrame(const QWidget& window);
 
+// The size of the window's client area when, frame included, it covers
+// the available area.
+QSize availableClientSize(const QWidget& window);
+
 // The window's rectangle with its frame, and the window placed and sized
 // by it: what the window manager draws, whether the window is on the
 // screen yet or not.
