@@ -96,6 +96,9 @@ void fillAvailableArea(QWidget& window)
 
 void fitToAvailableArea(QWidget& window)
 {
+    if ((window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)) != 0) {
+        return;
+    }
     const QRect area = availableArea(window);
     const QMargins frame = windowFrame(window);
     const QRect outer = window.geometry().marginsAdded(frame);

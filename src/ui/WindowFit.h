@@ -42,8 +42,9 @@ void fillAvailableArea(QWidget& window);
 
 // Keeps the window, frame included, within the available area: a window
 // larger than the area shrinks to it, and one that reaches past an edge
-// moves back in. A window that lies within it is left as it is, and one
-// the program never placed is left where the window manager places it.
+// moves back in. A window that lies within it is left as it is, one the
+// program never placed is left where the window manager places it, and one
+// full screen, maximized or minimized is left to the window manager.
 void fitToAvailableArea(QWidget& window);
 
 // Fits every window of the application to its available area each time

@@ -97,4 +97,16 @@ TEST(FitToAvailableArea, AWindowNeverPlacedShrinksAndIsLeftWhereTheWindowManager
     EXPECT_FALSE(window.testAttribute(Qt::WA_Moved));
 }
 
+// Full screen covers the panels too, as the user asked.
+TEST(FitToAvailableArea, AFullScreenWindowIsLeftAsTheWindowManagerMakesIt)
+{
+    ui::WindowFitting fitting;
+    QWidget window;
+    window.showFullScreen();
+    const QRect full = window.frameGeometry();
+    ui::fitToAvailableArea(window);
+    EXPECT_EQ(window.frameGeometry(), full);
+    EXPECT_TRUE(window.isFullScreen());
+}
+
 } // namespace
