@@ -8,6 +8,7 @@
 #include "ui/MessageBox.h"
 #include "ui/Navigator.h"
 #include "ui/SaveCommands.h"
+#include "ui/WindowFit.h"
 
 #include <QString>
 #include <QWidget>
@@ -37,8 +38,9 @@ public:
 
     // Shows the first lesson's screen (the wave screen) at its design size.
     void start();
-    // Starts at the screen of that lesson, opened as its button on another
-    // screen opens it; the first lesson's, or an empty id, as start() does.
+    // Starts at the screen of that lesson, opened for a prepared class
+    // (ui::Lesson::openPrepared); the first lesson's, or an empty id, as
+    // start() does.
     void startAt(const QString& id);
 
     // Opens a lesson file as "Άνοιγμα μαθήματος…" does: its screen in front
@@ -65,6 +67,8 @@ public:
     void endProgram() override;
 
 private:
+    // Every window of the program, however it is opened, fits its screen.
+    ui::WindowFitting windowFitting_;
     kymata::ProgramState state_;
     ui::MessageBox messageBox_;
     ui::SaveServices saveServices_;

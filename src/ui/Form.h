@@ -50,10 +50,12 @@ public:
     // Makes the form visible and brings it to the front, without waiting.
     void showInFront();
 
-    // Sizes the window to the whole screen at its top-left corner.
+    // Sizes the window, frame included, to the screen at its top-left
+    // corner: to the available area of the screen (ui::fillAvailableArea).
     void fillScreen();
 
-    // Size of the screen the form is on, in twips.
+    // Size of the screen the form is on, in twips: of its available area,
+    // the part that the desktop's panels leave to windows.
     int screenWidthTwips() const;
     int screenHeightTwips() const;
 
@@ -104,8 +106,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Width and height the window's frame adds to its client area.
-    QSize frameExtra() const;
     // An opaque line drawn again exactly over itself changes no pixel, so it
     // is neither painted nor repainted while nothing has been drawn across
     // it since: a screen that draws the same reference lines at every tick
