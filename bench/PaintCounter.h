@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "AccessEvents.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -36,6 +38,19 @@ inline bool showExposed(QWidget& window, int timeoutMs = 5000)
 inline void paintPendingUpdates(QWidget& widget)
 {
     QCoreApplication::sendPostedEvents(widget.window(), QEvent::UpdateRequest);
+}
+
+// Reports what the toolkit handed a listening screen reader during the
+// benchmark, per iteration: every accessibility event, the changes of an
+// accessible description, and the announcements.
+inline void reportAccessEvents(benchmark::State& bench)
+{
+    const auto perIteration = [&](std::size_t count) {
+        return static_cast<double>(count) / static_cast<double>(bench.iterations());
+    };
+    bench.counters["access_events"] = perIteration(AccessEvents::count());
+    bench.counters["descriptions"] = perIteration(AccessEvents::ofType(QAccessible::DescriptionChanged).size());
+    bench.counters["announcements"] = perIteration(static_cast<std::size_t>(AccessEvents::announcements().size()));
 }
 
 // Counts the paint events a widget receives while the counter lives, so that

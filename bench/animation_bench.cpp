@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CpuTime.h"
 #include "PaintCounter.h"
 #include "core/AnimationPlan.h"
 #include "shell/Program.h"
@@ -9,18 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
-
-// CPU time of the whole process, all its threads, in milliseconds: on a
-// loaded machine the wall time says more of the load than of the work.
-double processCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // The whole wave run, its 250 frames, as an animated GIF 800 pixels wide of
 // the whole screen at 1280 x 800, through the lesson as "Αποθήκευση
@@ -42,11 +32,11 @@ void BM_WaveRunAsGif800(benchmark::State& bench)
     const kymata::AnimationPlan plan = kymata::planAnimation(lesson.runFrames().value().rows, 40.0);
     const auto frames = ui::lessonFrames(lesson, ui::AnimationView::WholeScreen);
     QByteArray gif;
-    const double cpuBefore = processCpuMs();
+    const double cpuBefore = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : bench) {
         gif = ui::makeAnimation(plan, 800, frames);
     }
-    bench.counters["process_cpu_ms"] = (processCpuMs() - cpuBefore) / static_cast<double>(bench.iterations());
+    bench.counters["process_cpu_ms"] = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / static_cast<double>(bench.iterations());
     bench.counters["frames"] = static_cast<double>(plan.rows.size());
     bench.counters["bytes"] = static_cast<double>(gif.size());
 }

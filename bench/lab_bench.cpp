@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BenchNavigator.h"
+#include "CpuTime.h"
 #include "PaintCounter.h"
 #include "lab/History.h"
 #include "lab/LabRun.h"
@@ -10,6 +11,7 @@
 #include "ui/PlaybackDriver.h"
 #include "ui/Timer.h"
 
+#include <QImage>
 #include <QSpinBox>
 
 #include <benchmark/benchmark.h>
@@ -43,23 +45,38 @@ LabSettings fastest(double courant)
 }
 
 // The numerics of one display frame alone: 16 ms of simulated time and the
-// frame the history keeps of it.
+// frame the history keeps of it. With after_painting, each frame's steps
+// follow a fill of a small picture, as they follow the repaint in the
+// program: the toolkit's fill leaves the wide registers' upper halves in
+// use, which the steps must not pay for.
 void BM_LabFrameSteps(benchmark::State& bench)
 {
     LabRun run(fastest(static_cast<double>(bench.range(0)) / 100));
+    const bool afterPainting = bench.range(1) != 0;
+    QImage picture(64, 64, QImage::Format_RGB32);
     int row = 0;
     for (auto _ : bench) {
+        if (afterPainting) {
+            picture.fill(Qt::white);
+        }
         row += LabRun::rowsPerFrame;
         benchmark::DoNotOptimize(run.frameAt(row).state.now.data());
     }
     bench.counters["steps"] = static_cast<double>(run.scheme().state().step) / static_cast<double>(bench.iterations());
 }
-BENCHMARK(BM_LabFrameSteps)->ArgName("courant_percent")->Arg(100)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabFrameSteps)
+    ->ArgNames({"courant_percent", "after_painting"})
+    ->Args({100, 0})
+    ->Args({10, 0})
+    ->Args({10, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // One display frame of the laboratory on a 1920 x 1080 window that the
 // platform has exposed: all of the frame's steps, then its repaint (the
 // string, the read-outs, the time bar and, ten times a second, the probes'
 // chart). At x2 two frames fall in one display refresh: both are measured.
+// The counters split the main thread's CPU time of a display refresh between
+// the ticks (the steps and the read-outs) and the repaint.
 void BM_LabFrameWithRepaint(benchmark::State& bench)
 {
     const double courant = static_cast<double>(bench.range(0)) / 100;
@@ -79,13 +96,22 @@ void BM_LabFrameWithRepaint(benchmark::State& bench)
     screen.repaint();
     const PaintCounter paints(screen.stringView());
     const std::clock_t cpuStart = std::clock();
+    double tickMs = 0.0;
+    double repaintMs = 0.0;
     for (auto _ : bench) {
+        const double before = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         for (int k = 0; k < framesPerRefresh; ++k) {
             screen.playback().tick();
         }
+        const double ticked = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         paintPendingUpdates(screen);
+        tickMs += ticked - before;
+        repaintMs += cpuMs(CLOCK_THREAD_CPUTIME_ID) - ticked;
     }
     paints.requirePainted(bench);
+    const auto iterations = static_cast<double>(bench.iterations());
+    bench.counters["tick_cpu_us"] = 1000.0 * tickMs / iterations;
+    bench.counters["repaint_cpu_us"] = 1000.0 * repaintMs / iterations;
     // The program's share of one core while it animates: its CPU time, all
     // threads, over the display time it filled, 1/60 s an iteration.
     const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -94,9 +95,14 @@ BENCHMARK(BM_ReflectionChartPoints)->Unit(benchmark::kMillisecond);
 // One tick of the pulse animation on a 1920 x 1080 screen, with its 100
 // reference lines, and the repaint that follows it in the event loop, in a
 // window the platform has exposed: what the tick changed is painted, as
-// when the program runs.
+// when the program runs. With screen_reader, accessibility is on, as a
+// screen reader switches it on, and the counters give what each tick sends it.
 void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
 {
+    std::optional<AccessEvents> listening;
+    if (bench.range(0) != 0) {
+        listening.emplace();
+    }
     auto state = std::make_unique<ProgramState>();
     state->lastNode = 54;
     state->dt = 0.6;
@@ -122,7 +128,10 @@ void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
         QCoreApplication::processEvents();
     }
     paints.requirePainted(bench);
+    if (listening) {
+        reportAccessEvents(bench);
+    }
 }
-BENCHMARK(BM_TwoMediaTickWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoMediaTickWithRepaint)->ArgName("screen_reader")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -49,8 +50,14 @@ BENCHMARK(BM_CheckRecentStepsAtFrame250)->Unit(benchmark::kMicrosecond);
 // what the change touched (the moved beads' old and new places, the
 // read-out and the time bar), on a 1920 x 1080 window that the platform has
 // exposed. The run's timer is stopped: the benchmark drives every change.
-void measureWithRepaint(benchmark::State& bench, const std::function<void(wave::WaveScreen&)>& change)
+// With a screen reader listening, the counters give what each change sends it.
+void measureWithRepaint(benchmark::State& bench, const std::function<void(wave::WaveScreen&)>& change,
+                        bool screenReader = false)
 {
+    std::optional<AccessEvents> listening;
+    if (screenReader) {
+        listening.emplace();
+    }
     auto state = std::make_unique<ProgramState>();
     BenchNavigator navigator;
     wave::WaveScreen screen(*state, navigator);
@@ -69,20 +76,27 @@ void measureWithRepaint(benchmark::State& bench, const std::function<void(wave::
         paintPendingUpdates(screen);
     }
     paints.requirePainted(bench);
+    if (listening) {
+        reportAccessEvents(bench);
+    }
 }
 
-// One tick of the animation, starting the run again at its end.
+// One tick of the animation, starting the run again at its end, with and
+// without a screen reader listening.
 void BM_WaveTickWithRepaint(benchmark::State& bench)
 {
-    measureWithRepaint(bench, [](wave::WaveScreen& screen) {
-        if (!screen.runPlayback().isPlaying()) {
-            screen.runDriver().resume();
-            screen.runTimer().setEnabled(false);
-        }
-        screen.showNextFrame();
-    });
+    measureWithRepaint(
+        bench,
+        [](wave::WaveScreen& screen) {
+            if (!screen.runPlayback().isPlaying()) {
+                screen.runDriver().resume();
+                screen.runTimer().setEnabled(false);
+            }
+            screen.showNextFrame();
+        },
+        bench.range(0) != 0);
 }
-BENCHMARK(BM_WaveTickWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaveTickWithRepaint)->ArgName("screen_reader")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A scrub of the time bar to a row anywhere in the run, 173 rows from the
 // last one so that every bead moves.

@@ -3,6 +3,8 @@
 
 #include "lab/StringScheme.h"
 
+#include "core/WideRegisters.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -136,6 +138,8 @@ bool StringScheme::advanceTo(double t)
 
 bool StringScheme::advance(std::int64_t steps)
 {
+    // A frame's steps follow its painting on the same thread.
+    releaseWideRegisters();
     for (std::int64_t k = 0; k < steps; ++k) {
         if (!step()) {
             return false;

@@ -7,6 +7,7 @@
 #include "ui/Charts.h"
 #include "ui/Fonts.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -64,10 +65,13 @@ StringView::StringView(QWidget* parent)
     referenceLine_->hide();
 }
 
+// Only the strip the string left and the one it takes now are painted
+// again: the rest of the view is as it was.
 void StringView::showString(std::span<const double> y)
 {
+    const QRect before = stringBand();
     y_.assign(y.begin(), y.end());
-    update();
+    update(before.united(stringBand()));
 }
 
 void StringView::setProbes(std::optional<int> first, std::optional<int> second)
@@ -212,14 +216,18 @@ void StringView::paintScale(QPainter& painter) const
     painter.drawLine(toPixels(1, -0.03) + QPointF(8, 0), toPixels(1, 0.03) + QPointF(8, 0));
 }
 
+double StringView::beadDiameter(int segments) const
+{
+    return std::clamp(pixelsPerMetreX() / segments * 0.9, smallestBead, largestBead);
+}
+
 void StringView::paintBeads(QPainter& painter) const
 {
     const int segments = static_cast<int>(y_.size()) - 1;
     if (segments < 1) {
         return;
     }
-    const double spacing = pixelsPerMetreX() / segments;
-    const double diameter = std::clamp(spacing * 0.9, smallestBead, largestBead);
+    const double diameter = beadDiameter(segments);
     const double top = verticalMargin() - diameter;
     const double bottom = height() - verticalMargin() + diameter;
     auto place = [&](int j) {
@@ -271,6 +279,23 @@ void StringView::paintBeads(QPainter& painter) const
             painter.drawText(p + QPointF(-4, -largestBead - 4), QString::number(k + 1));
         }
     }
+}
+
+// The strip across the view that holds everything paintBeads draws: from
+// the highest to the lowest bead, with room for a bead, a probe's ring and,
+// above the ring, the probe's number.
+QRect StringView::stringBand() const
+{
+    const int segments = static_cast<int>(y_.size()) - 1;
+    if (segments < 1) {
+        return {};
+    }
+    const auto [lowest, highest] = std::minmax_element(y_.begin(), y_.end());
+    const double diameter = beadDiameter(segments);
+    const double top = std::max(toPixels(0, *highest).y(), verticalMargin() - diameter);
+    const double bottom = std::min(toPixels(0, *lowest).y(), height() - verticalMargin() + diameter);
+    const double reach = largestBead + 4 + QFontMetricsF(ui::plainSans(9), this).ascent() + 2;
+    return QRectF(0, top - reach, width(), bottom - top + 2 * reach).toAlignedRect().intersected(rect());
 }
 
 const QPixmap& StringView::beadSprite(double diameter, double pixelRatio) const

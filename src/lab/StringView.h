@@ -84,6 +84,8 @@ private:
     int nodeAt(double pixelX) const;
     void paintScale(QPainter& painter) const;
     void paintBeads(QPainter& painter) const;
+    double beadDiameter(int segments) const;
+    QRect stringBand() const;
     int verticalMargin() const;
     void placeNotice();
     // One bead, antialiased, for the given diameter and device pixel ratio.

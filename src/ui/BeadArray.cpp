@@ -105,9 +105,16 @@ QRectF BeadArray::pixelRect(int i) const
 
 void BeadArray::changed(int i, const QRectF& before)
 {
-    // Repaint only the bead's old and new places (plus its outline's width).
-    form_.update(before.adjusted(-1, -1, 1, 1).toAlignedRect());
-    form_.update(pixelRect(i).adjusted(-1, -1, 1, 1).toAlignedRect());
+    // Repaint only the bead's old and new places (plus its outline's width):
+    // one rectangle round both when they overlap, as after most ticks.
+    const QRect old = before.adjusted(-1, -1, 1, 1).toAlignedRect();
+    const QRect now = pixelRect(i).adjusted(-1, -1, 1, 1).toAlignedRect();
+    if (old.intersects(now)) {
+        form_.update(old.united(now));
+    } else {
+        form_.update(old);
+        form_.update(now);
+    }
 }
 
 void BeadArray::paint(QPainter& painter, const QRegion& visible) const

@@ -66,6 +66,9 @@ public:
         return found;
     }
 
+    // How many events were sent so far.
+    static std::size_t count() { return sent().size(); }
+
     static void clear() { sent().clear(); }
 
 private:

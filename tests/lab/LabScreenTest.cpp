@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSvgGenerator>
@@ -302,6 +303,45 @@ TEST_F(LabScreenTest, SavesThePictureAndTheHistory)
         offer.drawing(painter);
     }
     EXPECT_TRUE(svg.contains("<ellipse") || svg.contains("<path")) << svg.left(200).toStdString();
+}
+
+// Each frame paints again only the strip the string moved in: what the
+// window shows after a run of frames, the pulse going out and back with the
+// probes, the tools and the focus frame over it, is exactly the view painted
+// whole.
+TEST_F(LabScreenTest, FramesPaintedInStripsShowTheWholeViewAsItIs)
+{
+    for (const kymata::lab::RightEnd end : {kymata::lab::RightEnd::Fixed, kymata::lab::RightEnd::Free}) {
+        kymata::lab::LabSettings settings = screen->settings();
+        settings.end = end;
+        settings.amplitude = 0.2;
+        screen->applySettings(settings);
+        control<QSpinBox>("probe1").setValue(20);
+        control<QSpinBox>("probe2").setValue(60);
+        control<QCheckBox>("rulerShown").setChecked(true);
+        control<QCheckBox>("referenceShown").setChecked(true);
+        control<QPushButton>("startButton").click();
+        screen->playback().timer().setEnabled(false);
+        screen->activateWindow();
+        screen->stringView().setFocus();
+        QApplication::processEvents();
+        lab::StringView& view = screen->stringView();
+        for (int frame = 1; frame <= 150; ++frame) {
+            tick(1);
+            QCoreApplication::sendPostedEvents(screen.get(), QEvent::UpdateRequest);
+            if (frame % 30 != 0) {
+                continue;
+            }
+            const QRect place(view.mapTo(screen.get(), QPoint(0, 0)), view.size());
+            const QImage shown = screen->screen()
+                                     ->grabWindow(screen->winId(), place.x(), place.y(), place.width(), place.height())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(shown.size(), whole.size());
+            EXPECT_TRUE(shown == whole) << "frame " << frame << ", end " << static_cast<int>(end);
+        }
+    }
 }
 
 // The picture's description follows the frame on screen.
