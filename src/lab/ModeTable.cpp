@@ -7,17 +7,12 @@
 #include <numbers>
 
 namespace kymata::lab {
-namespace {
 
-// The mode's wave number times dx: theta = n pi / N for a fixed end,
-// (2 n - 1) pi / (2 N) for a free one.
 double phasePerSegment(const Grid& grid, RightEnd end, int n)
 {
     const double pi = std::numbers::pi;
     return end == RightEnd::Free ? (2 * n - 1) * pi / (2 * grid.segments) : n * pi / grid.segments;
 }
-
-} // namespace
 
 std::vector<ModeFrequency> modeTable(const Grid& grid, RightEnd end)
 {
