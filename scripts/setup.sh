@@ -32,6 +32,10 @@ KYMATA_PACKAGES=(
   locales
   # The licence lint of the source tree.
   reuse
+  # The laboratory's string is heard through Qt Multimedia; the sound test
+  # plays it into a PulseAudio daemon of its own (a null sink) and records
+  # the sink's monitor with parec.
+  qt6-multimedia-dev pulseaudio pulseaudio-utils
 )
 
 kymata_install_packages() {

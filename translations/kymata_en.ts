@@ -397,6 +397,10 @@
             <numerusform>And %n more pulses.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Νύξη: η χορδή αφέθηκε από ύψος %1 στο %2 του μήκους της.</source>
+        <translation>Pluck: the string was released from a height of %1 at %2 of its length.</translation>
+    </message>
 </context>
 <context>
     <name>kymata::twomedia::PictureDescription</name>
@@ -1024,6 +1028,93 @@
         <source>α = cΔt/Δx, από %1 έως %2. Στο 1 το σχήμα είναι ακριβές· κάτω από 1 ο παλμός απλώνει· πάνω από 1 είναι ασταθές. Η αλλαγή ξεκινά νέα εκτέλεση.</source>
         <translation>α = cΔt/Δx, from %1 to %2. At 1 the scheme is exact; below 1 a pulse spreads; above 1 it is unstable. A change starts a new run.</translation>
     </message>
+    <message>
+        <source>Η χορδή τραβιέται στο σημείο νύξης σε τρίγωνο, ύψους όσο το ύψος / πλάτος, και αφήνεται από την ηρεμία. Η επιλογή ξεκινά νέα εκτέλεση.</source>
+        <translation>The string is pulled aside at the pluck point into a triangle, as high as the height / amplitude, and released from rest. Choosing it starts a new run.</translation>
+    </message>
+    <message>
+        <source>Σημείο νύξης x/L, χωρίς μονάδα</source>
+        <translation>Pluck point x/L, no unit</translation>
+    </message>
+    <message>
+        <source>Πού τραβιέται η χορδή, ως μέρος του μήκους της, από 0,01 έως 0,99. Νύξη στο 1/k του μήκους αφήνει χωρίς ενέργεια τους τρόπους k, 2k, … Η αλλαγή ξεκινά νέα νύξη.</source>
+        <translation>Where the string is pulled, as a fraction of its length, from 0.01 to 0.99. A pluck at 1/k of the length leaves the modes k, 2k, … without energy. A change starts a new pluck.</translation>
+    </message>
+    <message>
+        <source>Νύξη</source>
+        <translation>Pluck</translation>
+    </message>
+    <message>
+        <source>Σημείο x/L</source>
+        <translation>Point x/L</translation>
+    </message>
+    <message>
+        <source>Φάσμα και ήχος…</source>
+        <translation>Spectrum and sound…</translation>
+    </message>
+    <message>
+        <source>Φάσμα και ήχος της χορδής (F7)</source>
+        <translation>Spectrum and sound of the string (F7)</translation>
+    </message>
+    <message>
+        <source>Άκου</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Άκου τη χορδή (F8)</source>
+        <translation>Listen to the string (F8)</translation>
+    </message>
+</context>
+<context>
+    <name>lab::ModesWindow</name>
+    <message>
+        <source>Φάσμα και ήχος της χορδής</source>
+        <translation>Spectrum and sound of the string</translation>
+    </message>
+    <message>
+        <source>Φάσμα</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Ήχος</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Άκου</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>ανοιχτός</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>κλειστός</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Άκου τη χορδή</source>
+        <translation>Listen to the string</translation>
+    </message>
+    <message>
+        <source>Άκου τη χορδή (F8)</source>
+        <translation>Listen to the string (F8)</translation>
+    </message>
+    <message>
+        <source>Ένταση ήχου, σε %</source>
+        <translation>Volume, in %</translation>
+    </message>
+    <message>
+        <source>Ένταση ήχου: Αριστερά και Δεξιά, Page Up και Page Down.</source>
+        <translation>Volume: Left and Right, Page Up and Page Down.</translation>
+    </message>
+    <message>
+        <source>Ένταση</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Φάσμα: ενέργεια ανά τρόπο ταλάντωσης, σε % της ενέργειας της χορδής</source>
+        <translation>Spectrum: energy by mode of vibration, in % of the string's energy</translation>
+    </message>
 </context>
 <context>
     <name>lab::ReferenceLine</name>
@@ -1037,6 +1128,56 @@
     <message>
         <source>Χάρακας 50 cm, αρχή στα %1 από το αριστερό άκρο, ύψος %2</source>
         <translation>Ruler 50 cm, starting %1 from the left end, at height %2</translation>
+    </message>
+</context>
+<context>
+    <name>lab::SoundPanel</name>
+    <message>
+        <source>Κάθε τρόπος ακούγεται στη συχνότητά του × %1: ο 1ος τρόπος, %2 Hz, ακούγεται στα %3 Hz.</source>
+        <translation>Each mode sounds at its frequency × %1: the 1st mode, %2 Hz, sounds at %3 Hz.</translation>
+    </message>
+</context>
+<context>
+    <name>lab::SpectrumPanel</name>
+    <message>
+        <source>Ενέργεια τρόπου</source>
+        <translation>Energy of the mode</translation>
+    </message>
+    <message>
+        <source>Θεωρία: f_n</source>
+        <translation>Theory: f_n</translation>
+    </message>
+    <message>
+        <source>Συχνότητα ταλαντωτή</source>
+        <translation>Oscillator frequency</translation>
+    </message>
+    <message>
+        <source>τρόπος %1 (%2 Hz): %3 %</source>
+        <translation>mode %1 (%2 Hz): %3 %</translation>
+    </message>
+    <message>
+        <source>E = %1 mJ</source>
+        <translation>E = %1 mJ</translation>
+    </message>
+    <message>
+        <source>Η χορδή ηρεμεί: καμία ενέργεια.</source>
+        <translation>The string is at rest: no energy.</translation>
+    </message>
+    <message>
+        <source>Ισχυρότερος: %1. %2.</source>
+        <translation>Strongest: %1. %2.</translation>
+    </message>
+    <message>
+        <source>Το αριστερό άκρο που κινείται κρατά %1 %.</source>
+        <translation>The moving left end holds %1 %.</translation>
+    </message>
+    <message>
+        <source>Χωρικό φάσμα: με απορροφητικό άκρο η χορδή δεν έχει στάσιμους τρόπους· οι ράβδοι δείχνουν την ενέργεια ανά κυματαριθμό k = nπ/L. Ισχυρότερος: %1.</source>
+        <translation>Spatial spectrum: with an absorbing end the string has no standing modes; the bars show the energy by wave number k = nπ/L. Strongest: %1.</translation>
+    </message>
+    <message>
+        <source>Ταλαντωτής: %1 Hz.</source>
+        <translation>Oscillator: %1 Hz.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1993,25 @@ Qt %2</translation>
     <message>
         <source>Αποθήκευση δεδομένων…</source>
         <translation>Save data…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SoundOutput</name>
+    <message>
+        <source>Δεν βρέθηκε συσκευή ήχου: ο ήχος μένει κλειστός.</source>
+        <translation>No sound device was found: the sound stays off.</translation>
+    </message>
+    <message>
+        <source>Η συσκευή ήχου δεν παίζει αυτόν τον ήχο: ο ήχος μένει κλειστός.</source>
+        <translation>The sound device cannot play this sound: the sound stays off.</translation>
+    </message>
+    <message>
+        <source>Η συσκευή ήχου δεν άνοιξε: ο ήχος μένει κλειστός.</source>
+        <translation>The sound device did not open: the sound stays off.</translation>
+    </message>
+    <message>
+        <source>Σφάλμα της συσκευής ήχου: ο ήχος σταμάτησε.</source>
+        <translation>The sound device failed: the sound stopped.</translation>
     </message>
 </context>
 <context>

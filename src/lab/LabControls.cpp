@@ -10,6 +10,7 @@
 #include "lab/ModeTable.h"
 #include "lab/StringView.h"
 #include "ui/Charts.h"
+#include "ui/DecimalBox.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
 
@@ -192,6 +193,23 @@ QGroupBox* LabScreen::buildDriveGroup()
     layout->addWidget(frequencyMark_, 3, 0, 1, 4);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(4, 1);
+
+    // The pluck, below the stretch and hidden until it is wanted: its height
+    // is the "Ύψος / πλάτος" above.
+    drivePluck_ = option("drivePluck", QT_TRANSLATE_NOOP("lab::LabScreen", "Νύξη"));
+    pluckAt_ = new ui::DecimalBox;
+    pluckAt_->setObjectName(QStringLiteral("pluckAt"));
+    pluckAt_->setDecimals(kymata::lab::pluckAtRange.decimals);
+    pluckAt_->setRange(kymata::lab::pluckAtRange.minimum, kymata::lab::pluckAtRange.maximum);
+    pluckAt_->setSingleStep(0.01);
+    pluckAt_->setValue(defaults.pluckAt);
+    pluckAt_->setKeyboardTracking(false);
+    layout->addWidget(drivePluck_, 5, 0);
+    addField(5, QT_TRANSLATE_NOOP("lab::LabScreen", "Σημείο x/L"), pluckAt_);
+    for (QWidget* pluck : {static_cast<QWidget*>(drivePluck_), static_cast<QWidget*>(pluckAt_),
+                           layout->itemAtPosition(5, 1)->widget()}) {
+        pluck->hide();
+    }
     return box;
 }
 
