@@ -554,14 +554,6 @@
         <translation>the damping in 1/s, 0-5 (0)</translation>
     </message>
     <message>
-        <source>τι κινεί το αριστερό άκρο (pulse). Το manual το κρατά ακίνητο</source>
-        <translation>what moves the left end (pulse); manual holds it at rest</translation>
-    </message>
-    <message>
-        <source>το ύψος του παλμού ή το πλάτος του ταλαντωτή σε m (0.05)</source>
-        <translation>the pulse&apos;s height or the oscillator&apos;s amplitude in m (0.05)</translation>
-    </message>
-    <message>
         <source>η διάρκεια του παλμού σε s (0.1)</source>
         <translation>the pulse&apos;s duration in s (0.1)</translation>
     </message>
@@ -584,6 +576,18 @@
     <message>
         <source>η διάρκεια της κίνησης σε s προσομοίωσης (20)</source>
         <translation>the run&apos;s length in simulated s (20)</translation>
+    </message>
+    <message>
+        <source>τι κινεί το αριστερό άκρο (pulse). Το manual το κρατά ακίνητο· το pluck το κρατά και αφήνει τη χορδή τραβηγμένη σε τρίγωνο</source>
+        <translation>what moves the left end (pulse); manual holds it at rest; pluck holds it and releases the string pulled into a triangle</translation>
+    </message>
+    <message>
+        <source>το ύψος παλμού ή νύξης ή το πλάτος του ταλαντωτή σε m (0.05)</source>
+        <translation>the pulse&apos;s or the pluck&apos;s height, or the oscillator&apos;s amplitude in m (0.05)</translation>
+    </message>
+    <message>
+        <source>το σημείο της νύξης ως μέρος του μήκους, 0.01-0.99 (0.25)</source>
+        <translation>the pluck's point as a fraction of the length, 0.01-0.99 (0.25)</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1117,7 @@
     </message>
     <message>
         <source>Φάσμα: ενέργεια ανά τρόπο ταλάντωσης, σε % της ενέργειας της χορδής</source>
-        <translation>Spectrum: energy by mode of vibration, in % of the string's energy</translation>
+        <translation>Spectrum: energy by mode of vibration, in % of the string&apos;s energy</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,9 @@ void writeSettings(CsvText& csv, const LabSettings& settings)
     csv.setting("damping", csvNumber(settings.damping));
     csv.setting("drive", nameOf(settings.drive));
     csv.setting("amplitude", csvNumber(settings.amplitude));
+    if (settings.drive == Drive::Pluck) {
+        csv.setting("pluck-at", csvNumber(settings.pluckAt));
+    }
     csv.setting("duration", csvNumber(settings.duration));
     csv.setting("frequency", csvNumber(settings.frequency));
     csv.setting("end", nameOf(settings.end));

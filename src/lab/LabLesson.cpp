@@ -62,13 +62,18 @@ std::vector<ui::SettingSpec> specs()
          {KYMATA_TR("lab::LabLesson", "η απόσβεση γ σε 1/s, 0-5 (0)")},
          decimals(dampingRange)},
         {QStringLiteral("drive"),
-         QStringLiteral("pulse|oscillator|manual"),
-         {KYMATA_TR("lab::LabLesson", "τι κινεί το αριστερό άκρο (pulse). Το manual το κρατά ακίνητο")},
+         QStringLiteral("pulse|oscillator|manual|pluck"),
+         {KYMATA_TR("lab::LabLesson", "τι κινεί το αριστερό άκρο (pulse). Το manual το κρατά ακίνητο· το pluck "
+                                      "το κρατά και αφήνει τη χορδή τραβηγμένη σε τρίγωνο")},
          choice(driveNames)},
         {QStringLiteral("amplitude"),
          QStringLiteral("M"),
-         {KYMATA_TR("lab::LabLesson", "το ύψος του παλμού ή το πλάτος του ταλαντωτή σε m (0.05)")},
+         {KYMATA_TR("lab::LabLesson", "το ύψος παλμού ή νύξης ή το πλάτος του ταλαντωτή σε m (0.05)")},
          decimals(amplitudeRange)},
+        {QStringLiteral("pluck-at"),
+         QStringLiteral("F"),
+         {KYMATA_TR("lab::LabLesson", "το σημείο της νύξης ως μέρος του μήκους, 0.01-0.99 (0.25)")},
+         decimals(pluckAtRange)},
         {QStringLiteral("duration"),
          QStringLiteral("S"),
          {KYMATA_TR("lab::LabLesson", "η διάρκεια του παλμού σε s (0.1)")},
@@ -185,7 +190,8 @@ ui::Settings LabLesson::settings() const
     const LabSettings s = screen_->settings();
     return {{QStringLiteral("tension"), s.tension},     {QStringLiteral("density"), s.density},
             {QStringLiteral("damping"), s.damping},     {QStringLiteral("drive"), text(kymata::lab::nameOf(s.drive))},
-            {QStringLiteral("amplitude"), s.amplitude}, {QStringLiteral("duration"), s.duration},
+            {QStringLiteral("amplitude"), s.amplitude}, {QStringLiteral("pluck-at"), s.pluckAt},
+            {QStringLiteral("duration"), s.duration},
             {QStringLiteral("frequency"), s.frequency}, {QStringLiteral("end"), text(kymata::lab::nameOf(s.end))},
             {QStringLiteral("courant"), s.courant},     {QStringLiteral("segments"), s.segments},
             {QStringLiteral("seconds"), s.seconds}};
@@ -193,11 +199,12 @@ ui::Settings LabLesson::settings() const
 
 void LabLesson::applySettings(const ui::Settings& given)
 {
-    static constexpr std::array<std::pair<std::string_view, double LabSettings::*>, 8> numbers{{
+    static constexpr std::array<std::pair<std::string_view, double LabSettings::*>, 9> numbers{{
         {"tension", &LabSettings::tension},
         {"density", &LabSettings::density},
         {"damping", &LabSettings::damping},
         {"amplitude", &LabSettings::amplitude},
+        {"pluck-at", &LabSettings::pluckAt},
         {"duration", &LabSettings::duration},
         {"frequency", &LabSettings::frequency},
         {"courant", &LabSettings::courant},
