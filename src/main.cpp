@@ -16,26 +16,16 @@
 
 namespace {
 
-// The headless platform cannot raise windows and says so whenever a screen
-// brings itself to the front; an export has no window to raise, so that
-// notice is dropped and every other message kept.
-void dropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message == QLatin1String("This plugin does not support raise()")) {
-        return;
-    }
-    qt_message_output(type, context, message);
-}
-
 // `kymata export ...`: the screens on a headless display sized for the
 // picture, with no window shown anywhere.
 // The export speaks Greek unless --lang chose another language: the same
 // command line gives the same files whatever was chosen in the menu.
 int exportWithoutWindow(char* programName, const shell::ExportRequest& request, const QString& language)
 {
-    const QTemporaryDir configFolder;
-    shell::chooseExportPlatform(request, QDir(configFolder.path()).filePath(QStringLiteral("display.json")));
-    qInstallMessageHandler(dropRaiseNotice);
+    const QTemporaryDir exportFolder;
+    shell::chooseExportPlatform(request, QDir(exportFolder.path()).filePath(QStringLiteral("display.json")));
+    shell::provideRuntimeFolder(exportFolder.path());
+    shell::dropHeadlessNotices();
     // The export's own arguments are not the toolkit's: the application
     // sees only the program's name.
     int applicationArgc = 1;

@@ -589,6 +589,14 @@
         <source>το σημείο της νύξης ως μέρος του μήκους, 0.01-0.99 (0.25)</source>
         <translation>the pluck's point as a fraction of the length, 0.01-0.99 (0.25)</translation>
     </message>
+    <message>
+        <source>το CSV γράφει κάθε K-οστό χρονικό βήμα, %1-%2 (1)</source>
+        <translation>the CSV writes every K-th time step, %1-%2 (1)</translation>
+    </message>
+    <message>
+        <source>δώστε λιγότερα --segments ή --seconds, ή --every K για να γραφτεί κάθε K-οστό βήμα (χωράει το --every %1)</source>
+        <translation>give fewer --segments or --seconds, or --every K to write every K-th step (--every %1 fits)</translation>
+    </message>
 </context>
 <context>
     <name>lab::LabScreen</name>
@@ -1320,10 +1328,6 @@
 (%1), as wide as the picture:</translation>
     </message>
     <message>
-        <source>τα δεδομένα σε CSV, με - γράφονται στην τυπική έξοδο</source>
-        <translation>the data as CSV; - writes it to standard output</translation>
-    </message>
-    <message>
         <source>η οθόνη όπως φαίνεται, σε PNG</source>
         <translation>the screen as it looks, as PNG</translation>
     </message>
@@ -1365,6 +1369,20 @@ and an export and its messages speak Greek.</translation>
         <translation>A command line that cannot be carried out gives one error line and exit status 2;
 a file that cannot be written gives exit status 1.</translation>
     </message>
+    <message>
+        <source>οι επιλογές και τα παραδείγματα μιας οθόνης</source>
+        <translation>a screen&apos;s options and examples</translation>
+    </message>
+    <message>
+        <source>τα δεδομένα σε CSV, με - γράφονται στην τυπική έξοδο·
+πάνω από %1 GB απορρίπτονται πριν από κάθε υπολογισμό</source>
+        <translation>the data as CSV; - writes it to standard output;
+over %1 GB it is refused before anything is computed</translation>
+    </message>
+    <message>
+        <source>Οι ρυθμίσεις της οθόνης (μια ρύθμιση που δεν δίνεται κρατά την τιμή της οθόνης):</source>
+        <translation>The screen&apos;s settings (a setting not given keeps the screen&apos;s own):</translation>
+    </message>
 </context>
 <context>
     <name>shell::ExportCommand</name>
@@ -1379,6 +1397,10 @@ a file that cannot be written gives exit status 1.</translation>
     <message>
         <source>δεν μπορεί να γραφτεί στην τυπική έξοδο</source>
         <translation>cannot write to standard output</translation>
+    </message>
+    <message>
+        <source>το --%1 θα έγραφε έως %2 GB, πάνω από το όριο των %3 GB: %4</source>
+        <translation>--%1 would write up to %2 GB, over the limit of %3 GB; %4</translation>
     </message>
 </context>
 <context>

@@ -52,4 +52,11 @@ void CsvText::endLine()
     lineStarted_ = false;
 }
 
+bool CsvText::handTo(const TextSink& sink)
+{
+    const bool written = sink(text_);
+    text_.clear();
+    return written;
+}
+
 } // namespace kymata

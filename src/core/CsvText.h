@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace kymata {
 // 0.05F reads "0.05".
 std::string csvNumber(double value);
 std::string csvNumber(float value);
+
+// Takes text piece by piece as it is made; false once a piece could not be
+// written, and then whoever makes the text stops.
+using TextSink = std::function<bool(std::string_view)>;
 
 // Builds CSV text: `#` comment lines for the settings, then lines of cells
 // separated by commas, every line ending in "\n". Cells hold names and
@@ -28,6 +33,11 @@ public:
     void endLine();
 
     const std::string& text() const { return text_; }
+    std::size_t size() const { return text_.size(); }
+    // Hands the text built so far to the sink and goes on empty, so that a
+    // long file is handed out in pieces as it is made; false when the sink
+    // refused the piece.
+    bool handTo(const TextSink& sink);
 
 private:
     std::string text_;

@@ -12,6 +12,12 @@
 namespace kymata::lab {
 namespace {
 
+// The widest text of a double (csvNumber): a sign, 17 significant digits,
+// the point and an exponent such as "e-308" ("-2.2250738585072014e-308").
+constexpr std::uint64_t widestNumber = 24;
+// A piece handed to the sink.
+constexpr std::size_t pieceBytes = std::size_t{1} << 16;
+
 void writeSettings(CsvText& csv, const LabSettings& settings)
 {
     const Grid grid = gridOf(settings);
@@ -58,6 +64,20 @@ const char* stopText(Stop stop)
     return stop == Stop::Unstable ? "unstable" : "too large";
 }
 
+// The `#` lines and the header line of a steps file.
+void writeStepsHead(CsvText& csv, const LabSettings& settings, std::int64_t every)
+{
+    writeSettings(csv, settings);
+    csv.setting("every", std::to_string(every));
+    writeHeader(csv, settings.segments);
+    csv.endLine();
+}
+
+std::string stoppedText(Stop stop, double t)
+{
+    return std::string(stopText(stop)) + " at t = " + csvNumber(t);
+}
+
 } // namespace
 
 std::string historyCsv(const LabSettings& settings, const History& history, const Probes& probes)
@@ -92,24 +112,65 @@ std::string historyCsv(const LabSettings& settings, const History& history, cons
     return csv.text();
 }
 
-std::string stepsCsv(const LabSettings& settings)
+std::int64_t runSteps(const LabSettings& settings)
+{
+    return static_cast<std::int64_t>(std::floor(settings.seconds / gridOf(settings).dt + 1e-9));
+}
+
+bool writeStepsCsv(const LabSettings& settings, std::int64_t every, const TextSink& sink)
 {
     CsvText csv;
-    writeSettings(csv, settings);
-    writeHeader(csv, settings.segments);
-    csv.endLine();
+    writeStepsHead(csv, settings, every);
     StringScheme scheme(settings);
-    const auto steps = static_cast<std::int64_t>(std::floor(settings.seconds / scheme.grid().dt + 1e-9));
+    const std::int64_t steps = runSteps(settings);
     writeLevel(csv, 0.0, scheme.displacement());
     csv.endLine();
-    while (scheme.state().step < steps && scheme.advance(1)) {
+    while (scheme.state().step + every <= steps && scheme.advance(every)) {
         writeLevel(csv, scheme.time(), scheme.displacement());
         csv.endLine();
+        if (csv.size() >= pieceBytes && !csv.handTo(sink)) {
+            return false;
+        }
     }
     if (scheme.stopped()) {
-        csv.setting("stopped", std::string(stopText(*scheme.stopped())) + " at t = " + csvNumber(scheme.time()));
+        csv.setting("stopped", stoppedText(*scheme.stopped(), scheme.time()));
     }
-    return csv.text();
+    return csv.handTo(sink);
+}
+
+std::string stepsCsv(const LabSettings& settings, std::int64_t every)
+{
+    std::string text;
+    writeStepsCsv(settings, every, [&text](std::string_view piece) {
+        text.append(piece);
+        return true;
+    });
+    return text;
+}
+
+std::uint64_t stepsCsvBound(const LabSettings& settings, std::int64_t every)
+{
+    CsvText head;
+    writeStepsHead(head, settings, every);
+    // t and y0..yN, each followed by a comma or the line's end.
+    const auto lineBytes = static_cast<std::uint64_t>(settings.segments + 2) * (widestNumber + 1);
+    const auto lines = static_cast<std::uint64_t>(runSteps(settings) / every) + 1;
+    CsvText stopped;
+    stopped.setting("stopped", stoppedText(Stop::TooLarge, 0.0));
+    return head.size() + lines * lineBytes + stopped.size() + widestNumber;
+}
+
+std::int64_t everyWithin(const LabSettings& settings, std::uint64_t bytes)
+{
+    const std::int64_t steps = runSteps(settings);
+    // The bound falls as `every` grows: the smallest that fits, by halving.
+    std::int64_t fits = steps + 1;
+    std::int64_t tooSmall = 0;
+    while (fits - tooSmall > 1) {
+        const std::int64_t middle = tooSmall + (fits - tooSmall) / 2;
+        (stepsCsvBound(settings, middle) <= bytes ? fits : tooSmall) = middle;
+    }
+    return fits;
 }
 
 } // namespace kymata::lab

@@ -8,6 +8,7 @@
 #include "lab/LabScreen.h"
 #include "ui/PlaybackDriver.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -101,6 +102,23 @@ std::vector<ui::SettingSpec> specs()
     };
 }
 
+// The export's own settings: which steps its CSV writes.
+std::vector<ui::SettingSpec> exportSpecs()
+{
+    return {{QStringLiteral("every"),
+             QStringLiteral("K"),
+             {KYMATA_TR("lab::LabLesson", "το CSV γράφει κάθε K-οστό χρονικό βήμα, %1-%2 (1)")},
+             kymata::lab::everyRange}};
+}
+
+// Hands the sink's pieces on as bytes.
+kymata::TextSink textSink(const ui::ByteSink& sink)
+{
+    return [&sink](std::string_view piece) {
+        return sink(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
+    };
+}
+
 } // namespace
 
 LabLesson::LabLesson(const ui::LessonContext& context) : screen_(std::make_unique<LabScreen>(context.navigator)) {}
@@ -109,14 +127,17 @@ LabLesson::~LabLesson() = default;
 
 ui::LessonEntry LabLesson::entry()
 {
-    return {QStringLiteral("lab"),
-            specs(),
-            true,
-            true,
-            1.0,
-            {QStringLiteral("lab --tension 4 --density 0.25 --end absorbing --seconds 2 --csv out.csv"),
-             QStringLiteral("lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png")},
-            [](const ui::LessonContext& context) { return std::make_unique<LabLesson>(context); }};
+    ui::LessonEntry entry{
+        QStringLiteral("lab"),
+        specs(),
+        true,
+        true,
+        1.0,
+        {QStringLiteral("lab --tension 4 --density 0.25 --end absorbing --seconds 2 --csv out.csv"),
+         QStringLiteral("lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png")},
+        [](const ui::LessonContext& context) { return std::make_unique<LabLesson>(context); }};
+    entry.exportSpecs = exportSpecs();
+    return entry;
 }
 
 QString LabLesson::id() const
@@ -173,16 +194,43 @@ void LabLesson::playToEnd()
     screen_->playToEnd();
 }
 
+bool LabLesson::writeData(const ui::ByteSink& sink, const std::function<QByteArray()>& history) const
+{
+    if (playedWhole_ && screen_->runUntouched()) {
+        return kymata::lab::writeStepsCsv(screen_->run()->scheme().settings(), every_, textSink(sink));
+    }
+    return sink(history());
+}
+
 ui::SaveOffer LabLesson::saveOffer()
 {
     ui::SaveOffer offer = screen_->saveOffer();
     offer.data = [this, history = offer.data] {
-        if (playedWhole_ && screen_->runUntouched()) {
-            return QByteArray::fromStdString(kymata::lab::stepsCsv(screen_->run()->scheme().settings()));
-        }
-        return history();
+        QByteArray bytes;
+        writeData(
+            [&bytes](QByteArrayView piece) {
+                bytes.append(piece);
+                return true;
+            },
+            history);
+        return bytes;
     };
     return offer;
+}
+
+std::optional<ui::StreamedOutput> LabLesson::streamedOutput(const QString& output)
+{
+    if (output != QLatin1String("csv")) {
+        return std::nullopt;
+    }
+    const LabSettings settings = screen_->settings();
+    const QString smaller =
+        QCoreApplication::translate("lab::LabLesson", "δώστε λιγότερα --segments ή --seconds, ή --every K για να "
+                                                      "γραφτεί κάθε K-οστό βήμα (χωράει το --every %1)")
+            .arg(kymata::lab::everyWithin(settings, ui::largestStreamedOutput));
+    return ui::StreamedOutput{
+        kymata::lab::stepsCsvBound(settings, every_), smaller,
+        [this, history = screen_->saveOffer().data](const ui::ByteSink& sink) { return writeData(sink, history); }};
 }
 
 ui::Settings LabLesson::settings() const
@@ -220,6 +268,8 @@ void LabLesson::applySettings(const ui::Settings& given)
         }
         if (key == "segments" && std::holds_alternative<int>(value)) {
             s.segments = std::get<int>(value);
+        } else if (key == "every" && std::holds_alternative<int>(value)) {
+            every_ = std::get<int>(value);
         } else if (key == "drive" && std::holds_alternative<QString>(value)) {
             s.drive = kymata::lab::driveNamed(std::get<QString>(value).toStdString()).value_or(s.drive);
         } else if (key == "end" && std::holds_alternative<QString>(value)) {

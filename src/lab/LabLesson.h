@@ -5,6 +5,8 @@
 
 #include "ui/Lesson.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace lab {
@@ -18,7 +20,8 @@ class LabScreen;
 // Its data is the history's frames with the probes, as the screen's save
 // command writes them; once a run is played to its end at once (as the
 // command line does) and nothing touched it, every time step of it from
-// t = 0, `t,y0,...,yN`.
+// t = 0, `t,y0,...,yN` (every `--every`-th step), which the command line
+// streams to its file as it is computed (streamedOutput("csv")).
 class LabLesson final : public ui::Lesson {
 public:
     explicit LabLesson(const ui::LessonContext& context);
@@ -44,10 +47,17 @@ public:
     std::optional<ui::RunFrames> runFrames() const override;
     void holdFrame(int row) override;
     void playToEnd() override;
+    std::optional<ui::StreamedOutput> streamedOutput(const QString& output) override;
 
 private:
+    // The data as saveOffer() describes it, handed to the sink in pieces;
+    // `history` gives the screen's own data.
+    bool writeData(const ui::ByteSink& sink, const std::function<QByteArray()>& history) const;
+
     std::unique_ptr<LabScreen> screen_;
     bool playedWhole_ = false;
+    // The steps between two lines of the whole run's CSV.
+    std::int64_t every_ = 1;
 };
 
 } // namespace lab

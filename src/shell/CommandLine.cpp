@@ -26,6 +26,7 @@ const QString rowName = QStringLiteral("row");
 const QString widthName = QStringLiteral("width");
 const QString heightName = QStringLiteral("height");
 const QString sizeName = QStringLiteral("size");
+const QString helpName = QStringLiteral("help");
 
 QStringList lessonIds(const std::vector<ui::LessonEntry>& lessons)
 {
@@ -184,10 +185,11 @@ QString parseProblem(const QCommandLineParser& parser, const QStringList& given,
         .arg(unknown.join(QStringLiteral(", ")));
 }
 
-// The outputs, the picture's size, the lesson's settings and, on a lesson
-// that plays a run, the row.
+// The outputs, the picture's size, the lesson's settings and its export's,
+// on a lesson that plays a run the row, and the help.
 void addOptions(QCommandLineParser& parser, const ui::LessonEntry& lesson)
 {
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), helpName}));
     for (const char* output : {"csv", "png", "svg"}) {
         addOption(parser, QString::fromLatin1(output), QStringLiteral("FILE"));
     }
@@ -196,7 +198,7 @@ void addOptions(QCommandLineParser& parser, const ui::LessonEntry& lesson)
         addOption(parser, widthName, QStringLiteral("N"));
         addOption(parser, heightName, QStringLiteral("N"));
     }
-    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+    for (const ui::SettingSpec& spec : allSettingSpecs(lesson)) {
         addOption(parser, spec.name, spec.valueName);
     }
     if (lesson.playsRun) {
@@ -216,12 +218,13 @@ bool holds(const ui::SettingSpec& spec)
 // the size. The first problem found is the one reported.
 void readSettings(Checker& check, const ui::LessonEntry& lesson, ExportRequest& request)
 {
+    const std::vector<ui::SettingSpec> specs = allSettingSpecs(lesson);
     const auto keep = [&request](const QString& name, const auto& value) {
         if (value) {
             request.settings.insert_or_assign(name, ui::SettingValue(*value));
         }
     };
-    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+    for (const ui::SettingSpec& spec : specs) {
         if (holds<ui::Choice>(spec)) {
             keep(spec.name, check.choice(spec.name, std::get<ui::Choice>(spec.domain)));
         }
@@ -229,7 +232,7 @@ void readSettings(Checker& check, const ui::LessonEntry& lesson, ExportRequest& 
     if (lesson.playsRun) {
         request.row = check.whole(rowName, rowRange);
     }
-    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+    for (const ui::SettingSpec& spec : specs) {
         if (holds<ui::WholeRange>(spec)) {
             keep(spec.name, check.whole(spec.name, std::get<ui::WholeRange>(spec.domain)));
         }
@@ -238,7 +241,7 @@ void readSettings(Checker& check, const ui::LessonEntry& lesson, ExportRequest& 
         request.pictureSize.setWidth(check.whole(widthName, pictureSideRange).value_or(request.pictureSize.width()));
         request.pictureSize.setHeight(check.whole(heightName, pictureSideRange).value_or(request.pictureSize.height()));
     }
-    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+    for (const ui::SettingSpec& spec : specs) {
         if (holds<ui::DecimalRange>(spec)) {
             keep(spec.name, check.decimal(spec.name, std::get<ui::DecimalRange>(spec.domain)));
         }
@@ -328,7 +331,11 @@ CommandLineOutcome readExport(const QStringList& arguments, const std::vector<ui
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addOptions(parser, *lesson);
     const QStringList options = arguments.mid(3);
-    if (!parser.parse(QStringList{arguments.at(0)} + options)) {
+    const bool parsed = parser.parse(QStringList{arguments.at(0)} + options);
+    if (parser.isSet(helpName)) {
+        return {CommandLineOutcome::Action::Print, screenHelpText(*lesson, words), {}};
+    }
+    if (!parsed) {
         return failure(where, parseProblem(parser, options, words));
     }
     if (!parser.positionalArguments().isEmpty()) {

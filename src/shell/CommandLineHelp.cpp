@@ -5,6 +5,7 @@
 
 #include "shell/ExportRequest.h"
 #include "ui/Language.h"
+#include "ui/Lesson.h"
 
 #include <string>
 
@@ -46,6 +47,8 @@ QString usage(const QString& screens, const kymata::Translate& words)
         {QStringLiteral("kymata export SCREEN OPTIONS"),
          ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
                                          "γράφει την εικόνα ή τα δεδομένα μιας οθόνης, χωρίς παράθυρο"))},
+        {QStringLiteral("kymata export SCREEN --help"),
+         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "οι επιλογές και τα παραδείγματα μιας οθόνης"))},
         {QStringLiteral("kymata --help | --version"), QString()},
     };
     const QString text = columns(QString(usageWord.size(), QLatin1Char(' ')), 30, lines);
@@ -72,7 +75,7 @@ QString summary(const ui::SettingSpec& spec, const kymata::Translate& words)
 QString lessonHelp(const ui::LessonEntry& lesson, const kymata::Translate& words)
 {
     std::vector<Line> lines;
-    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+    for (const ui::SettingSpec& spec : allSettingSpecs(lesson)) {
         const QString option = QStringLiteral("--%1 %2").arg(spec.name, spec.valueName);
         if (spec.summary.isEmpty() && !lines.empty()) {
             lines.back().options += QLatin1Char(' ') + option;
@@ -108,37 +111,65 @@ QString lessonHelp(const ui::LessonEntry& lesson, const kymata::Translate& words
     return text.replace(0, 12, QStringLiteral("  ") + lesson.id.leftJustified(10));
 }
 
+// The outputs; --gif on a screen with a run, those of `withRun`.
 QString outputs(const QStringList& withRun, const kymata::Translate& words)
 {
-    const std::vector<Line> gifLines{
-        {QStringLiteral("--from N --to N"),
-         ui::wordedText(words,
-                        KYMATA_TR("shell::CommandLineHelp", "η πρώτη και η τελευταία γραμμή του (όλη η κίνηση)"))},
-        {QStringLiteral("--fps N"),
-         ui::wordedText(words,
-                        KYMATA_TR("shell::CommandLineHelp", "καρέ ανά δευτερόλεπτο, 1-100 (ο ρυθμός της κίνησης)"))},
-    };
-    const QString gif = ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
-                                                        "η κίνηση ως κινούμενο GIF που επαναλαμβάνεται, σε οθόνη με "
-                                                        "κίνηση\n(%1), στο πλάτος της εικόνας:"))
-                            .arg(oneOf(withRun, words))
-                        + QLatin1Char('\n') + columns(QString(), 17, gifLines).chopped(1);
-    const std::vector<Line> lines{
+    const QString largest = QString::number(ui::largestStreamedOutput / 1'000'000'000);
+    std::vector<Line> lines{
         {QStringLiteral("--csv FILE"),
-         ui::wordedText(words,
-                        KYMATA_TR("shell::CommandLineHelp", "τα δεδομένα σε CSV, με - γράφονται στην τυπική έξοδο"))},
+         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
+                                         "τα δεδομένα σε CSV, με - γράφονται στην τυπική έξοδο·\nπάνω από %1 GB "
+                                         "απορρίπτονται πριν από κάθε υπολογισμό"))
+             .arg(largest)},
         {QStringLiteral("--png FILE"),
          ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "η οθόνη όπως φαίνεται, σε PNG"))},
         {QStringLiteral("--svg FILE"),
          ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "η οθόνη ως διανυσματικό σχέδιο, σε SVG"))},
-        {QStringLiteral("--gif FILE"), gif},
     };
+    if (!withRun.isEmpty()) {
+        const std::vector<Line> gifLines{
+            {QStringLiteral("--from N --to N"),
+             ui::wordedText(words,
+                            KYMATA_TR("shell::CommandLineHelp", "η πρώτη και η τελευταία γραμμή του (όλη η κίνηση)"))},
+            {QStringLiteral("--fps N"),
+             ui::wordedText(
+                 words, KYMATA_TR("shell::CommandLineHelp", "καρέ ανά δευτερόλεπτο, 1-100 (ο ρυθμός της κίνησης)"))},
+        };
+        const QString gif = ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
+                                                            "η κίνηση ως κινούμενο GIF που επαναλαμβάνεται, σε οθόνη "
+                                                            "με κίνηση\n(%1), στο πλάτος της εικόνας:"))
+                                .arg(oneOf(withRun, words))
+                            + QLatin1Char('\n') + columns(QString(), 17, gifLines).chopped(1);
+        lines.push_back({QStringLiteral("--gif FILE"), gif});
+    }
     return ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
                                            "Κάθε οθόνη δέχεται και το --size WxH για το μέγεθος της εικόνας."))
            + QStringLiteral("\n\n")
            + ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
                                              "Έξοδος (μία τουλάχιστον, κάθε αρχείο γράφεται ολόκληρο ή καθόλου):"))
            + QLatin1Char('\n') + columns(QStringLiteral("  "), 13, lines);
+}
+
+QString examplesOf(const ui::LessonEntry& lesson)
+{
+    QString examples;
+    for (const QString& example : lesson.helpExamples) {
+        examples += QStringLiteral("  kymata export ") + example + QLatin1Char('\n');
+    }
+    return examples;
+}
+
+QString said(const kymata::Translate& words, const char* context, const char* greek)
+{
+    return ui::wordedText(words, context, greek) + QLatin1Char('\n');
+}
+
+QString examplesAndStatuses(const QString& examples, const kymata::Translate& words)
+{
+    return said(words, KYMATA_TR("shell::CommandLineHelp", "Παραδείγματα:")) + examples + QLatin1Char('\n')
+           + said(words, KYMATA_TR("shell::CommandLineHelp",
+                                   "Μια εντολή που δεν μπορεί να εκτελεστεί δίνει μία γραμμή σφάλματος και κατάσταση "
+                                   "εξόδου 2,\nενώ ένα αρχείο που δεν μπορεί να γραφτεί δίνει κατάσταση εξόδου 1."));
 }
 
 } // namespace
@@ -162,6 +193,13 @@ bool takesPictureSides(const ui::LessonEntry& lesson)
     return true;
 }
 
+std::vector<ui::SettingSpec> allSettingSpecs(const ui::LessonEntry& lesson)
+{
+    std::vector<ui::SettingSpec> specs = lesson.settingSpecs;
+    specs.insert(specs.end(), lesson.exportSpecs.begin(), lesson.exportSpecs.end());
+    return specs;
+}
+
 QString helpText(const std::vector<ui::LessonEntry>& lessons, const kymata::Translate& words)
 {
     QString settings;
@@ -174,31 +212,35 @@ QString helpText(const std::vector<ui::LessonEntry>& lessons, const kymata::Tran
             continue;
         }
         settings += lessonHelp(lesson, words);
-        for (const QString& example : lesson.helpExamples) {
-            examples += QStringLiteral("  kymata export ") + example + QLatin1Char('\n');
-        }
+        examples += examplesOf(lesson);
         if (lesson.playsRun) {
             withRun.append(lesson.id);
         }
     }
-    const auto say = [&words](const char* context, const char* greek) {
-        return ui::wordedText(words, context, greek) + QLatin1Char('\n');
-    };
     return usage(oneOf(ids, words), words) + QLatin1Char('\n')
-           + say(KYMATA_TR("shell::CommandLineHelp",
-                           "Το --lang CODE πριν από όλα τα άλλα ορίζει τη γλώσσα (%1) αυτής της εκτέλεσης. Χωρίς "
-                           "αυτό,\nτο πρόγραμμα, αυτή η βοήθεια και τα μηνύματά του είναι στη γλώσσα που "
-                           "επιλέχθηκε τελευταία\nστο μενού του, ενώ μια εξαγωγή και τα μηνύματά της είναι στα "
-                           "ελληνικά."))
+           + said(words,
+                  KYMATA_TR("shell::CommandLineHelp",
+                            "Το --lang CODE πριν από όλα τα άλλα ορίζει τη γλώσσα (%1) αυτής της εκτέλεσης. Χωρίς "
+                            "αυτό,\nτο πρόγραμμα, αυτή η βοήθεια και τα μηνύματά του είναι στη γλώσσα που "
+                            "επιλέχθηκε τελευταία\nστο μενού του, ενώ μια εξαγωγή και τα μηνύματά της είναι στα "
+                            "ελληνικά."))
                  .arg(ui::availableLanguages().join(QStringLiteral(", ")))
            + QLatin1Char('\n')
-           + say(KYMATA_TR("shell::CommandLineHelp",
-                           "Οθόνες και οι ρυθμίσεις τους (μια ρύθμιση που δεν δίνεται κρατά την τιμή της οθόνης):"))
-           + settings + outputs(withRun, words) + QLatin1Char('\n')
-           + say(KYMATA_TR("shell::CommandLineHelp", "Παραδείγματα:")) + examples + QLatin1Char('\n')
-           + say(KYMATA_TR("shell::CommandLineHelp",
-                           "Μια εντολή που δεν μπορεί να εκτελεστεί δίνει μία γραμμή σφάλματος και κατάσταση εξόδου "
-                           "2,\nενώ ένα αρχείο που δεν μπορεί να γραφτεί δίνει κατάσταση εξόδου 1."));
+           + said(words, KYMATA_TR("shell::CommandLineHelp",
+                                   "Οθόνες και οι ρυθμίσεις τους (μια ρύθμιση που δεν δίνεται κρατά την τιμή της "
+                                   "οθόνης):"))
+           + settings + outputs(withRun, words) + QLatin1Char('\n') + examplesAndStatuses(examples, words);
+}
+
+QString screenHelpText(const ui::LessonEntry& lesson, const kymata::Translate& words)
+{
+    const QString usageWord = ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "Χρήση:"));
+    return usageWord + QStringLiteral(" kymata export %1 OPTIONS\n\n").arg(lesson.id)
+           + said(words, KYMATA_TR("shell::CommandLineHelp",
+                                   "Οι ρυθμίσεις της οθόνης (μια ρύθμιση που δεν δίνεται κρατά την τιμή της "
+                                   "οθόνης):"))
+           + lessonHelp(lesson, words) + outputs(lesson.playsRun ? QStringList{lesson.id} : QStringList{}, words)
+           + QLatin1Char('\n') + examplesAndStatuses(examplesOf(lesson), words);
 }
 
 } // namespace shell

@@ -21,6 +21,14 @@ namespace shell {
 // language.
 QString helpText(const std::vector<ui::LessonEntry>& lessons, const kymata::Translate& words);
 
+// `kymata export SCREEN --help`: the usage of that screen's export, its
+// settings as helpText gives them, its outputs, its examples and the exit
+// statuses.
+QString screenHelpText(const ui::LessonEntry& lesson, const kymata::Translate& words);
+
+// A lesson's settings on the command line: the screen's, then its export's.
+std::vector<ui::SettingSpec> allSettingSpecs(const ui::LessonEntry& lesson);
+
 // --width and --height are the picture's, unless the lesson has settings of
 // those names (the two-media pulse's), when only --size gives the picture.
 bool takesPictureSides(const ui::LessonEntry& lesson);

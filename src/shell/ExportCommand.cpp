@@ -6,6 +6,7 @@
 #include "shell/GifExport.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
+#include "ui/Language.h"
 #include "ui/LessonAnimation.h"
 #include "ui/SafeSave.h"
 
@@ -14,9 +15,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -26,15 +34,11 @@ namespace {
 // the screens' layouts are designed in.
 constexpr int displayDotsPerInch = 96;
 
-// Brings the lesson to the state the request describes, as a user would:
-// opens its screen, sets its settings, starts its run and plays it to the
-// row asked for, held there, or to its end. False, with the problem said and
+// Plays the lesson's run, set and started, as the request asks: to the row
+// asked for, held there, or to its end. False, with the problem said and
 // nothing played, when the run never shows that row.
-bool prepareLesson(ui::Lesson& lesson, const ExportRequest& request, QString& problem)
+bool playRun(ui::Lesson& lesson, const ExportRequest& request, QString& problem)
 {
-    lesson.open();
-    lesson.applySettings(request.settings);
-    lesson.startRun();
     if (!request.row) {
         lesson.playToEnd();
         return true;
@@ -54,10 +58,29 @@ bool prepareLesson(ui::Lesson& lesson, const ExportRequest& request, QString& pr
     return true;
 }
 
-bool writeToStandardOutput(const QByteArray& bytes, std::FILE* out)
+// Why an output computed as it is written is refused: larger than an
+// export writes, with the lesson's way to a smaller one.
+QString tooLarge(const QString& name, const ui::StreamedOutput& output)
 {
-    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out)
-               == static_cast<std::size_t>(bytes.size())
+    const QLocale spoken(ui::currentLanguage());
+    return QCoreApplication::translate("shell::ExportCommand",
+                                       "το --%1 θα έγραφε έως %2 GB, πάνω από το όριο των %3 GB: %4")
+        .arg(name, spoken.toString(static_cast<double>(output.boundBytes) / 1e9, 'f', 1),
+             spoken.toString(ui::largestStreamedOutput / 1'000'000'000), output.smaller);
+}
+
+// A file's bytes made whole, handed over in one piece.
+ui::ByteWriter wholeBytes(const QByteArray& bytes)
+{
+    return [bytes](const ui::ByteSink& sink) { return sink(bytes); };
+}
+
+bool writeToStandardOutput(const ui::ByteWriter& write, std::FILE* out)
+{
+    return write([out](QByteArrayView piece) {
+               return std::fwrite(piece.data(), 1, static_cast<std::size_t>(piece.size()), out)
+                      == static_cast<std::size_t>(piece.size());
+           })
            && std::fflush(out) == 0;
 }
 
@@ -110,68 +133,104 @@ void chooseExportPlatform(const ExportRequest& request, const QString& configPat
     qunsetenv("QT_SCALE_FACTOR");
 }
 
+void provideRuntimeFolder(const QString& folder)
+{
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && !folder.isEmpty()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    }
+}
+
+void dropHeadlessNotices()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        static const QRegularExpression notice(QStringLiteral("^This plugin does not support \\w+\\(\\)$"));
+        if (type == QtWarningMsg && notice.match(message).hasMatch()) {
+            return;
+        }
+        qt_message_output(type, context, message);
+    });
+}
+
 int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
 {
     const QString where = QStringLiteral("kymata export ") + request.lesson;
+    const auto fail = [&where, err](int status, const QString& problem) {
+        std::fprintf(err, "%s: %s\n", qPrintable(where), qPrintable(problem));
+        return status;
+    };
     // A lesson's messages (the elliptic sweep count) are not shown: there is
     // no window.
     Program program([](QWidget*, const QString&) {});
     ui::Lesson& lesson = program.lesson(request.lesson);
+    lesson.open();
+    lesson.applySettings(request.settings);
+
+    // The files asked for, by their options' names. An output the lesson
+    // computes as it is written is one of the whole run, so none when the
+    // run is held at a row; it is checked before the run starts.
+    const std::vector<std::pair<QString, QString>> asked{{QStringLiteral("csv"), request.csvPath},
+                                                         {QStringLiteral("png"), request.pngPath},
+                                                         {QStringLiteral("svg"), request.svgPath},
+                                                         {QStringLiteral("gif"), request.gif.path}};
+    std::map<QString, ui::ByteWriter> writers;
+    for (const auto& [name, path] : asked) {
+        const std::optional<ui::StreamedOutput> streamed =
+            path.isEmpty() || request.row ? std::nullopt : lesson.streamedOutput(name);
+        if (streamed && streamed->boundBytes > ui::largestStreamedOutput) {
+            return fail(2, tooLarge(name, *streamed));
+        }
+        if (streamed) {
+            writers.emplace(name, streamed->write);
+        }
+    }
     QString problem;
-    if (!prepareLesson(lesson, request, problem)) {
-        std::fprintf(err, "%s: %s\n", qPrintable(where), qPrintable(problem));
-        return 2;
+    lesson.startRun();
+    if (!playRun(lesson, request, problem)) {
+        return fail(2, problem);
     }
 
-    // Everything is made before anything is written.
+    // The other outputs are made whole before anything is written.
     const ui::SaveOffer offer = lesson.saveOffer();
-    const QByteArray csv = request.csvPath.isEmpty() ? QByteArray() : offer.data();
     const QImage picture = offer.picture();
-    const QByteArray png = request.pngPath.isEmpty() ? QByteArray() : ui::pngBytes(picture);
-    const QByteArray svg = request.svgPath.isEmpty()
-                               ? QByteArray()
-                               : ui::svgBytes(picture.deviceIndependentSize().toSize(), offer.fileStem, offer.drawing);
+    const auto make = [&writers](const QString& name, const QString& path, const std::function<QByteArray()>& bytes) {
+        if (!path.isEmpty() && !writers.contains(name)) {
+            writers.emplace(name, wholeBytes(bytes()));
+        }
+    };
+    make(QStringLiteral("csv"), request.csvPath, offer.data);
+    make(QStringLiteral("png"), request.pngPath, [&picture] { return ui::pngBytes(picture); });
+    make(QStringLiteral("svg"), request.svgPath, [&picture, &offer] {
+        return ui::svgBytes(picture.deviceIndependentSize().toSize(), offer.fileStem, offer.drawing);
+    });
 
     // The GIF last, as it holds the run at each of its frames in turn; a
     // range the run does not show stops the export before anything is
     // written.
-    QByteArray gif;
     if (!request.gif.path.isEmpty()) {
         const auto made =
             runGif(lesson, request.gif, static_cast<int>(picture.deviceIndependentSize().width()), problem);
         if (!made) {
-            std::fprintf(err, "%s: %s\n", qPrintable(where), qPrintable(problem));
-            return 2;
+            return fail(2, problem);
         }
         if (made->isEmpty()) {
-            std::fprintf(err, "%s: %s\n", qPrintable(where),
-                         qPrintable(QCoreApplication::translate("shell::ExportCommand",
-                                                                "το GIF δεν μπόρεσε να κωδικοποιηθεί, δεν γράφτηκε "
-                                                                "τίποτα")));
-            return 1;
+            return fail(1, QCoreApplication::translate("shell::ExportCommand",
+                                                       "το GIF δεν μπόρεσε να κωδικοποιηθεί, δεν γράφτηκε τίποτα"));
         }
-        gif = *made;
+        make(QStringLiteral("gif"), request.gif.path, [&made] { return *made; });
     }
 
-    struct Output {
-        const QString& path;
-        const QByteArray& bytes;
-    };
-    for (const Output& output : {Output{request.csvPath, csv}, Output{request.pngPath, png},
-                                 Output{request.svgPath, svg}, Output{request.gif.path, gif}}) {
-        if (output.path.isEmpty()) {
+    for (const auto& [name, path] : asked) {
+        if (path.isEmpty()) {
             continue;
         }
-        if (output.path == QLatin1String("-")) {
-            if (!writeToStandardOutput(output.bytes, out)) {
-                std::fprintf(err, "%s: %s\n", qPrintable(where),
-                             qPrintable(QCoreApplication::translate("shell::ExportCommand",
-                                                                    "δεν μπορεί να γραφτεί στην τυπική έξοδο")));
-                return 1;
+        const ui::ByteWriter& write = writers.at(name);
+        if (path == QLatin1String("-")) {
+            if (!writeToStandardOutput(write, out)) {
+                return fail(
+                    1, QCoreApplication::translate("shell::ExportCommand", "δεν μπορεί να γραφτεί στην τυπική έξοδο"));
             }
-        } else if (const auto error = ui::writeFileSafely(output.path, output.bytes)) {
-            std::fprintf(err, "%s: %s\n", qPrintable(where), qPrintable(*error));
-            return 1;
+        } else if (const auto error = ui::writeFileSafely(path, write)) {
+            return fail(1, *error);
         }
     }
     return 0;

@@ -8,11 +8,13 @@
 #include "core/WholeRange.h"
 #include "core/Words.h"
 #include "ui/MessageBox.h"
+#include "ui/SafeSave.h"
 #include "ui/SaveCommands.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,6 +74,25 @@ struct RunFrames {
     int periodMs = 0; // between two frames at the chosen speed
 };
 
+// The largest output `kymata export` writes, bytes: 4 GB, just under the
+// largest file a FAT32 memory stick holds (4 GiB - 1 B), and far beyond what
+// a spreadsheet opens. A larger one is refused before the run starts.
+inline constexpr std::uint64_t largestStreamedOutput = 4'000'000'000;
+
+// An output of an export written as it is computed, so that only the
+// screen's state and one piece of the file are ever held, however long the
+// run.
+struct StreamedOutput {
+    // The most bytes it can hold, known before anything is computed.
+    std::uint64_t boundBytes = 0;
+    // How to ask for a smaller one, in the language spoken ("give fewer
+    // --segments ..."), said when it would be too large.
+    QString smaller;
+    // Computes it and hands it over piece by piece (a save writes each piece
+    // as it comes).
+    ByteWriter write;
+};
+
 // One screen of the program as the shell, the save commands, the command
 // line and lesson files see it. Each screen folder implements it beside its
 // screen; nothing outside the folder looks inside the screen.
@@ -115,6 +136,14 @@ public:
     // Plays the run to its end at once, as its timer would, from the frame
     // it stands at.
     virtual void playToEnd() = 0;
+
+    // An output of `kymata export` by its option's name ("csv") that is
+    // computed as it is written: the output of the whole run, which the
+    // export plays to its end, for the settings applied. Asked for before the
+    // run starts, so that one too large is refused before any work; written
+    // after playToEnd(). None when the output is the save offer's, made
+    // whole.
+    virtual std::optional<StreamedOutput> streamedOutput(const QString&) { return std::nullopt; }
 };
 
 // What the program gives a lesson's screen: the shared values, the way to
@@ -142,6 +171,11 @@ struct LessonEntry {
     // Command lines that --help gives as examples, without "kymata export".
     QStringList helpExamples;
     std::function<std::unique_ptr<Lesson>(const LessonContext&)> make;
+    // Settings of an export's outputs alone, not of the screen (the
+    // laboratory's --every): the command line reads and checks them as it
+    // does the screen's and hands them to applySettings() with those; lesson
+    // files never hold them.
+    std::vector<SettingSpec> exportSpecs = {};
 };
 
 } // namespace ui

@@ -44,15 +44,26 @@ QString failureMessage(const QString& path, QFileDevice::FileError error)
         .arg(path, reason);
 }
 
+// Writes the pieces into an open file; false when one could not be.
+bool writeInto(QFileDevice& file, const ByteWriter& write)
+{
+    return write([&file](QByteArrayView piece) { return file.write(piece.data(), piece.size()) == piece.size(); });
+}
+
+QFileDevice::FileError errorOf(const QFileDevice& file)
+{
+    return file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
+}
+
 // A target that exists but is not a regular file (a device such as
 // /dev/stdout, a pipe, a socket) is written straight into: a temporary file
 // renamed over it would replace the device itself, and such a target has
 // no earlier contents for a failed write to spoil.
-std::optional<QString> writeSpecialFile(const QString& path, const QByteArray& bytes)
+std::optional<QString> writeSpecialFile(const QString& path, const ByteWriter& write)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        return failureMessage(path, file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error());
+    if (!file.open(QIODevice::WriteOnly) || !writeInto(file, write) || !file.flush()) {
+        return failureMessage(path, errorOf(file));
     }
     return std::nullopt;
 }
@@ -61,23 +72,28 @@ std::optional<QString> writeSpecialFile(const QString& path, const QByteArray& b
 
 std::optional<QString> writeFileSafely(const QString& path, const QByteArray& bytes)
 {
+    return writeFileSafely(path, [&bytes](const ByteSink& sink) { return sink(bytes); });
+}
+
+std::optional<QString> writeFileSafely(const QString& path, const ByteWriter& write)
+{
     const QFileInfo target(path);
     if (target.exists() && !target.isFile() && !target.isDir()) {
-        return writeSpecialFile(path, bytes);
+        return writeSpecialFile(path, write);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return failureMessage(path, file.error());
     }
-    if (file.write(bytes) != bytes.size()) {
-        const QFileDevice::FileError error = file.error();
+    if (!writeInto(file, write)) {
+        const QFileDevice::FileError error = errorOf(file);
         file.cancelWriting();
-        return failureMessage(path, error == QFileDevice::NoError ? QFileDevice::WriteError : error);
+        return failureMessage(path, error);
     }
     // A full disk often shows only when the written data is flushed, which
     // commit() does before it renames; its failure removes the temporary file.
     if (!file.commit()) {
-        return failureMessage(path, file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error());
+        return failureMessage(path, errorOf(file));
     }
     return std::nullopt;
 }

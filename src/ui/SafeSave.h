@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -21,6 +22,18 @@ namespace ui {
 // the file was saved, or a Greek message saying why it was not; then the
 // folder is as it was.
 [[nodiscard]] std::optional<QString> writeFileSafely(const QString& path, const QByteArray& bytes);
+
+// Takes the pieces of a file in order; false once a piece could not be
+// written, and then the writer stops.
+using ByteSink = std::function<bool(QByteArrayView)>;
+// Hands a file's bytes to the sink piece by piece as it computes them; false
+// when it stopped because the sink refused a piece.
+using ByteWriter = std::function<bool(const ByteSink&)>;
+
+// The same save, for a file written as it is computed: each piece goes to
+// the temporary file at once, so only a piece is ever held in memory, and the
+// target is replaced only when the writer has handed over its last piece.
+[[nodiscard]] std::optional<QString> writeFileSafely(const QString& path, const ByteWriter& write);
 
 // A picture encoded as PNG; empty for a null image.
 QByteArray pngBytes(const QImage& image);

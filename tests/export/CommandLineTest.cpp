@@ -67,6 +67,17 @@ qsizetype greekLetters(const QString& text)
                          [](QChar letter) { return letter.unicode() >= 0x0370 && letter.unicode() <= 0x03FF; });
 }
 
+// The option names a help names, in order.
+QStringList optionsOf(const QString& text)
+{
+    static const QRegularExpression optionName(QStringLiteral("--[a-z][a-z0-9]*"));
+    QStringList options;
+    for (auto match = optionName.globalMatch(text); match.hasNext();) {
+        options.append(match.next().captured());
+    }
+    return options;
+}
+
 // Command lines that cannot be carried out: each gives exit status 2 and
 // exactly this one line.
 struct BadCase {
@@ -263,7 +274,8 @@ TEST(CommandLine, HelpNamesEveryScreenWithAnExampleAndVersionGivesTheProjectVers
 }
 
 // The help is made from the lessons' settings; it reads word for word as
-// it always has, with the lesson files, --screen and --gif added.
+// it always has, with the lesson files, --screen, --gif, a screen's own help
+// and the laboratory's --every added.
 TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
 {
     const QString expected = QStringLiteral(
@@ -273,6 +285,7 @@ TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
         "       kymata --screen SCREEN        open the program at a screen: wave, twomedia, elliptic, "
         "lab or intro\n"
         "       kymata export SCREEN OPTIONS  write a screen's picture or data, with no window\n"
+        "       kymata export SCREEN --help   a screen's options and examples\n"
         "       kymata --help | --version\n"
         "\n"
         "--lang CODE before all the rest speaks that language (el, en) for this run; without it\n"
@@ -304,12 +317,14 @@ TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
         "            --courant A          the Courant number c dt/dx, 0.1-1.2 (1)\n"
         "            --segments N         the string's segments, 20-400 (100)\n"
         "            --seconds S          the run's length in simulated s (20)\n"
+        "            --every K            the CSV writes every K-th time step, 1-1000000 (1)\n"
         "            --row N              the frame the picture shows, paused there (the run's end)\n"
         "            --width N --height N the picture's size in pixels (1280 x 800)\n"
         "Every screen also takes --size WxH for the picture's size.\n"
         "\n"
         "Output (at least one; each file is written whole or not at all):\n"
-        "  --csv FILE   the data as CSV; - writes it to standard output\n"
+        "  --csv FILE   the data as CSV; - writes it to standard output;\n"
+        "               over 4 GB it is refused before anything is computed\n"
         "  --png FILE   the screen as it looks, as PNG\n"
         "  --svg FILE   the screen as a vector drawing, as SVG\n"
         "  --gif FILE   the run as an animated GIF that loops, on a screen with a run\n"
@@ -429,14 +444,6 @@ TEST(CommandLine, HelpWithoutLangIsGreekWithTheSameOptionsAndExamples)
     const QString greek = read({"--help"}).text;
     const QString english = readInEnglish({"--help"}).text;
     ASSERT_NE(greek, english);
-    static const QRegularExpression optionName(QStringLiteral("--[a-z][a-z0-9]*"));
-    const auto optionsOf = [](const QString& text) {
-        QStringList options;
-        for (auto match = optionName.globalMatch(text); match.hasNext();) {
-            options.append(match.next().captured());
-        }
-        return options;
-    };
     EXPECT_EQ(optionsOf(greek), optionsOf(english));
     const QStringList greekLines = greek.split(QLatin1Char('\n'));
     for (const QString& line : english.split(QLatin1Char('\n'))) {
@@ -457,6 +464,85 @@ TEST(CommandLine, HelpWithoutLangIsGreekWithTheSameOptionsAndExamples)
     }
     EXPECT_GT(greekLetters(greek), 1000);
 }
+
+// `kymata export SCREEN --help`, or -h, among other options too, gives that
+// screen's help alone: its usage, its options and outputs, and its
+// examples, none of another screen's. In Greek it has the same options and
+// examples, and no English word around them.
+struct ScreenHelpCase {
+    const char* name;
+    QStringList options;
+    QStringList notOptions;
+};
+
+class ScreenHelpTest : public ::testing::TestWithParam<ScreenHelpCase> {};
+
+TEST_P(ScreenHelpTest, GivesTheScreensOwnOptionsAndExamplesInBothLanguages)
+{
+    const QString screen = QString::fromLatin1(GetParam().name);
+    const QString usage = QStringLiteral("Usage: kymata export %1 OPTIONS\n").arg(screen);
+    const QString examplePrefix = QStringLiteral("  kymata export ");
+    QStringList examples;
+    QStringList otherExamples;
+    for (const QString& line : readInEnglish({"--help"}).text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(examplePrefix)) {
+            (line.startsWith(examplePrefix + screen + QLatin1Char(' ')) ? examples : otherExamples).append(line);
+        }
+    }
+    ASSERT_FALSE(examples.isEmpty());
+
+    for (const QStringList& asked :
+         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--csv", "out.csv", "--help"}}) {
+        const QStringList arguments = QStringList{"export", screen} + asked;
+        const shell::CommandLineOutcome english = readInEnglish(arguments);
+        ASSERT_EQ(english.action, Action::Print) << asked.join(' ').toStdString();
+        EXPECT_EQ(english.exitStatus(), 0);
+        EXPECT_TRUE(english.text.startsWith(usage)) << english.text.toStdString();
+        for (const QString& option : GetParam().options) {
+            EXPECT_TRUE(optionsOf(english.text).contains(option)) << option.toStdString();
+        }
+        for (const QString& option : GetParam().notOptions) {
+            EXPECT_FALSE(optionsOf(english.text).contains(option)) << option.toStdString();
+        }
+        const QStringList lines = english.text.split(QLatin1Char('\n'));
+        for (const QString& example : examples) {
+            EXPECT_TRUE(lines.contains(example)) << example.toStdString();
+        }
+        for (const QString& example : otherExamples) {
+            EXPECT_FALSE(lines.contains(example)) << example.toStdString();
+        }
+        EXPECT_TRUE(english.text.endsWith(QStringLiteral("a file that cannot be written gives exit status 1.\n")));
+
+        const shell::CommandLineOutcome greek = read(arguments);
+        ASSERT_EQ(greek.action, Action::Print);
+        EXPECT_EQ(optionsOf(greek.text), optionsOf(english.text));
+        for (const QString& line : greek.text.split(QLatin1Char('\n'))) {
+            if (line.startsWith(examplePrefix)) {
+                EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+            } else {
+                EXPECT_EQ(englishWords(line), QStringList()) << line.toStdString();
+            }
+        }
+        EXPECT_GT(greekLetters(greek.text), 300);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenHelpTest,
+    ::testing::Values(
+        ScreenHelpCase{"lab",
+                       {"--tension",   "--density", "--damping", "--drive",    "--amplitude", "--duration",
+                        "--frequency", "--end",     "--courant", "--segments", "--seconds",   "--every",
+                        "--row",       "--width",   "--height",  "--size",     "--csv",       "--png",
+                        "--svg",       "--gif",     "--from",    "--to",       "--fps"},
+                       {"--omega", "--c1", "--c2"}},
+        ScreenHelpCase{"elliptic",
+                       {"--omega", "--width", "--height", "--size", "--csv", "--png", "--svg"},
+                       {"--gif", "--row", "--every", "--end", "--tension"}},
+        ScreenHelpCase{"twomedia",
+                       {"--c1", "--c2", "--height", "--width", "--end", "--row", "--size", "--gif", "--fps"},
+                       {"--omega", "--every", "--tension"}}),
+    CaseName{});
 
 // The help and the errors speak what the run would: the menu's language for
 // the program, Greek for an export, --lang's above both.

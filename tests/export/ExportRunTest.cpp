@@ -31,7 +31,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <clocale>
+#include <csignal>
+#include <functional>
 #include <locale>
 #include <map>
 #include <stdexcept>
@@ -46,27 +50,38 @@ struct ProgramRun {
     QByteArray err;
 };
 
-// The built program, run as a script would run it: on the desktop of this
-// test, whose screens it is compared with, or under the given locale.
-ProgramRun runKymata(const QStringList& arguments, const QString& locale = {})
+// The built program run with this environment, the child prepared by
+// `prepareChild` (if any) just before it starts.
+ProgramRun runKymataIn(const QStringList& arguments, const QProcessEnvironment& environment,
+                       const std::function<void()>& prepareChild = {})
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!locale.isEmpty()) {
-        environment.insert(QStringLiteral("LC_ALL"), locale);
-        environment.insert(QStringLiteral("LANG"), locale);
-    }
-    // A login session provides the runtime folder; without one the toolkit
-    // warns about it on standard error, which is not the program's to say.
-    static const QTemporaryDir runtimeFolder;
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     process.setProcessEnvironment(environment);
+    if (prepareChild) {
+        process.setChildProcessModifier(prepareChild);
+    }
     process.start(QStringLiteral(KYMATA_BINARY), arguments);
     if (!process.waitForFinished(60000)) {
         return {};
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
+}
+
+// The built program, run as a script would run it: on the desktop of this
+// test, whose screens it is compared with, or under the given locale, in a
+// login session's environment.
+ProgramRun runKymata(const QStringList& arguments, const QString& locale = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty()) {
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("LANG"), locale);
+    }
+    // A login session provides the runtime folder.
+    static const QTemporaryDir runtimeFolder;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    return runKymataIn(arguments, environment);
 }
 
 QString sizeText(QSize size)
@@ -386,6 +401,23 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRun{
             "FolderIsGone", {"export", "wave", "--csv", "%1/gone/wave.csv"}, 1, "kymata export wave: Το αρχείο «"},
         FailingRun{"TargetIsAFolder", {"export", "elliptic", "--png", "%1"}, 1, "kymata export elliptic: Το αρχείο «"},
+        FailingRun{"LabCsvOverTheLimit",
+                   {"--lang", "en", "export", "lab", "--segments", "400", "--tension", "10", "--density", "0.01",
+                    "--seconds", "600", "--csv", "%1/out.csv"},
+                   2,
+                   "kymata export lab: --csv would write up to 76.3 GB, over the limit of 4 GB; give fewer --segments "
+                   "or --seconds, or --every K to write every K-th step (--every 20 fits)\n"},
+        FailingRun{"LabCsvOverTheLimitWithAPicture",
+                   {"--lang", "en", "export", "lab", "--segments", "400", "--tension", "10", "--density", "0.01",
+                    "--seconds", "600", "--every", "19", "--png", "%1/lab.png", "--csv", "%1/out.csv"},
+                   2,
+                   "kymata export lab: --csv would write up to "},
+        FailingRun{"LabCsvOverTheLimitInGreek",
+                   {"export", "lab", "--segments", "400", "--tension", "10", "--density", "0.01", "--seconds", "600",
+                    "--csv", "%1/out.csv"},
+                   2,
+                   "kymata export lab: το --csv θα έγραφε έως 76,3 GB, πάνω από το όριο των 4 GB: δώστε λιγότερα "
+                   "--segments ή --seconds, ή --every K για να γραφτεί κάθε K-οστό βήμα (χωράει το --every 20)\n"},
         FailingRun{"RowTheRunNeverShowsInGreek",
                    {"export", "wave", "--row", "3", "--csv", "%1/wave.csv"},
                    2,
@@ -574,6 +606,97 @@ TEST_F(ExportRunTest, ABadGifRangeExits2AndWritesNothing)
         EXPECT_EQ(run.status, 2) << range.join(' ').toStdString();
         EXPECT_EQ(run.err, error);
         EXPECT_TRUE(folderEntries(folder.path()).isEmpty()) << folderEntries(folder.path()).join(' ').toStdString();
+    }
+}
+
+// The whole run's CSV is written as it is computed: with --every K, steps
+// 0, K, 2K, ... of the run, exactly those lines of the file of every step.
+TEST(LabStreamedCsv, EveryKthStepIsThoseLinesOfTheWholeRun)
+{
+    const QStringList settings{"export", "lab", "--tension", "4", "--end", "free", "--seconds", "3", "--csv", "-"};
+    const ProgramRun all = runKymata(settings);
+    const ProgramRun some = runKymata(settings + QStringList{"--every", "7"});
+    ASSERT_EQ(all.status, 0) << all.err.toStdString();
+    ASSERT_EQ(some.status, 0) << some.err.toStdString();
+    const ReadCsv allCsv = readCsv(all.out.toStdString());
+    const ReadCsv someCsv = readCsv(some.out.toStdString());
+    EXPECT_EQ(someCsv.settings.at("every"), "7");
+    // dt = alpha dx / c = 0.01 m / 4 m/s; 3 s are 1200 steps.
+    ASSERT_EQ(allCsv.lines.size(), 1201U);
+    ASSERT_EQ(someCsv.lines.size(), 1200U / 7 + 1);
+    for (std::size_t k = 0; k < someCsv.lines.size(); ++k) {
+        ASSERT_EQ(someCsv.lines[k], allCsv.lines[7 * k]) << "line " << k;
+    }
+}
+
+// A disk that fills while the CSV streams to it (a file-size limit makes the
+// kernel refuse the writes, as a full disk does): exit 1, one line, and the
+// file that was there is kept with no temporary file left beside it.
+TEST(LabStreamedCsv, AFullDiskKeepsTheOldFile)
+{
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("out.csv"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old\n");
+    old.close();
+    const ProgramRun run = runKymataIn({"export", "lab", "--segments", "400", "--seconds", "20", "--csv", path},
+                                       QProcessEnvironment::systemEnvironment(), [] {
+                                           std::signal(SIGXFSZ, SIG_IGN);
+                                           const rlimit oneMegabyte{1 << 20, 1 << 20};
+                                           setrlimit(RLIMIT_FSIZE, &oneMegabyte);
+                                       });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("kymata export lab: Το αρχείο «")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("ίσως ο δίσκος είναι γεμάτος")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1);
+    EXPECT_EQ(folderEntries(folder.path()), QStringList{"out.csv"});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old\n"));
+}
+
+// Exports run where no login session gave a runtime folder (from cron, over
+// ssh): standard error holds the program's own messages only, so none on
+// success, whatever the screen and its outputs.
+class QuietExport : public ::testing::TestWithParam<std::vector<const char*>> {};
+
+TEST_P(QuietExport, WritesNothingOnStandardErrorWithoutASession)
+{
+    const QTemporaryDir folder;
+    QStringList arguments;
+    for (const char* argument : GetParam()) {
+        arguments.append(QString::fromUtf8(argument).replace(QLatin1String("%1"), folder.path()));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const ProgramRun run = runKymataIn(arguments, environment);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err.toStdString(), "");
+    EXPECT_FALSE(folderEntries(folder.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, QuietExport,
+    ::testing::Values(std::vector<const char*>{"export", "wave", "--csv", "%1/w.csv", "--png", "%1/w.png", "--svg",
+                                               "%1/w.svg"},
+                      std::vector<const char*>{"export", "twomedia", "--csv", "%1/t.csv", "--gif", "%1/t.gif", "--from",
+                                               "0", "--to", "100", "--size", "320x200"},
+                      std::vector<const char*>{"export", "elliptic", "--csv", "%1/e.csv", "--png", "%1/e.png"},
+                      std::vector<const char*>{"export", "lab", "--seconds", "1", "--csv", "%1/l.csv", "--png",
+                                               "%1/l.png", "--gif", "%1/l.gif", "--size", "320x200"}),
+    [](const auto& info) { return std::string(info.param.at(1)); });
+
+// A screen's help from the program itself, in both languages: on standard
+// output, exit 0, nothing on standard error.
+TEST(ScreenHelp, TheProgramPrintsItInBothLanguages)
+{
+    for (const QStringList& language : {QStringList{}, QStringList{"--lang", "en"}}) {
+        const QStringList arguments = language + QStringList{"export", "lab", "--help"};
+        const ProgramRun run = runKymata(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(QString::fromUtf8(run.out), shell::readCommandLine(QStringList{"kymata"} + arguments).text);
+        EXPECT_TRUE(run.out.contains("--every K")) << run.out.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     }
 }
 

@@ -15,9 +15,12 @@
 #include <array>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -135,17 +138,54 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+// A megabyte saved whole, and the same handed over as it is made, in
+// pieces of 4 kB.
+ui::ByteWriter megabyteInPieces()
+{
+    return [](const ui::ByteSink& sink) {
+        for (int piece = 0; piece < 256; ++piece) {
+            if (!sink(QByteArray(4096, 'x'))) {
+                return false;
+            }
+        }
+        return true;
+    };
+}
+
 TEST_F(SafeSaveTest, AFullDiskGivesTheMessageAndKeepsTheOldFile)
 {
-    ASSERT_EQ(ui::writeFileSafely(pathOf("data.csv"), "old"), std::nullopt);
-    std::optional<QString> error;
-    {
-        const FileSizeLimit limit(4096);
-        error = ui::writeFileSafely(pathOf("data.csv"), QByteArray(1 << 20, 'x'));
+    const std::vector<std::pair<const char*, std::function<std::optional<QString>(const QString&)>>> saves{
+        {"whole", [](const QString& path) { return ui::writeFileSafely(path, QByteArray(1 << 20, 'x')); }},
+        {"in pieces", [](const QString& path) { return ui::writeFileSafely(path, megabyteInPieces()); }},
+    };
+    for (const auto& [name, save] : saves) {
+        ASSERT_EQ(ui::writeFileSafely(pathOf("data.csv"), "old"), std::nullopt);
+        std::optional<QString> error;
+        {
+            const FileSizeLimit limit(4096);
+            error = save(pathOf("data.csv"));
+        }
+        ASSERT_TRUE(error.has_value()) << name;
+        EXPECT_TRUE(error->contains(QStringLiteral("ίσως ο δίσκος είναι γεμάτος"))) << error->toStdString();
+        EXPECT_EQ(readAll(pathOf("data.csv")), QByteArray("old")) << name;
+        EXPECT_EQ(folderEntries(folder.path()), QStringList{"data.csv"}) << name;
     }
+}
+
+// A file handed over as it is made is the pieces in order; one whose maker
+// stops half-way is not saved, and what was there stays.
+TEST_F(SafeSaveTest, AFileInPiecesIsSavedWholeOrNotAtAll)
+{
+    ASSERT_EQ(ui::writeFileSafely(pathOf("data.csv"), megabyteInPieces()), std::nullopt);
+    EXPECT_EQ(readAll(pathOf("data.csv")), QByteArray(1 << 20, 'x'));
+
+    const auto error = ui::writeFileSafely(pathOf("data.csv"), [](const ui::ByteSink& sink) {
+        sink("row,t\n");
+        return false;
+    });
     ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains(QStringLiteral("ίσως ο δίσκος είναι γεμάτος"))) << error->toStdString();
-    EXPECT_EQ(readAll(pathOf("data.csv")), QByteArray("old"));
+    EXPECT_TRUE(error->endsWith(QStringLiteral("Δεν γράφτηκε τίποτα."))) << error->toStdString();
+    EXPECT_EQ(readAll(pathOf("data.csv")), QByteArray(1 << 20, 'x'));
     EXPECT_EQ(folderEntries(folder.path()), QStringList{"data.csv"});
 }
 
