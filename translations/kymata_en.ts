@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>το σημείο της νύξης ως μέρος του μήκους, 0.01-0.99 (0.25)</source>
-        <translation>the pluck's point as a fraction of the length, 0.01-0.99 (0.25)</translation>
+        <translation>the pluck&apos;s point as a fraction of the length, 0.01-0.99 (0.25)</translation>
     </message>
     <message>
         <source>το CSV γράφει κάθε K-οστό χρονικό βήμα, %1-%2 (1)</source>
@@ -596,6 +596,18 @@
     <message>
         <source>δώστε λιγότερα --segments ή --seconds, ή --every K για να γραφτεί κάθε K-οστό βήμα (χωράει το --every %1)</source>
         <translation>give fewer --segments or --seconds, or --every K to write every K-th step (--every %1 fits)</translation>
+    </message>
+    <message>
+        <source>η ενέργεια κάθε τρόπου σε κάθε καρέ της κίνησης, σε CSV</source>
+        <translation>the energy of each mode at every frame of the run, as CSV</translation>
+    </message>
+    <message>
+        <source>ο ήχος της χορδής σε όλη την κίνηση, WAV</source>
+        <translation>the sound of the string over the whole run, WAV</translation>
+    </message>
+    <message>
+        <source>δώστε λιγότερα --seconds</source>
+        <translation>give fewer --seconds</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1289,10 @@
     <message>
         <source>το --lang πρέπει να είναι ένα από τα %1, όχι «%2»</source>
         <translation>--lang must be one of %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>το --%1 γράφει όλη την κίνηση και δεν δέχεται --row</source>
+        <translation>--%1 writes the whole run and takes no --row</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "lab/LabCsv.h"
 #include "lab/LabRun.h"
 #include "lab/LabScreen.h"
+#include "lab/RunSound.h"
 #include "ui/PlaybackDriver.h"
 
 #include <QCoreApplication>
@@ -134,9 +135,14 @@ ui::LessonEntry LabLesson::entry()
         true,
         1.0,
         {QStringLiteral("lab --tension 4 --density 0.25 --end absorbing --seconds 2 --csv out.csv"),
-         QStringLiteral("lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png")},
+         QStringLiteral("lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png"),
+         QStringLiteral("lab --drive pluck --pluck-at 0.2 --seconds 3 --modes modes.csv --wav pluck.wav")},
         [](const ui::LessonContext& context) { return std::make_unique<LabLesson>(context); }};
     entry.exportSpecs = exportSpecs();
+    entry.ownOutputs = {
+        {QStringLiteral("modes"),
+         {KYMATA_TR("lab::LabLesson", "η ενέργεια κάθε τρόπου σε κάθε καρέ της κίνησης, σε CSV")}},
+        {QStringLiteral("wav"), {KYMATA_TR("lab::LabLesson", "ο ήχος της χορδής σε όλη την κίνηση, WAV")}}};
     return entry;
 }
 
@@ -220,6 +226,17 @@ ui::SaveOffer LabLesson::saveOffer()
 
 std::optional<ui::StreamedOutput> LabLesson::streamedOutput(const QString& output)
 {
+    if (output == QLatin1String("modes") || output == QLatin1String("wav")) {
+        const LabSettings settings = screen_->settings();
+        const bool modes = output == QLatin1String("modes");
+        return ui::StreamedOutput{
+            modes ? kymata::lab::modesCsvBound(settings) : kymata::lab::runWavBytes(settings),
+            QCoreApplication::translate("lab::LabLesson", "δώστε λιγότερα --seconds"),
+            [settings, modes](const ui::ByteSink& sink) {
+                return modes ? kymata::lab::writeModesCsv(settings, textSink(sink))
+                             : kymata::lab::writeRunWav(settings, textSink(sink));
+            }};
+    }
     if (output != QLatin1String("csv")) {
         return std::nullopt;
     }

@@ -320,6 +320,8 @@ TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
         "            --every K            the CSV writes every K-th time step, 1-1000000 (1)\n"
         "            --row N              the frame the picture shows, paused there (the run's end)\n"
         "            --width N --height N the picture's size in pixels (1280 x 800)\n"
+        "            --modes FILE         the energy of each mode at every frame of the run, as CSV\n"
+        "            --wav FILE           the sound of the string over the whole run, WAV\n"
         "Every screen also takes --size WxH for the picture's size.\n"
         "\n"
         "Output (at least one; each file is written whole or not at all):\n"
@@ -341,6 +343,7 @@ TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
         "  kymata export elliptic --omega 1.7 --png bands.png --width 1200\n"
         "  kymata export lab --tension 4 --density 0.25 --end absorbing --seconds 2 --csv out.csv\n"
         "  kymata export lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png\n"
+        "  kymata export lab --drive pluck --pluck-at 0.2 --seconds 3 --modes modes.csv --wav pluck.wav\n"
         "\n"
         "A command line that cannot be carried out gives one error line and exit status 2;\n"
         "a file that cannot be written gives exit status 1.\n");
