@@ -110,9 +110,4 @@ void SoundPanel::silence()
     synth_.setTones({});
 }
 
-int SoundPanel::underruns() const
-{
-    return output_->underruns();
-}
-
 } // namespace lab

@@ -42,8 +42,6 @@ public:
     void sound(const kymata::lab::Spectrum& spectrum, const kymata::lab::ModeSpectrum& modes);
     void silence();
 
-    int underruns() const;
-
 private:
     void switched(bool on);
 

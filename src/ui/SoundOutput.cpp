@@ -78,7 +78,6 @@ bool SoundOutput::start()
     // A tenth of a second queued: enough for a frame late, little delay.
     sink_->setBufferSize(sampleRate_ / 10 * 2);
     sink_->setVolume(volume_);
-    underruns_ = 0;
     connect(sink_.get(), &QAudioSink::stateChanged, this, &SoundOutput::stateChanged);
     sink_->start(stream_.get());
     if (sink_->error() != QAudio::NoError) {
@@ -113,13 +112,10 @@ void SoundOutput::setVolume(double volume)
 
 void SoundOutput::stateChanged()
 {
-    switch (sink_->error()) {
-    case QAudio::NoError:
-        return;
-    case QAudio::UnderrunError:
-        ++underruns_;
-        return;
-    default:
+    // An underrun is the device waiting for samples a moment: the sound goes
+    // on. Any other error stops it.
+    const QAudio::Error error = sink_->error();
+    if (error != QAudio::NoError && error != QAudio::UnderrunError) {
         fail(QT_TRANSLATE_NOOP("ui::SoundOutput", "Σφάλμα της συσκευής ήχου: ο ήχος σταμάτησε."));
     }
 }

@@ -36,8 +36,6 @@ public:
     bool isPlaying() const;
     // 0..1, on the device.
     void setVolume(double volume);
-    // How often the device ran out of samples since the start.
-    int underruns() const { return underruns_; }
 
 signals:
     void problem(const QString& message);
@@ -49,7 +47,6 @@ private:
     int sampleRate_;
     Fill fill_;
     double volume_ = 1.0;
-    int underruns_ = 0;
     std::unique_ptr<SampleStream> stream_;
     std::unique_ptr<QAudioSink> sink_;
 };
