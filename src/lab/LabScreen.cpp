@@ -484,6 +484,15 @@ void LabScreen::showModes(const Frame& frame)
     }
 }
 
+void LabScreen::closeEvent(QCloseEvent* event)
+{
+    if (modes_ != nullptr) {
+        modes_->sound().turnOff();
+        modes_->close();
+    }
+    QWidget::closeEvent(event);
+}
+
 ui::SaveOffer LabScreen::saveOffer()
 {
     ui::SaveOffer offer;

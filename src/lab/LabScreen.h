@@ -101,6 +101,10 @@ public:
     int shownRow() const;
     double timeOnScreen() const;
 
+protected:
+    // Closing the laboratory closes its modes' window and silences it.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // The controls in their groups (LabControls.cpp).
     void buildControls();

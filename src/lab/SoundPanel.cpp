@@ -74,6 +74,11 @@ void SoundPanel::toggle()
     listen_->toggle();
 }
 
+void SoundPanel::turnOff()
+{
+    listen_->setChecked(false);
+}
+
 bool SoundPanel::isOn() const
 {
     return output_->isPlaying();

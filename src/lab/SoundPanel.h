@@ -34,6 +34,7 @@ public:
     static QKeySequence key();
 
     void toggle();
+    void turnOff();
     bool isOn() const;
 
     // The fundamental of the string on screen, Hz, and what it sounds as.
