@@ -80,6 +80,7 @@ void SpectrumPanel::showSpectrum(const kymata::lab::Spectrum& spectrum, const ky
     const double right =
         std::max(modes.frequency(shown) + gap / 2, driveFrequency ? *driveFrequency * 1.05 : 0.0);
     frequencyAxis_->setRange(0, right);
+    frequencyAxis_->applyNiceNumbers();
 
     // Bar n: the rectangle over f_n^scheme +- w / 2 up to its share in %.
     QList<QPointF> outline;
