@@ -4,8 +4,11 @@
 # Builds kymata with its tests (installing what is missing) and runs the
 # whole suite headless twice: in the release build, then in a debug build
 # with AddressSanitizer and UndefinedBehaviorSanitizer, where table indices
-# are checked too and the first sanitizer report fails the run. Exits
-# non-zero on any failure.
+# are checked too and the first sanitizer report fails the run. The sanitized
+# pass leaves out what sanitizers add nothing to: the Greek desktop's second
+# run of every binary (the release pass has it), and the packaging, licence
+# and catalogue checks, which run tools rather than the program's code.
+# Exits non-zero on any failure.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -23,4 +26,5 @@ kymata_build "${KYMATA_ROOT}/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKYMATA_S
   -DKYMATA_BUILD_BENCHMARKS=OFF
 ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-  ctest --test-dir "${KYMATA_ROOT}/build-sanitize" --output-on-failure --parallel "$(nproc)"
+  ctest --test-dir "${KYMATA_ROOT}/build-sanitize" --output-on-failure --parallel "$(nproc)" \
+    --label-exclude '^(greek|packaging|licence|l10n)$'

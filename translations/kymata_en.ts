@@ -922,11 +922,11 @@
     </message>
     <message>
         <source>Έναρξη</source>
-        <translation>Start</translation>
+        <translation>Start timing</translation>
     </message>
     <message>
         <source>Διακοπή</source>
-        <translation>Stop</translation>
+        <translation>Stop timing</translation>
     </message>
     <message>
         <source>Μηδενισμός</source>
@@ -1051,6 +1051,34 @@
     <message>
         <source>α = cΔt/Δx, από %1 έως %2. Στο 1 το σχήμα είναι ακριβές· κάτω από 1 ο παλμός απλώνει· πάνω από 1 είναι ασταθές. Η αλλαγή ξεκινά νέα εκτέλεση.</source>
         <translation>α = cΔt/Δx, from %1 to %2. At 1 the scheme is exact; below 1 a pulse spreads; above 1 it is unstable. A change starts a new run.</translation>
+    </message>
+    <message>
+        <source>Κλίμακα ύψους της χορδής</source>
+        <translation>Height scale of the string</translation>
+    </message>
+    <message>
+        <source>%1 s (σε παύση)</source>
+        <translation>%1 s (paused)</translation>
+    </message>
+    <message>
+        <source>Συντονισμός χωρίς απόσβεση (%1ος τρόπος): το πλάτος μεγαλώνει χωρίς όριο. Κλίμακα ύψους %2</source>
+        <translation>Resonance without damping (mode %1): the amplitude grows without limit. Height scale %2</translation>
+    </message>
+    <message>
+        <source>Συντονισμός με μικρή απόσβεση (%1ος τρόπος): η χορδή ξεπέρασε τα ±25 cm. Κλίμακα ύψους %2</source>
+        <translation>Resonance with little damping (mode %1): the string went past ±25 cm. Height scale %2</translation>
+    </message>
+    <message>
+        <source>Η χορδή ξεπέρασε τα ±25 cm. Κλίμακα ύψους %1</source>
+        <translation>The string went past ±25 cm. Height scale %1</translation>
+    </message>
+    <message>
+        <source>Μετρημένη ταχύτητα: το μέτωπο είχε ήδη περάσει τους αισθητήρες· πατήστε «Νέος παλμός» για να μετρήσουν τον επόμενο· √(T/μ) = %1 m/s</source>
+        <translation>Measured speed: the front had already passed the probes; press «New pulse» for them to time the next one; √(T/μ) = %1 m/s</translation>
+    </message>
+    <message>
+        <source>Μόνο για ανάγνωση. Φαίνεται όταν η χορδή ξεπερνά τα ±25 cm: η κλίμακα του ύψους μεγαλώνει και η ένδειξη λέει γιατί.</source>
+        <translation>Read only. Shown when the string goes past ±25 cm: the height scale grows and this says why.</translation>
     </message>
     <message>
         <source>Η χορδή τραβιέται στο σημείο νύξης σε τρίγωνο, ύψους όσο το ύψος / πλάτος, και αφήνεται από την ηρεμία. Η επιλογή ξεκινά νέα εκτέλεση.</source>

@@ -7,7 +7,7 @@
 #include "elliptic/OmegaChartsWindow.h"
 #include "elliptic/OmegaSweep.h"
 #include "ui/Controls.h"
-#include "ui/DecimalBox.h"
+#include "ui/NumberBox.h"
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
 #include "ui/Language.h"

@@ -4,12 +4,27 @@
 #include "lab/History.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kymata::lab {
 
+namespace {
+
+double largestOf(const std::vector<double>& y)
+{
+    double largest = 0.0;
+    for (const double v : y) {
+        largest = std::max(largest, std::fabs(v));
+    }
+    return largest;
+}
+
+} // namespace
+
 void History::record(int row, const SchemeState& state)
 {
-    frames_.push_back({row, state});
+    const double before = frames_.empty() ? 0.0 : frames_.back().reach;
+    frames_.push_back({row, state, std::max(before, largestOf(state.now))});
     if (frames_.back().row - frames_.front().row > keptRows + slackRows) {
         const int oldestKept = frames_.back().row - keptRows;
         while (frames_.front().row < oldestKept) {
@@ -21,6 +36,7 @@ void History::record(int row, const SchemeState& state)
 void History::amendNewest(const SchemeState& state)
 {
     frames_.back().state = state;
+    frames_.back().reach = std::max(frames_.back().reach, largestOf(state.now));
 }
 
 void History::dropAfter(int row)

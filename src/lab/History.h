@@ -10,11 +10,13 @@
 
 namespace kymata::lab {
 
-// One frame of a run: its row (milliseconds of simulated time) and the
-// scheme's whole state at the last step at or before that time.
+// One frame of a run: its row (milliseconds of simulated time), the
+// scheme's whole state at the last step at or before that time, and the
+// largest |y| of this frame and every frame before it in the run, m.
 struct Frame {
     int row = 0;
     SchemeState state;
+    double reach = 0.0;
 };
 
 // The frames of the last 30 simulated seconds of a run, one every

@@ -135,6 +135,13 @@ void LabScreen::describeForAccess()
                             "Down κατά 5 cm, Home το φέρνει στη γραμμή ηρεμίας. F6: περιγραφή της εικόνας."),
           nullptr,
           {}},
+         {"heightNotice",
+          {},
+          QT_TRANSLATE_NOOP("lab::LabScreen",
+                            "Μόνο για ανάγνωση. Φαίνεται όταν η χορδή ξεπερνά τα ±25 cm: η κλίμακα του ύψους "
+                            "μεγαλώνει και η ένδειξη λέει γιατί."),
+          nullptr,
+          {}},
          {"ruler", {}, QT_TRANSLATE_NOOP("lab::LabScreen", "Βέλη: 1 cm· με Shift: 1 mm."), nullptr, {}},
          {"referenceLine",
           {},
@@ -195,8 +202,8 @@ void LabScreen::describeForAccess()
 
     ui::followLanguage(*this, [this] { describeRanges(); });
 
-    auto* picture = new ui::DescribedPicture(*this, [this] { return pictureState(); });
-    connect(timeBar_, &ui::TimeBar::moment, picture, &ui::DescribedPicture::tell);
+    picture_ = new ui::DescribedPicture(*this, [this] { return pictureState(); });
+    connect(timeBar_, &ui::TimeBar::moment, picture_, &ui::DescribedPicture::tell);
 }
 
 // The descriptions that give a range, with its numbers written as the
@@ -259,9 +266,11 @@ ui::PictureState LabScreen::pictureState() const
     }
     const kymata::lab::LabPicture picture{run_->scheme().settings(), now.state.step * run_->grid().dt, now.state.now,
                                           before.state.now, recent};
-    return {QString::fromStdString(
-                kymata::lab::describeLabPicture(picture, ui::decimalSeparator().toStdString(), ui::spokenWords())),
-            readoutName, measuredSpeed_->text()};
+    // The notice of the view's heights, when it stands, comes first.
+    const QString words = QString::fromStdString(
+        kymata::lab::describeLabPicture(picture, ui::decimalSeparator().toStdString(), ui::spokenWords()));
+    return {heightNotice_->text().isEmpty() ? words : heightNotice_->text() + QLatin1Char(' ') + words, readoutName,
+            measuredSpeed_->text()};
 }
 
 } // namespace lab

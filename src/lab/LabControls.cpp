@@ -10,14 +10,14 @@
 #include "lab/ModeTable.h"
 #include "lab/StringView.h"
 #include "ui/Charts.h"
-#include "ui/DecimalBox.h"
+#include "ui/Fonts.h"
+#include "ui/NumberBox.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -42,7 +41,7 @@ using kymata::lab::LabSettings;
 QDoubleSpinBox* decimalBox(const char* name, const kymata::lab::Range& range, double value, double step,
                            const QString& suffix)
 {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new ui::DecimalBox;
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(range.decimals);
     box->setRange(range.minimum, range.maximum);
@@ -90,7 +89,7 @@ QGroupBox* group(const char* name, const QString& title)
 
 QSpinBox* probeBox(const char* name)
 {
-    auto* box = new QSpinBox;
+    auto* box = new ui::WholeBox;
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(noProbe, kymata::lab::segmentsRange.maximum);
     box->setSpecialValueText(QStringLiteral("—"));
@@ -106,6 +105,15 @@ void LabScreen::buildControls()
     playback_ = new ui::PlaybackDriver(QStringLiteral("labTimer"), this, [this](int row) { showRow(row); });
     playback_->onJump([this](int row) { showJump(row); });
     view_ = new StringView(this);
+    heightNotice_ = readout("heightNotice", QT_TRANSLATE_NOOP("lab::LabScreen", "Κλίμακα ύψους της χορδής"));
+    heightNotice_->setFont(ui::plainSans(10));
+    heightNotice_->setAutoFillBackground(true);
+    heightNotice_->setIndent(6);
+    QPalette notice = heightNotice_->palette();
+    notice.setColor(QPalette::Window, QColor(255, 236, 150));
+    notice.setColor(QPalette::WindowText, QColor(150, 0, 0));
+    heightNotice_->setPalette(notice);
+    view_->holdNotice(*heightNotice_);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 6, 8, 0);
@@ -197,13 +205,7 @@ QGroupBox* LabScreen::buildDriveGroup()
     // The pluck, below the stretch and hidden until it is wanted: its height
     // is the "Ύψος / πλάτος" above.
     drivePluck_ = option("drivePluck", QT_TRANSLATE_NOOP("lab::LabScreen", "Νύξη"));
-    pluckAt_ = new ui::DecimalBox;
-    pluckAt_->setObjectName(QStringLiteral("pluckAt"));
-    pluckAt_->setDecimals(kymata::lab::pluckAtRange.decimals);
-    pluckAt_->setRange(kymata::lab::pluckAtRange.minimum, kymata::lab::pluckAtRange.maximum);
-    pluckAt_->setSingleStep(0.01);
-    pluckAt_->setValue(defaults.pluckAt);
-    pluckAt_->setKeyboardTracking(false);
+    pluckAt_ = decimalBox("pluckAt", kymata::lab::pluckAtRange, defaults.pluckAt, 0.01, {});
     layout->addWidget(drivePluck_, 5, 0);
     addField(5, QT_TRANSLATE_NOOP("lab::LabScreen", "Σημείο x/L"), pluckAt_);
     for (QWidget* pluck : {static_cast<QWidget*>(drivePluck_), static_cast<QWidget*>(pluckAt_),
@@ -251,7 +253,7 @@ QGroupBox* LabScreen::buildSchemeGroup()
         "y<sub>j</sub><sup>n+1</sup> = [2y<sub>j</sub><sup>n</sup> − (1 − γΔt/2) y<sub>j</sub><sup>n−1</sup> + "
         "α²(y<sub>j+1</sub><sup>n</sup> − 2y<sub>j</sub><sup>n</sup> + y<sub>j−1</sub><sup>n</sup>)] / (1 + γΔt/2)"));
     courant_ = decimalBox("courant", kymata::lab::courantRange, LabSettings().courant, 0.01, {});
-    segments_ = new QSpinBox;
+    segments_ = new ui::WholeBox;
     segments_->setObjectName(QStringLiteral("segments"));
     segments_->setRange(kymata::lab::segmentsRange.minimum, kymata::lab::segmentsRange.maximum);
     segments_->setValue(LabSettings().segments);

@@ -3,11 +3,10 @@
 
 #pragma once
 
-#include "lab/History.h"
-#include "lab/LabSettings.h"
-
 #include "core/CsvText.h"
 #include "core/WholeRange.h"
+#include "lab/History.h"
+#include "lab/LabSettings.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,6 +25,9 @@ struct Probes {
 // `probe2` for each probe chosen (the probe's y, m), one line per frame.
 std::string historyCsv(const LabSettings& settings, const History& history, const Probes& probes);
 
+// The steps between two lines that writeStepsCsv takes.
+inline constexpr WholeRange everyRange{1, 1000000};
+
 // A whole run from rest as CSV, one line per written time step: the
 // settings and the grid in `#` lines (`every` among them), then
 // `t,y0,...,yN` (t in s, y in m, node 0 the driven end) for steps 0, every,
@@ -35,9 +37,6 @@ std::string historyCsv(const LabSettings& settings, const History& history, cons
 // It is handed to the sink in pieces of about 64 kB as the run is computed,
 // so that only the string and one piece are ever held, however long the run.
 // False when the sink refused a piece; the run stops there.
-// The steps between two lines that writeStepsCsv takes.
-inline constexpr WholeRange everyRange{1, 1000000};
-
 bool writeStepsCsv(const LabSettings& settings, std::int64_t every, const TextSink& sink);
 // The same CSV whole, for a short run.
 std::string stepsCsv(const LabSettings& settings, std::int64_t every = 1);

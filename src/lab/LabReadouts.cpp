@@ -6,8 +6,11 @@
 
 #include "lab/LabScreen.h"
 
+#include "lab/HeightView.h"
 #include "lab/LabScreenKit.h"
 #include "lab/ModeTable.h"
+#include "lab/StringView.h"
+#include "ui/DescribedPicture.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
 
@@ -132,11 +135,57 @@ void LabScreen::updateProbeChart(double now)
     chartHeight_->setRange(-reach, reach);
 }
 
+// A started stopwatch counts while the run plays; on a pause or a frame
+// chosen on the time bar it waits with the run.
 void LabScreen::showStopwatch(double now)
 {
     const QString reading = ui::formatDecimals(stopwatch_.reading(now), 3);
-    showReadout(*stopwatchReadout_,
-                stopwatch_.isRunning() ? tr("%1 s (μετρά)").arg(reading) : QStringLiteral("%1 s").arg(reading));
+    if (!stopwatch_.isRunning()) {
+        showReadout(*stopwatchReadout_, QStringLiteral("%1 s").arg(reading));
+    } else if (playback_->playback().isPlaying()) {
+        showReadout(*stopwatchReadout_, tr("%1 s (μετρά)").arg(reading));
+    } else {
+        showReadout(*stopwatchReadout_, tr("%1 s (σε παύση)").arg(reading));
+    }
+}
+
+// The view's factor, and a notice of why the string outgrew +-25 cm: the
+// oscillator at a mode's frequency without damping, or with too little,
+// or else (a tall pulse doubled at a free end, the hand) only that it did.
+// A screen reader is told the notice each time the scale grows as the run
+// plays.
+void LabScreen::showHeights(const Frame& frame)
+{
+    const kymata::lab::LabSettings& s = run_->scheme().settings();
+    const kymata::lab::HeightView heights = kymata::lab::heightViewOf(frame.reach, s);
+    const bool grew = heights.factor > view_->heightFactor() && playback_->playback().isPlaying();
+    view_->setHeightFactor(heights.factor);
+    if (heights.factor == 1) {
+        showReadout(*heightNotice_, {});
+        return;
+    }
+    // +-25 cm x factor: in cm up to 125 cm, then in m.
+    const QString shown =
+        heights.factor < 10
+            ? QStringLiteral("±%1 cm").arg(25 * heights.factor)
+            : QStringLiteral("±%1 m").arg(ui::formatDecimals(heights.factor / 4.0, heights.factor % 4 == 0 ? 0 : 1));
+    const QString scale = QStringLiteral("×%1, %2").arg(heights.factor).arg(shown);
+    if (heights.resonance && s.damping == 0.0) {
+        showReadout(*heightNotice_,
+                    tr("Συντονισμός χωρίς απόσβεση (%1ος τρόπος): το πλάτος μεγαλώνει χωρίς όριο. Κλίμακα ύψους %2")
+                        .arg(heights.resonance->mode)
+                        .arg(scale));
+    } else if (heights.resonance) {
+        showReadout(*heightNotice_,
+                    tr("Συντονισμός με μικρή απόσβεση (%1ος τρόπος): η χορδή ξεπέρασε τα ±25 cm. Κλίμακα ύψους %2")
+                        .arg(heights.resonance->mode)
+                        .arg(scale));
+    } else {
+        showReadout(*heightNotice_, tr("Η χορδή ξεπέρασε τα ±25 cm. Κλίμακα ύψους %1").arg(scale));
+    }
+    if (grew) {
+        picture_->tell(heightNotice_->text(), false);
+    }
 }
 
 // The panel of the scheme: c, dx, dt, alpha, the warning above alpha = 1,

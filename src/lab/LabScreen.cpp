@@ -8,7 +8,7 @@
 #include "lab/ModesWindow.h"
 #include "lab/SoundPanel.h"
 #include "lab/StringView.h"
-#include "ui/DecimalBox.h"
+#include "ui/NumberBox.h"
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
 #include "ui/Language.h"
@@ -308,16 +308,26 @@ void LabScreen::showFrame(const Frame& frame)
 {
     const double now = frame.state.step * run_->grid().dt;
     view_->showString(frame.state.now);
+    showHeights(frame);
     const std::optional<double> measured = frame.state.meter.speed(run_->grid().dx);
     const QString theory = ui::formatDecimals(run_->grid().speed, 2);
     if (!frame.state.meter.isWatching()) {
         showReadout(*measuredSpeed_, tr("Ταχύτητα: διαλέξτε δύο αισθητήρες· √(T/μ) = %1 m/s").arg(theory));
+    } else if (frame.state.meter.waitsForPulse()) {
+        showReadout(*measuredSpeed_, tr("Μετρημένη ταχύτητα: το μέτωπο είχε ήδη περάσει τους αισθητήρες· πατήστε "
+                                        "«Νέος παλμός» για να μετρήσουν τον επόμενο· √(T/μ) = %1 m/s")
+                                         .arg(theory));
     } else if (measured) {
         showReadout(*measuredSpeed_,
                     tr("Μετρημένη ταχύτητα: %1 m/s· √(T/μ) = %2 m/s").arg(ui::formatDecimals(*measured, 2), theory));
     } else {
         showReadout(*measuredSpeed_,
                     tr("Μετρημένη ταχύτητα: όταν ο παλμός περάσει και τους δύο· √(T/μ) = %1 m/s").arg(theory));
+    }
+    // The run's end stops the stopwatch (its last frame comes after the
+    // playback has stopped).
+    if (!playback_->playback().isPlaying() && atRunEnd()) {
+        stopwatch_.stop(now);
     }
     showStopwatch(now);
     updateProbeChart(now);
@@ -335,19 +345,29 @@ void LabScreen::playingChanged(bool playing)
     }
     showModes(run_->history().at(shownRow()));
     if (!playing) {
-        // Paused: the chart shows the frame on screen exactly, and a focused
-        // read-out's name its value.
+        // Paused: the stopwatch waits with the run, the chart shows the
+        // frame on screen exactly, and a focused read-out's name its value.
         lastChartUpdate_ = 0;
         updateProbeChart(timeOnScreen());
-        for (QLabel* readout :
-             {speedReadout_, gridReadout_, stabilityWarning_, frequencyMark_, stopwatchReadout_, measuredSpeed_}) {
+        showStopwatch(timeOnScreen());
+        for (QLabel* readout : {speedReadout_, gridReadout_, stabilityWarning_, frequencyMark_, stopwatchReadout_,
+                                measuredSpeed_, heightNotice_}) {
             nameReadout(*readout);
         }
+    } else {
+        showStopwatch(timeOnScreen());
     }
+}
+
+bool LabScreen::atRunEnd() const
+{
+    return run_ != nullptr
+           && (shownRow() >= run_->lastRow() || (run_->stopped() && shownRow() >= run_->history().newestRow()));
 }
 
 void LabScreen::runStopped(kymata::lab::Stop stop, double time)
 {
+    stopwatch_.stop(time);
     stopShown_ = StopShown{stop, time, run_->grid().courant};
     showStabilityWarning();
 }

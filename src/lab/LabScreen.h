@@ -13,7 +13,9 @@
 //   group "Δεξί άκρο"        endFixed, endFree, endAbsorbing
 //   group "Εκτέλεση"         seconds, startButton, introButton
 //   stringView               the string (and the drive's end bead), with the
-//                            tools ruler and referenceLine over it
+//                            tools ruler and referenceLine over it, and
+//                            heightNotice along its top while the string
+//                            has outgrown its +-25 cm
 //   group "Αριθμητικό σχήμα" formula, courant, segments, gridReadout,
 //                            stabilityWarning, modeTable
 //   group "Εργαλεία"         rulerShown, referenceShown, stopwatchReadout,
@@ -49,7 +51,7 @@ class QTableWidget;
 class QValueAxis;
 
 namespace ui {
-class DecimalBox;
+class DescribedPicture;
 class Navigator;
 class PlaybackDriver;
 class TimeBar;
@@ -134,6 +136,8 @@ private:
     void showStabilityWarning();
     void markFrequency();
     void showStopwatch(double now);
+    // The view's heights for a frame, and why they grew.
+    void showHeights(const kymata::lab::Frame& frame);
     void updateProbeChart(double now);
 
     // The run on the time bar, and the changes a user makes to it.
@@ -147,6 +151,9 @@ private:
     void showFrame(const kymata::lab::Frame& frame);
     // Play pressed on an earlier frame: the run goes on from it.
     void playingChanged(bool playing);
+    // The frame on screen is the run's last: its end, or where it stopped
+    // by itself.
+    bool atRunEnd() const;
     void runStopped(kymata::lab::Stop stop, double time);
     // A setting that leaves the grid alone changes the run from the frame
     // on screen; one of T, mu, alpha and N starts a new run from rest.
@@ -177,6 +184,8 @@ private:
     ui::TimeBar* timeBar_ = nullptr;
     QWidget* timeBarRoom_ = nullptr;
     StringView* view_ = nullptr;
+    QLabel* heightNotice_ = nullptr;
+    ui::DescribedPicture* picture_ = nullptr;
 
     QDoubleSpinBox* tension_ = nullptr;
     QDoubleSpinBox* density_ = nullptr;
@@ -192,7 +201,7 @@ private:
     QPushButton* pulseButton_ = nullptr;
     QLabel* frequencyMark_ = nullptr;
     QRadioButton* drivePluck_ = nullptr;
-    ui::DecimalBox* pluckAt_ = nullptr;
+    QDoubleSpinBox* pluckAt_ = nullptr;
     ModesWindow* modes_ = nullptr;
     QRadioButton* endFixed_ = nullptr;
     QRadioButton* endFree_ = nullptr;

@@ -107,7 +107,7 @@ Ruler::Ruler(StringView& view) : DraggableTool(view, QStringLiteral("ruler"))
 void Ruler::setPlace(double x, double y)
 {
     x_ = std::clamp(x, -0.1, 1.0 - length + 0.1);
-    y_ = std::clamp(y, -StringView::shownHeight, StringView::shownHeight);
+    y_ = std::clamp(y, -view_.heightShown(), view_.heightShown());
 }
 
 void Ruler::moveBy(double dx, double dy)
@@ -122,6 +122,10 @@ void Ruler::dragTo(QPoint viewPixel)
 
 void Ruler::placeOnView()
 {
+    if (std::fabs(y_) > view_.heightShown()) { // the view's heights went back down for a new run
+        setPlace(x_, y_);
+        describePlace();
+    }
     const QPointF corner = view_.toPixels(x_, y_);
     setGeometry(QRectF(corner, QSizeF(length * view_.pixelsPerMetreX() + 1, rulerHeight)).toAlignedRect());
 }
@@ -163,7 +167,7 @@ ReferenceLine::ReferenceLine(StringView& view) : DraggableTool(view, QStringLite
 
 void ReferenceLine::setLevel(double level)
 {
-    level_ = std::clamp(level, -StringView::shownHeight, StringView::shownHeight);
+    level_ = std::clamp(level, -view_.heightShown(), view_.heightShown());
     placeOnView();
     describePlace();
 }
@@ -180,6 +184,10 @@ void ReferenceLine::dragTo(QPoint viewPixel)
 
 void ReferenceLine::placeOnView()
 {
+    if (std::fabs(level_) > view_.heightShown()) { // the view's heights went back down for a new run
+        setLevel(level_);
+        return;
+    }
     const double py = view_.toPixels(0, level_).y();
     setGeometry(QRectF(QPointF(view_.toPixels(0, 0).x() - 8, py - lineHeight / 2.0),
                        QSizeF(view_.pixelsPerMetreX() + 16, lineHeight))

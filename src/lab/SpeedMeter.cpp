@@ -23,17 +23,21 @@ std::optional<double> crossing(double threshold, double t0, double t1, double y0
 
 } // namespace
 
-SpeedMeter::SpeedMeter(int nodeA, int nodeB, double threshold) : nodeA_(nodeA), nodeB_(nodeB), threshold_(threshold) {}
+SpeedMeter::SpeedMeter(int nodeA, int nodeB, double threshold, Arming arming)
+    : nodeA_(nodeA), nodeB_(nodeB), threshold_(threshold), waitsForPulse_(arming == Arming::NextPulse)
+{
+}
 
 void SpeedMeter::rearm()
 {
     arrivalA_.reset();
     arrivalB_.reset();
+    waitsForPulse_ = false;
 }
 
 void SpeedMeter::observe(double t0, double t1, double a0, double a1, double b0, double b1)
 {
-    if (!isWatching()) {
+    if (!isWatching() || waitsForPulse_) {
         return;
     }
     if (!arrivalA_) {

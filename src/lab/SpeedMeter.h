@@ -12,15 +12,22 @@ namespace kymata::lab {
 // each probe, read between two time steps by linear interpolation, and the
 // distance between the probes over the difference of those times.
 //
+// A meter set after the front it would time has passed the probes waits
+// for the next pulse (rearm) and reads nothing until then: a front that
+// reached one probe before the meter was set would give a false time.
+//
 // The meter is a value that lives in the string's state, so going back in
 // time takes its readings back too.
 class SpeedMeter {
 public:
     SpeedMeter() = default;
-    // Watches nodes a and b (a != b) from now on; earlier readings are gone.
-    SpeedMeter(int nodeA, int nodeB, double threshold);
+    enum class Arming { Now, NextPulse };
+    // Watches nodes a and b (a != b) from now on, or from the next pulse;
+    // earlier readings are gone.
+    SpeedMeter(int nodeA, int nodeB, double threshold, Arming arming = Arming::Now);
 
     bool isWatching() const { return nodeA_ >= 0; }
+    bool waitsForPulse() const { return waitsForPulse_; }
     int nodeA() const { return nodeA_; }
     int nodeB() const { return nodeB_; }
 
@@ -41,6 +48,7 @@ private:
     int nodeA_ = -1;
     int nodeB_ = -1;
     double threshold_ = 0.0;
+    bool waitsForPulse_ = false;
     std::optional<double> arrivalA_;
     std::optional<double> arrivalB_;
 };

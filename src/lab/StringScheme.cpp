@@ -60,7 +60,24 @@ void StringScheme::startPulse()
 
 void StringScheme::watchProbes(int nodeA, int nodeB)
 {
-    state_.meter = SpeedMeter(nodeA, nodeB, settings_.amplitude / 2);
+    state_.meter =
+        SpeedMeter(nodeA, nodeB, settings_.amplitude / 2,
+                   frontPassed(std::min(nodeA, nodeB)) ? SpeedMeter::Arming::NextPulse : SpeedMeter::Arming::Now);
+}
+
+bool StringScheme::frontPassed(int node) const
+{
+    const double travel = node * grid_.dx / grid_.speed;
+    switch (settings_.drive) {
+    case Drive::Pulse:
+        return state_.pulseStart && time() > *state_.pulseStart + travel;
+    case Drive::Oscillator:
+        // The phase 2 pi f (t - t_start) the oscillator has run through.
+        return state_.drivePhase > 2 * std::numbers::pi * settings_.frequency * travel;
+    case Drive::Manual:
+        return false;
+    }
+    return false;
 }
 
 void StringScheme::stopWatching()

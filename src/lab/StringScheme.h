@@ -77,7 +77,9 @@ public:
     // order, y^(-1) = y^0 + (alpha^2 / 2) D y^0 (D the second difference).
     void setShape(std::span<const double> shape);
 
-    // Watches two probe nodes for the speed of the next front.
+    // Watches two probe nodes for the speed of the next front: of the
+    // drive's last front if it has not yet reached the nearer probe, else
+    // of the next pulse.
     void watchProbes(int nodeA, int nodeB);
     void stopWatching();
 
@@ -107,6 +109,11 @@ public:
     static constexpr int checkPeriod = 16;
 
 private:
+    // Whether the front the drive sent last has reached node j: a pulse's
+    // reaches it at about its start + x_j / c, the oscillator's at the time
+    // it began + x_j / c. The hand sends its fronts when it moves: none is
+    // reckoned ahead of time.
+    bool frontPassed(int node) const;
     // The drive's height at time t, advancing its own state by one step.
     double driveHeight(double t);
     bool step();

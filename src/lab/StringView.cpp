@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int leftMargin = 64;
 constexpr int rightMargin = 24;
-constexpr int verticalMargin = 10;
+constexpr int plainMargin = 10;
 constexpr double largestBead = 9.0; // px, 135 twips at 96 dots per inch
 constexpr double smallestBead = 4.0;
 constexpr double handStep = 0.01;
@@ -35,6 +36,18 @@ QColor background()
 QColor beadFill()
 {
     return {30, 30, 30};
+}
+
+// A height of the scale, cm: in metres from 1 m up.
+QString heightText(int cm, bool inMetres)
+{
+    if (cm == 0) {
+        return QStringLiteral("0");
+    }
+    return QStringLiteral("%1%2 %3")
+        .arg(cm > 0 ? "+" : "−")
+        .arg(inMetres ? std::abs(cm) / 100 : std::abs(cm))
+        .arg(inMetres ? "m" : "cm");
 }
 
 } // namespace
@@ -80,7 +93,45 @@ void StringView::setManualTarget(double height)
     }
 }
 
-// x from the left margin to the right one over L = 1 m; y +-shownHeight
+void StringView::setHeightFactor(int factor)
+{
+    if (factor == factor_) {
+        return;
+    }
+    factor_ = factor;
+    if (notice_ != nullptr) {
+        notice_->setVisible(factor_ > 1);
+    }
+    placeNotice();
+    ruler_->placeOnView();
+    referenceLine_->placeOnView();
+    update();
+}
+
+void StringView::holdNotice(QLabel& notice)
+{
+    notice_ = &notice;
+    notice_->setParent(this);
+    notice_->setVisible(factor_ > 1);
+    placeNotice();
+}
+
+// The notice across the top strip, between the scale's labels and the
+// right margin.
+void StringView::placeNotice()
+{
+    if (notice_ != nullptr) {
+        notice_->setGeometry(leftMargin, 2, width() - leftMargin - rightMargin, verticalMargin() - 4);
+    }
+}
+
+// The top and bottom strips: room for the notice while it is shown.
+int StringView::verticalMargin() const
+{
+    return factor_ > 1 && notice_ != nullptr ? notice_->sizeHint().height() + 6 : plainMargin;
+}
+
+// x from the left margin to the right one over L = 1 m; y +-heightShown()
 // over the height between the vertical margins, upwards.
 QPointF StringView::toPixels(double x, double y) const
 {
@@ -104,7 +155,7 @@ double StringView::pixelsPerMetreX() const
 
 double StringView::pixelsPerMetreY() const
 {
-    return std::max(1.0, (height() - 2.0 * verticalMargin) / (2 * shownHeight));
+    return std::max(1.0, (height() - 2.0 * verticalMargin()) / (2 * heightShown()));
 }
 
 int StringView::nodeAt(double pixelX) const
@@ -120,10 +171,11 @@ void StringView::paintEvent(QPaintEvent* /*event*/)
         painter.fillRect(rect(), background());
         paintScale(painter);
     } else {
-        // The background and the scale change only with the size: drawn
-        // once, then copied at every frame.
+        // The background and the scale change only with the size and the
+        // factor: drawn once, then copied at every frame.
         const double ratio = devicePixelRatioF();
-        if (scale_.size() != size() * ratio || scale_.devicePixelRatio() != ratio) {
+        if (scale_.size() != size() * ratio || scale_.devicePixelRatio() != ratio || scaleFactor_ != factor_) {
+            scaleFactor_ = factor_;
             scale_ = QPixmap(size() * ratio);
             scale_.setDevicePixelRatio(ratio);
             scale_.fill(background());
@@ -149,12 +201,12 @@ void StringView::paintScale(QPainter& painter) const
     const QPointF right = toPixels(1, 0);
     painter.drawLine(left, right);
     painter.setPen(QPen(QColor(90, 90, 90), 1));
-    for (const int cm : {-20, -10, 0, 10, 20}) {
+    for (const int mark : {-20, -10, 0, 10, 20}) {
+        const int cm = mark * factor_;
         const double py = toPixels(0, cm / 100.0).y();
         painter.drawLine(QPointF(leftMargin - 6, py), QPointF(leftMargin - 2, py));
-        const QString text =
-            cm == 0 ? QStringLiteral("0") : QStringLiteral("%1%2 cm").arg(cm > 0 ? "+" : "−").arg(std::abs(cm));
-        painter.drawText(QRectF(0, py - 8, leftMargin - 8, 16), Qt::AlignRight | Qt::AlignVCenter, text);
+        painter.drawText(QRectF(0, py - 8, leftMargin - 8, 16), Qt::AlignRight | Qt::AlignVCenter,
+                         heightText(cm, factor_ >= 10));
     }
     // The support of the right end.
     painter.drawLine(toPixels(1, -0.03) + QPointF(8, 0), toPixels(1, 0.03) + QPointF(8, 0));
@@ -168,8 +220,8 @@ void StringView::paintBeads(QPainter& painter) const
     }
     const double spacing = pixelsPerMetreX() / segments;
     const double diameter = std::clamp(spacing * 0.9, smallestBead, largestBead);
-    const double top = verticalMargin - diameter;
-    const double bottom = height() - verticalMargin + diameter;
+    const double top = verticalMargin() - diameter;
+    const double bottom = height() - verticalMargin() + diameter;
     auto place = [&](int j) {
         QPointF p = toPixels(static_cast<double>(j) / segments, y_[static_cast<std::size_t>(j)]);
         p.setY(std::clamp(p.y(), top, bottom));
@@ -295,6 +347,7 @@ void StringView::resizeEvent(QResizeEvent* /*event*/)
 {
     ruler_->placeOnView();
     referenceLine_->placeOnView();
+    placeNotice();
 }
 
 } // namespace lab

@@ -11,15 +11,18 @@
 #include <span>
 #include <vector>
 
+class QLabel;
+
 namespace lab {
 
 class Ruler;
 class ReferenceLine;
 
 // The laboratory's string: 1 m across the widget, its beads as circles on
-// a light background, the rest line, a vertical scale of +-25 cm, the
-// probes ringed in their chart colours, and two tools over it that a
-// student drags, the ruler and the horizontal reference line.
+// a light background, the rest line, a vertical scale of +-25 cm times a
+// factor, the probes ringed in their chart colours, and two tools over it
+// that a student drags, the ruler and the horizontal reference line. While
+// the factor is above 1 a notice stands in a strip along the top.
 //
 // The widget is also the drive's end bead for the keyboard and the mouse:
 // with the manual drive, dragging bead 0 or pressing Up and Down while the
@@ -30,7 +33,7 @@ class StringView : public QWidget {
     Q_OBJECT
 
 public:
-    // The heights shown, m either side of the rest line.
+    // The heights shown at the factor 1, m either side of the rest line.
     static constexpr double shownHeight = 0.25;
     // The hand's reach, m either side.
     static constexpr double handReach = 0.2;
@@ -43,6 +46,13 @@ public:
     void setManualDrive(bool manual);
     double manualTarget() const { return manualTarget_; }
     void setManualTarget(double height);
+    // The view shows +-shownHeight x factor; the notice, a child of the
+    // view, is shown in its top strip while the factor is above 1.
+    void setHeightFactor(int factor);
+    void holdNotice(QLabel& notice);
+    int heightFactor() const { return factor_; }
+    // m either side of the rest line.
+    double heightShown() const { return shownHeight * factor_; }
 
     Ruler& ruler() { return *ruler_; }
     ReferenceLine& referenceLine() { return *referenceLine_; }
@@ -74,6 +84,8 @@ private:
     int nodeAt(double pixelX) const;
     void paintScale(QPainter& painter) const;
     void paintBeads(QPainter& painter) const;
+    int verticalMargin() const;
+    void placeNotice();
     // One bead, antialiased, for the given diameter and device pixel ratio.
     const QPixmap& beadSprite(double diameter, double pixelRatio) const;
 
@@ -82,7 +94,10 @@ private:
     bool manual_ = false;
     bool draggingHand_ = false;
     double manualTarget_ = 0.0;
+    int factor_ = 1;
+    QLabel* notice_ = nullptr;
     QPixmap scale_;
+    int scaleFactor_ = 1; // the factor scale_ was drawn for
     mutable QPixmap sprite_;
     mutable double spriteDiameter_ = 0.0;
     Ruler* ruler_;

@@ -5,6 +5,7 @@
 
 #include "ui/AnimationSaving.h"
 #include "ui/Language.h"
+#include "ui/NumberBox.h"
 #include "ui/WindowCommand.h"
 
 #include <QAction>
@@ -31,7 +32,7 @@ constexpr int widestWidth = 8192;
 QSpinBox* rowBox(QDialog& dialog, const char* name, const kymata::FrameRows& rows, int value,
                  const QString& accessibleName)
 {
-    auto* box = new QSpinBox(&dialog);
+    auto* box = new WholeBox(&dialog);
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(rows.first, rows.last);
     box->setSingleStep(rows.step);
@@ -69,7 +70,7 @@ std::optional<AnimationChoice> askAnimationChoice(QWidget* owner, const RunFrame
     QSpinBox* to =
         rowBox(dialog, "animationTo", run.rows, run.rows.last,
                QCoreApplication::translate("ui::AnimationCommand", "Έως τη γραμμή: το τελευταίο καρέ της εικόνας"));
-    auto* width = new QSpinBox(&dialog);
+    auto* width = new WholeBox(&dialog);
     width->setObjectName(QStringLiteral("animationWidth"));
     width->setRange(narrowestWidth, widestWidth);
     width->setValue(800);

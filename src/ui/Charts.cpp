@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -22,6 +23,28 @@
 
 namespace ui::charts {
 namespace {
+
+// A click on the area a view paints in gives the view the focus, as a click
+// on a focusable area would.
+class FocusViewOnClick final : public QObject {
+public:
+    explicit FocusViewOnClick(QChartView& view) : QObject(&view), view_(view)
+    {
+        view.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            view_.setFocus(Qt::MouseFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QChartView& view_;
+};
 
 constexpr double titlePoints = 11.0;
 constexpr double labelPoints = 9.0;
@@ -184,7 +207,13 @@ QChartView* newChartView(QChart* chart, const QString& accessibleName, QWidget* 
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(accessibleName);
+    // The view is the one part that takes the focus: the area it paints in
+    // would be a focusable part without a name to a screen reader. (That
+    // area hands its policy on to the view, which therefore gets its own
+    // after it.)
+    view->viewport()->setFocusPolicy(Qt::NoFocus);
     view->setFocusPolicy(Qt::StrongFocus);
+    new FocusViewOnClick(*view);
     return view;
 }
 

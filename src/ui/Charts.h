@@ -58,7 +58,8 @@ QScatterSeries* addMarkers(QChart& chart, const QString& name, const QList<QPoin
                            QAbstractAxis& y, const QColor& colour, double diameterPixels);
 
 // A view that shows the chart antialiased and takes ownership of it; it is
-// a Tab stop with the given Greek accessible name.
+// a Tab stop with the given Greek accessible name, and the only part of it
+// that takes the focus.
 QChartView* newChartView(QChart* chart, const QString& accessibleName, QWidget* parent);
 
 // The chart in words, for screen readers: its title, then each series by

@@ -115,6 +115,9 @@ bool DescribedPicture::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Show) {
             sampler_.start();
             refresh();
+        } else if (event->type() == QEvent::LanguageChange) {
+            // Worded anew at once, not at the next sample.
+            refresh();
         } else if (event->type() == QEvent::Hide) {
             sampler_.stop();
         }

@@ -214,7 +214,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "kymata export elliptic: --width must be a whole number from 16 to 8192, not '-5'"},
         BadCase{"RowNotANumber",
                 {"export", "wave", "--row", "end", "--png", "a.png"},
-                "kymata export wave: --row must be a whole number from 0 to 100000, not 'end'"}),
+                "kymata export wave: --row must be a whole number from 0 to 100000, not 'end'"},
+        BadCase{"EveryZero",
+                {"export", "lab", "--every", "0", "--csv", "a.csv"},
+                "kymata export lab: --every must be a whole number from 1 to 1000000, not '0'"},
+        BadCase{"EveryWithDecimals",
+                {"export", "lab", "--every", "2.5", "--csv", "a.csv"},
+                "kymata export lab: --every must be a whole number from 1 to 1000000, not '2.5'"},
+        BadCase{"EveryOnAnotherScreen",
+                {"export", "wave", "--every", "2", "--csv", "a.csv"},
+                "kymata export wave: Unknown option 'every'."}),
     CaseName{});
 
 TEST(CommandLine, ABareProgramOrToolkitArgumentsOpenTheProgram)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ActiveWindow.h"
+#include "EveryLesson.h"
 #include "GreekLetters.h"
 #include "ScreenTexts.h"
 #include "elliptic/EllipticScreen.h"
@@ -76,33 +77,20 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static void trigger(QWidget& screen, const char* action)
-    {
-        screen.findChild<QAction*>(QLatin1String(action))->trigger();
-        QCoreApplication::processEvents();
-    }
-
     // Walks every screen and window; returns each text found, one a line.
     QStringList walk()
     {
         QStringList lines;
         QWidget& wave = program->lesson(QStringLiteral("wave")).window();
-        trigger(wave, "saveDataAction"); // before a run: there is nothing to save yet
-        for (const ui::LessonEntry& entry : shell::lessonEntries()) {
-            ui::Lesson& lesson = program->lesson(entry.id);
-            lesson.open();
-            lesson.startRun();
-            QCoreApplication::processEvents();
-            trigger(lesson.window(), "helpAction");
-            trigger(lesson.window(), "aboutAction");
-        }
-        trigger(wave, "saveImageAction");
-        trigger(wave, "saveDataAction");
+        triggerAction(wave, "saveDataAction"); // before a run: there is nothing to save yet
+        runEveryLessonWithItsHelp(*program);
+        triggerAction(wave, "saveImageAction");
+        triggerAction(wave, "saveDataAction");
         qobject_cast<twomedia::TwoMediaScreen*>(&program->lesson(QStringLiteral("twomedia")).window())->openChart();
         auto* elliptic = qobject_cast<elliptic::EllipticScreen*>(&program->lesson(QStringLiteral("elliptic")).window());
         click(*elliptic, "Command1");
         elliptic->openCharts();
-        trigger(*elliptic, "saveImageAction");
+        triggerAction(*elliptic, "saveImageAction");
         QCoreApplication::processEvents();
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible()) {

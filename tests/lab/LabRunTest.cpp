@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace labtest;
@@ -114,6 +116,46 @@ TEST(LabRun, TheMeasuredSpeedFollowsTheFrameOnScreen)
     const double dx = run.grid().dx;
     EXPECT_NEAR(run.frameAt(800).state.meter.speed(dx).value_or(0.0), 2.0, 0.02);
     EXPECT_FALSE(run.frameAt(240).state.meter.speed(dx).has_value());
+}
+
+// Probes chosen during a pulse run (c = 2 m/s, nodes 60 and 20, 60 and
+// 20 cm from the drive): before the front reaches the nearer one they time
+// this pulse; after it they read nothing, not even the pulse a fixed or
+// free end sends back, until the next pulse. With an absorbing end, which
+// leaves no earlier pulse to cross the new one, they then time that one.
+// Every speed is c = sqrt(T / mu).
+TEST(LabRun, ProbesChosenAfterTheFrontPassedWaitForTheNextPulse)
+{
+    struct Case {
+        RightEnd end;
+        int chosenAt; // row, ms
+        bool waits;
+    };
+    const Case cases[] = {{RightEnd::Absorbing, 48, false},
+                          {RightEnd::Absorbing, 400, true},
+                          {RightEnd::Absorbing, 2000, true},
+                          {RightEnd::Fixed, 400, true},
+                          {RightEnd::Free, 800, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(kymata::lab::nameOf(c.end)) + " at " + std::to_string(c.chosenAt));
+        LabRun run(pulseString(1.0, 0.25, c.end, 1.0, 100));
+        const double dx = run.grid().dx;
+        run.frameAt(c.chosenAt);
+        run.change([](kymata::lab::StringScheme& scheme) { scheme.watchProbes(60, 20); });
+        EXPECT_EQ(run.history().at(c.chosenAt).state.meter.waitsForPulse(), c.waits);
+        int pulseAt = c.chosenAt;
+        if (c.waits) {
+            pulseAt += 1600;
+            const kymata::lab::SpeedMeter& waiting = run.frameAt(pulseAt).state.meter;
+            EXPECT_TRUE(waiting.waitsForPulse());
+            EXPECT_FALSE(waiting.arrivalA() || waiting.arrivalB());
+            run.change([](kymata::lab::StringScheme& scheme) { scheme.startPulse(); });
+            EXPECT_FALSE(run.frameAt(pulseAt).state.meter.waitsForPulse());
+        }
+        if (c.end == RightEnd::Absorbing) {
+            EXPECT_NEAR(run.frameAt(pulseAt + 800).state.meter.speed(dx).value_or(0.0), 2.0, 0.04);
+        }
+    }
 }
 
 TEST(Stopwatch, ReadsSimulatedTimeBetweenStartAndStop)

@@ -8,7 +8,9 @@
 #include "lab/LabScreen.h"
 #include "FindControl.h"
 #include "LabScreenFixture.h"
+#include "lab/LabTools.h"
 #include "lab/StringView.h"
+#include "ui/Announcer.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/SaveCommands.h"
 #include "ui/TimeBar.h"
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -372,6 +375,153 @@ TEST_F(LabScreenTest, TheTimeBarReadsOutTheLastRowOfALongRunWhole)
     auto& readout = control<QLabel>("timeBarFrame");
     const auto& bar = static_cast<const ui::TimeBar&>(control<QWidget>("timeBar"));
     EXPECT_GE(readout.width(), readout.fontMetrics().horizontalAdvance(bar.frameText(600000)));
+}
+
+} // namespace
+
+namespace {
+
+// Every bead of the frame on screen lies within the view's heights.
+bool stringInView(lab::LabScreen& screen)
+{
+    const double shown = screen.stringView().heightShown();
+    for (const double y : screen.run()->history().at(screen.shownRow()).state.now) {
+        if (std::fabs(y) > shown) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The oscillator at 2 Hz, the second standing wave of the default string,
+// without damping: the string outgrows the view's +-25 cm within 3 s. The
+// view follows it in readable steps, prints the scale and says in its top
+// strip, to the eye and to a screen reader, that this is resonance without
+// damping. A new run starts at +-25 cm again, without the notice.
+TEST_F(LabScreenTest, AnUndampedResonanceGrowsTheViewAndSaysWhy)
+{
+    QApplication::setActiveWindow(screen.get());
+    control<QRadioButton>("driveOscillator").setChecked(true);
+    control<QPushButton>("startButton").click();
+    auto& notice = control<QLabel>("heightNotice");
+    auto* announcer = screen->findChild<ui::Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(screen->stringView().heightShown(), 0.25);
+    int factor = 1;
+    for (int k = 0; k < 3000 / 16; ++k) {
+        tick(1);
+        ASSERT_TRUE(stringInView(*screen)) << screen->shownRow();
+        const int now = static_cast<int>(std::lround(screen->stringView().heightShown() / 0.25));
+        ASSERT_GE(now, factor) << "the view never shrinks during a run";
+        factor = now;
+    }
+    EXPECT_GE(factor, 2);
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_TRUE(notice.text().startsWith(QStringLiteral("Συντονισμός χωρίς απόσβεση (2ος τρόπος)")))
+        << notice.text().toStdString();
+    EXPECT_TRUE(notice.text().contains(QStringLiteral("×%1").arg(factor))) << notice.text().toStdString();
+    EXPECT_EQ(announcer->accessibleName(), notice.text()) << "a screen reader is told as the scale grows";
+    EXPECT_FALSE(notice.geometry().intersects(
+        QRect(screen->stringView().toPixels(0, 0.25).toPoint(), screen->stringView().toPixels(1, -0.25).toPoint())))
+        << "the notice stands above the string's heights";
+    screen->playback().pause();
+    const QString spoken = QAccessible::queryAccessibleInterface(&notice)->text(QAccessible::Name);
+    EXPECT_EQ(spoken, QStringLiteral("Κλίμακα ύψους της χορδής: ") + notice.text());
+
+    // The reference line reaches the heights shown, and comes back within
+    // +-25 cm with a new run.
+    lab::ReferenceLine& line = screen->stringView().referenceLine();
+    line.setLevel(0.5);
+    EXPECT_EQ(line.level(), 0.5);
+
+    control<QRadioButton>("drivePulse").setChecked(true);
+    control<QPushButton>("startButton").click();
+    tick(200);
+    EXPECT_EQ(screen->stringView().heightShown(), 0.25);
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(line.level(), 0.25);
+    EXPECT_TRUE(line.accessibleName().endsWith(QLocale().toString(25.0, 'f', 1) + QStringLiteral(" cm")))
+        << line.accessibleName().toStdString();
+}
+
+// With damping enough to hold the resonance inside +-25 cm (the second
+// mode settles at 2 A c / (gamma L) = 10 cm at gamma = 2 1/s), the view
+// keeps its scale and says nothing.
+TEST_F(LabScreenTest, ADampedResonanceStaysInTheViewWithoutANotice)
+{
+    control<QRadioButton>("driveOscillator").setChecked(true);
+    control<QDoubleSpinBox>("damping").setValue(2.0);
+    control<QPushButton>("startButton").click();
+    for (int k = 0; k < 10000 / 16; ++k) {
+        tick(1);
+    }
+    EXPECT_EQ(screen->stringView().heightShown(), 0.25);
+    EXPECT_FALSE(control<QLabel>("heightNotice").isVisible());
+}
+
+// The stopwatch says "(μετρά)" only while the run plays: a pause, a frame
+// chosen back on the time bar and the run's end leave it still.
+TEST_F(LabScreenTest, TheStopwatchCountsOnlyWhileTheRunPlays)
+{
+    control<QDoubleSpinBox>("seconds").setValue(2);
+    control<QPushButton>("startButton").click();
+    tick(10);
+    control<QPushButton>("stopwatchStart").click(); // at 0,14 s, the step of 5 ms before 0,144 s
+    tick(20);
+    auto& stopwatch = control<QLabel>("stopwatchReadout");
+    const QString counting = QStringLiteral(" s (μετρά)");
+    const QString waiting = QStringLiteral(" s (σε παύση)");
+    EXPECT_TRUE(stopwatch.text().endsWith(counting)) << stopwatch.text().toStdString();
+
+    struct Moment {
+        const char* what;
+        std::function<void()> act;
+        QString ending;
+        double reading; // s
+    };
+    const Moment moments[] = {{"pause", [this] { screen->playback().pause(); }, waiting, 0.46 - 0.14},
+                              {"scrub back", [this] { screen->playback().seek(240); }, waiting, 0.24 - 0.14},
+                              {"play on",
+                               [this] {
+                                   screen->playback().resume();
+                                   tick(5);
+                               },
+                               counting, 0.32 - 0.14},
+                              {"end",
+                               [this] {
+                                   while (screen->playback().playback().isPlaying()) {
+                                       tick(1);
+                                   }
+                               },
+                               QStringLiteral(" s"), 2.0 - 0.14}};
+    for (const Moment& m : moments) {
+        m.act();
+        EXPECT_TRUE(stopwatch.text().endsWith(m.ending)) << m.what << ": " << stopwatch.text().toStdString();
+        EXPECT_TRUE(stopwatch.text().startsWith(QLocale().toString(m.reading, 'f', 3) + QStringLiteral(" s")))
+            << m.what << ": " << stopwatch.text().toStdString();
+    }
+}
+
+// Probes chosen after the pulse's front has passed them say plainly that
+// they wait for a new pulse, and "Νέος παλμός" gets one that they time at
+// c = sqrt(T/mu) = 2 m/s.
+TEST_F(LabScreenTest, ProbesChosenAfterThePulseAskForANewOne)
+{
+    control<QRadioButton>("endAbsorbing").setChecked(true);
+    control<QPushButton>("startButton").click();
+    tick(60); // 0.96 s: the pulse has left the string
+    control<QSpinBox>("probe1").setValue(20);
+    control<QSpinBox>("probe2").setValue(60);
+    auto& speed = control<QLabel>("measuredSpeed");
+    EXPECT_TRUE(speed.text().contains(QStringLiteral("«Νέος παλμός»"))) << speed.text().toStdString();
+    tick(60);
+    EXPECT_TRUE(speed.text().contains(QStringLiteral("«Νέος παλμός»"))) << speed.text().toStdString();
+    control<QPushButton>("pulseButton").click();
+    tick(60);
+    const QString two = QLocale().toString(2.0, 'f', 2);
+    EXPECT_TRUE(speed.text().startsWith(QStringLiteral("Μετρημένη ταχύτητα: %1 m/s").arg(two)))
+        << speed.text().toStdString();
 }
 
 } // namespace

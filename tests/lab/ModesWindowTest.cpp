@@ -10,7 +10,7 @@
 #include "lab/ModesWindow.h"
 #include "lab/SoundPanel.h"
 #include "lab/SpectrumPanel.h"
-#include "ui/DecimalBox.h"
+#include "ui/NumberBox.h"
 #include "ui/DescribedPicture.h"
 #include "ui/PlaybackDriver.h"
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/Lessons.h"
+#include "Locales.h"
 #include "shell/CommandLine.h"
 #include "shell/Program.h"
 #include "ui/Timer.h"
@@ -125,6 +126,42 @@ TEST_P(LessonTest, TheCommandLineTakesTheEndsOfEveryRangeAndNothingBeyond)
                 << spec.name.toStdString() << " " << value;
             if (inRange) {
                 EXPECT_EQ(outcome.request.settings.at(spec.name), ui::SettingValue(value));
+            }
+        }
+    }
+}
+
+// A command line is the same on every desktop: a decimal number is written
+// with a point ("--density 0.01"), whatever LC_NUMERIC says, and a comma is
+// refused with the line that says so, never read as another number.
+TEST_P(LessonTest, TheCommandLineReadsDecimalPointsOnEveryDesktop)
+{
+    if (!entry().onCommandLine) {
+        return;
+    }
+    for (const bool greek : {false, true}) {
+        const Desktop desktop(greek ? QLocale(QLocale::Greek, QLocale::Greece) : QLocale::c(),
+                              greek ? greekLocaleName : "C.UTF-8");
+        ASSERT_TRUE(desktop.installed());
+        for (const ui::SettingSpec& spec : entry().settingSpecs) {
+            const auto* decimal = std::get_if<ui::DecimalRange>(&spec.domain);
+            if (decimal == nullptr) {
+                continue;
+            }
+            for (const double value : {decimal->minimum, decimal->maximum}) {
+                const QString point = QString::number(value, 'f', decimal->decimals);
+                const QString comma = QString(point).replace(QLatin1Char('.'), QLatin1Char(','));
+                SCOPED_TRACE(spec.name.toStdString() + " " + point.toStdString() + (greek ? ", Greek" : ", plain"));
+                const shell::CommandLineOutcome read =
+                    shell::readCommandLine({"kymata", "export", id(), "--" + spec.name, point, "--csv", "a.csv"});
+                ASSERT_EQ(read.action, shell::CommandLineOutcome::Action::Export);
+                EXPECT_DOUBLE_EQ(std::get<double>(read.request.settings.at(spec.name)), value);
+                if (comma != point) {
+                    EXPECT_EQ(
+                        shell::readCommandLine({"kymata", "export", id(), "--" + spec.name, comma, "--csv", "a.csv"})
+                            .action,
+                        shell::CommandLineOutcome::Action::Fail);
+                }
             }
         }
     }

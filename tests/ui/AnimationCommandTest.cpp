@@ -3,6 +3,7 @@
 
 #include "GifFrames.h"
 #include "RunLesson.h"
+#include "TypeNumber.h"
 
 #include "ui/AnimationCommand.h"
 #include "ui/GifColours.h"
@@ -21,6 +22,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -130,6 +133,41 @@ TEST_F(AnimationCommandTest, DialogOffersTheWholeRunAndKeepsTheRangeInOrder)
     EXPECT_EQ(chosen->toRow, 100);
     EXPECT_EQ(chosen->width, 800);
     EXPECT_EQ(chosen->view, ui::AnimationView::DrawingAlone);
+}
+
+// Numbers typed into the dialog's boxes of whole numbers, with a point, a
+// comma or the keypad's decimal key, and each box left by Tab: the nearest
+// whole numbers are the rows and the width the picture is made with.
+TEST_F(AnimationCommandTest, DialogRoundsNumbersTypedWithAPointOrAComma)
+{
+    struct Typing {
+        const char* name;
+        QChar separator;
+        Keys keys;
+    };
+    for (const Typing& typing :
+         {Typing{"point", u'.', Keys::Main}, Typing{"comma", u',', Keys::Main},
+          Typing{"keypad point", u'.', Keys::Keypad}, Typing{"keypad comma", u',', Keys::Keypad}}) {
+        SCOPED_TRACE(typing.name);
+        QTimer::singleShot(0, [&typing] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (const auto& [name, typed] : {std::pair{"animationFrom", "50.4"}, std::pair{"animationTo", "99.6"},
+                                              std::pair{"animationWidth", "640.5"}}) {
+                auto* box = dialog->findChild<QSpinBox*>(QLatin1String(name));
+                box->setFocus(Qt::TabFocusReason);
+                box->selectAll();
+                typeNumber(*box, QString::fromLatin1(typed).replace(u'.', typing.separator), typing.keys);
+                QTest::keyClick(box, Qt::Key_Tab);
+            }
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        const std::optional<ui::AnimationChoice> chosen = ui::askAnimationChoice(nullptr, *lesson.runFrames());
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->fromRow, 50);
+        EXPECT_EQ(chosen->toRow, 100);
+        EXPECT_EQ(chosen->width, 641);
+    }
 }
 
 TEST_F(AnimationCommandTest, CommandIsOnTheWindowsKeys)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/Charts.h"
+#include "ActiveWindow.h"
 #include "Locales.h"
 
 #include <QChart>
@@ -11,6 +12,8 @@
 #include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QPushButton>
+#include <QTest>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -59,6 +62,24 @@ TEST(ChartLabels, WriteNumbersAsTheReadoutsDoOnAGreekDesktop)
     EXPECT_TRUE(labels.contains(QStringLiteral("2000"))) << labels.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(labels.contains(QStringLiteral("2.000"))) << labels.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(labels.contains(QStringLiteral("1e-05"))) << labels.join(QLatin1Char('|')).toStdString();
+}
+
+// A view is one part to the keyboard and to a screen reader: the area it
+// paints in takes no focus of its own, and a click there focuses the view.
+TEST(ChartView, IsTheOnePartThatTakesTheFocusAndAClickGivesItTheFocus)
+{
+    QWidget window;
+    auto* before = new QPushButton(QStringLiteral("Πριν"), &window);
+    QChartView* view = ui::charts::newChartView(ui::charts::newChart({}), QStringLiteral("Διάγραμμα"), &window);
+    view->setGeometry(0, 40, 300, 200);
+    ASSERT_TRUE(makeActive(window));
+    before->setFocus();
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(50, 50));
+
+    EXPECT_TRUE(view->hasFocus());
+    EXPECT_EQ(view->viewport()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(view->focusPolicy(), Qt::StrongFocus);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "shell/Lessons.h"
+#include "shell/Program.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QWidget>
+
+// Triggers one of the window's actions, found by its objectName, and lets
+// what it opens show.
+inline void triggerAction(QWidget& window, const char* action)
+{
+    window.findChild<QAction*>(QLatin1String(action))->trigger();
+    QCoreApplication::processEvents();
+}
+
+// Opens every lesson of the program, starts its run and opens its help and
+// about windows, as a user trying each in turn.
+inline void runEveryLessonWithItsHelp(shell::Program& program)
+{
+    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+        ui::Lesson& lesson = program.lesson(entry.id);
+        lesson.open();
+        lesson.startRun();
+        QCoreApplication::processEvents();
+        triggerAction(lesson.window(), "helpAction");
+        triggerAction(lesson.window(), "aboutAction");
+    }
+}
