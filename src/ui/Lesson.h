@@ -60,6 +60,9 @@ struct SettingSpec {
                        // when the setting shares the line of the one before
                        // it ("--c1 N --c2 N")
     std::variant<WholeRange, DecimalRange, Choice> domain;
+    // Added after lesson files of its screen were written: a file without
+    // it opens, and the screen keeps its own value.
+    bool mayBeMissing = false;
 };
 
 // A setting's value: int for a WholeRange, double for a DecimalRange and

@@ -98,6 +98,23 @@ TEST(LabLesson, ExampleLessonsShowTheirModes)
     }
 }
 
+// A lesson file saved before the pluck (without "pluck-at") still opens, and
+// the pluck's point stays the screen's own.
+TEST(LabLesson, AFileFromBeforeThePluckOpens)
+{
+    MadeLesson made;
+    const QByteArray before = R"({"screen": "lab", "version": 1, "settings": {"amplitude": 0.05, "courant": 1,
+        "damping": 0, "density": 0.25, "drive": "pulse", "duration": 0.1, "end": "free", "frequency": 2,
+        "seconds": 20, "segments": 100, "tension": 1}})";
+    const ui::LessonFileReading reading =
+        ui::readLessonBytes(before, [&](const QString&) { return std::optional(made.lesson.settingSpecs()); });
+    ASSERT_TRUE(reading.content.has_value()) << reading.problem.toStdString();
+    EXPECT_FALSE(reading.content->settings.contains(QStringLiteral("pluck-at")));
+    made.lesson.applySettings(reading.content->settings);
+    EXPECT_EQ(made.lesson.settings().at("end"), ui::SettingValue(QStringLiteral("free")));
+    EXPECT_EQ(made.lesson.settings().at("pluck-at"), ui::SettingValue(0.25));
+}
+
 TEST(LabLesson, RunsHoldsAFrameAndPlaysToTheEnd)
 {
     MadeLesson made;
