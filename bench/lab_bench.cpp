@@ -6,13 +6,22 @@
 #include "PaintCounter.h"
 #include "lab/History.h"
 #include "lab/LabRun.h"
+#include "PrivatePulse.h"
 #include "lab/LabScreen.h"
+#include "lab/ModeSpectrum.h"
+#include "lab/ModesWindow.h"
+#include "lab/SoundPanel.h"
+#include "lab/StringSound.h"
 #include "lab/StringView.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/Timer.h"
 
+#include <QAction>
+#include <QEventLoop>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -141,5 +150,89 @@ void BM_LabHistoryMemory(benchmark::State& bench)
     bench.counters["frames"] = static_cast<double>(run.history().frames().size());
 }
 BENCHMARK(BM_LabHistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What the spectrum and the sound add to a frame at N = 400: the split of
+// the energy among the 399 modes of the frame, its tones, and the frame's
+// 16 ms of sound (768 samples), on a plucked string that moves.
+void BM_LabSpectrumAndSound(benchmark::State& bench)
+{
+    LabSettings s;
+    s.segments = kymata::lab::segmentsRange.maximum;
+    s.drive = kymata::lab::Drive::Pluck;
+    s.pluckAt = 0.2;
+    LabRun run(s);
+    const kymata::lab::ModeSpectrum modes(run.grid(), s.end);
+    kymata::lab::ToneSynth synth(kymata::lab::soundRate);
+    std::vector<float> samples(static_cast<std::size_t>(kymata::lab::soundRate / 1000 * LabRun::rowsPerFrame));
+    int row = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        row += LabRun::rowsPerFrame;
+        const kymata::lab::SchemeState& state = run.frameAt(row % 20000).state;
+        bench.ResumeTiming();
+        const kymata::lab::Spectrum spectrum = modes.of(state, s);
+        const std::vector<kymata::lab::Tone> tones =
+            kymata::lab::stringTones(spectrum, modes, 1.0, kymata::lab::soundRate);
+        synth.setTones(tones);
+        synth.render(samples);
+        benchmark::DoNotOptimize(samples.data());
+    }
+}
+BENCHMARK(BM_LabSpectrumAndSound)->Unit(benchmark::kMicrosecond);
+
+// How often the sound ran dry while the laboratory plays at x1 with its
+// picture and "Άκου" on, into a PulseAudio daemon of the benchmark's own:
+// the sink's underflows as Qt Multimedia reports them, over 5 s of a
+// resonance on 400 segments.
+void BM_LabSoundUnderruns(benchmark::State& bench)
+{
+    const PrivatePulse pulse;
+    if (!pulse.problem().isEmpty()) {
+        bench.SkipWithError(qPrintable(QStringLiteral("PulseAudio cannot start: ") + pulse.problem()));
+        return;
+    }
+    qputenv("PULSE_SERVER", pulse.server().toLocal8Bit());
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.pulseaudio.output.debug=true"));
+    static int underflows = 0;
+    underflows = 0;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (message.contains(QLatin1String("underflow"))) {
+            ++underflows;
+        }
+    });
+    BenchNavigator navigator;
+    lab::LabScreen screen(navigator);
+    LabSettings s;
+    s.segments = kymata::lab::segmentsRange.maximum;
+    s.drive = kymata::lab::Drive::Oscillator;
+    s.frequency = 2.0;
+    s.amplitude = 0.005;
+    s.damping = 0.05;
+    s.seconds = 60.0;
+    screen.applySettings(s);
+    screen.resize(1280, 800);
+    if (!showExposed(screen)) {
+        qInstallMessageHandler(previous);
+        bench.SkipWithError("the window was never exposed");
+        return;
+    }
+    screen.startRun();
+    screen.findChild<QAction*>(QStringLiteral("listenAction"))->trigger();
+    if (!screen.modesWindow().sound().isOn()) {
+        qInstallMessageHandler(previous);
+        bench.SkipWithError("no sound device on the private server");
+        return;
+    }
+    for (auto _ : bench) {
+        QEventLoop playing;
+        QTimer::singleShot(5000, &playing, &QEventLoop::quit);
+        playing.exec();
+    }
+    screen.findChild<QAction*>(QStringLiteral("listenAction"))->trigger();
+    qInstallMessageHandler(previous);
+    bench.counters["underruns"] = underflows;
+    bench.counters["frames"] = static_cast<double>(screen.shownRow() / LabRun::rowsPerFrame);
+}
+BENCHMARK(BM_LabSoundUnderruns)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

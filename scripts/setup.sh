@@ -35,6 +35,10 @@ KYMATA_PACKAGES=(
   # A window not yet shown asks the X11 window manager for the frame it will
   # get, so that it is sized to fit the screen with it.
   libxcb1-dev
+  # The laboratory's string is heard through Qt Multimedia; the sound test
+  # plays it into a PulseAudio daemon of its own (a null sink) and records
+  # the sink's monitor with parec.
+  qt6-multimedia-dev pulseaudio pulseaudio-utils
 )
 
 kymata_install_packages() {

@@ -397,6 +397,10 @@
             <numerusform>And %n more pulses.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Νύξη: η χορδή αφέθηκε από ύψος %1 στο %2 του μήκους της.</source>
+        <translation>Pluck: the string was released from a height of %1 at %2 of its length.</translation>
+    </message>
 </context>
 <context>
     <name>kymata::twomedia::PictureDescription</name>
@@ -550,14 +554,6 @@
         <translation>the damping in 1/s, 0-5 (0)</translation>
     </message>
     <message>
-        <source>τι κινεί το αριστερό άκρο (pulse). Το manual το κρατά ακίνητο</source>
-        <translation>what moves the left end (pulse); manual holds it at rest</translation>
-    </message>
-    <message>
-        <source>το ύψος του παλμού ή το πλάτος του ταλαντωτή σε m (0.05)</source>
-        <translation>the pulse&apos;s height or the oscillator&apos;s amplitude in m (0.05)</translation>
-    </message>
-    <message>
         <source>η διάρκεια του παλμού σε s (0.1)</source>
         <translation>the pulse&apos;s duration in s (0.1)</translation>
     </message>
@@ -582,12 +578,36 @@
         <translation>the run&apos;s length in simulated s (20)</translation>
     </message>
     <message>
+        <source>τι κινεί το αριστερό άκρο (pulse). Το manual το κρατά ακίνητο· το pluck το κρατά και αφήνει τη χορδή τραβηγμένη σε τρίγωνο</source>
+        <translation>what moves the left end (pulse); manual holds it at rest; pluck holds it and releases the string pulled into a triangle</translation>
+    </message>
+    <message>
+        <source>το ύψος παλμού ή νύξης ή το πλάτος του ταλαντωτή σε m (0.05)</source>
+        <translation>the pulse&apos;s or the pluck&apos;s height, or the oscillator&apos;s amplitude in m (0.05)</translation>
+    </message>
+    <message>
+        <source>το σημείο της νύξης ως μέρος του μήκους, 0.01-0.99 (0.25)</source>
+        <translation>the pluck&apos;s point as a fraction of the length, 0.01-0.99 (0.25)</translation>
+    </message>
+    <message>
         <source>το CSV γράφει κάθε K-οστό χρονικό βήμα, %1-%2 (1)</source>
         <translation>the CSV writes every K-th time step, %1-%2 (1)</translation>
     </message>
     <message>
         <source>δώστε λιγότερα --segments ή --seconds, ή --every K για να γραφτεί κάθε K-οστό βήμα (χωράει το --every %1)</source>
         <translation>give fewer --segments or --seconds, or --every K to write every K-th step (--every %1 fits)</translation>
+    </message>
+    <message>
+        <source>η ενέργεια κάθε τρόπου σε κάθε καρέ της κίνησης, σε CSV</source>
+        <translation>the energy of each mode at every frame of the run, as CSV</translation>
+    </message>
+    <message>
+        <source>ο ήχος της χορδής σε όλη την κίνηση, WAV</source>
+        <translation>the sound of the string over the whole run, WAV</translation>
+    </message>
+    <message>
+        <source>δώστε λιγότερα --seconds</source>
+        <translation>give fewer --seconds</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1080,93 @@
         <source>Μόνο για ανάγνωση. Φαίνεται όταν η χορδή ξεπερνά τα ±25 cm: η κλίμακα του ύψους μεγαλώνει και η ένδειξη λέει γιατί.</source>
         <translation>Read only. Shown when the string goes past ±25 cm: the height scale grows and this says why.</translation>
     </message>
+    <message>
+        <source>Η χορδή τραβιέται στο σημείο νύξης σε τρίγωνο, ύψους όσο το ύψος / πλάτος, και αφήνεται από την ηρεμία. Η επιλογή ξεκινά νέα εκτέλεση.</source>
+        <translation>The string is pulled aside at the pluck point into a triangle, as high as the height / amplitude, and released from rest. Choosing it starts a new run.</translation>
+    </message>
+    <message>
+        <source>Σημείο νύξης x/L, χωρίς μονάδα</source>
+        <translation>Pluck point x/L, no unit</translation>
+    </message>
+    <message>
+        <source>Πού τραβιέται η χορδή, ως μέρος του μήκους της, από 0,01 έως 0,99. Νύξη στο 1/k του μήκους αφήνει χωρίς ενέργεια τους τρόπους k, 2k, … Η αλλαγή ξεκινά νέα νύξη.</source>
+        <translation>Where the string is pulled, as a fraction of its length, from 0.01 to 0.99. A pluck at 1/k of the length leaves the modes k, 2k, … without energy. A change starts a new pluck.</translation>
+    </message>
+    <message>
+        <source>Νύξη</source>
+        <translation>Pluck</translation>
+    </message>
+    <message>
+        <source>Σημείο x/L</source>
+        <translation>Point x/L</translation>
+    </message>
+    <message>
+        <source>Φάσμα και ήχος…</source>
+        <translation>Spectrum and sound…</translation>
+    </message>
+    <message>
+        <source>Φάσμα και ήχος της χορδής (F7)</source>
+        <translation>Spectrum and sound of the string (F7)</translation>
+    </message>
+    <message>
+        <source>Άκου</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Άκου τη χορδή (F8)</source>
+        <translation>Listen to the string (F8)</translation>
+    </message>
+</context>
+<context>
+    <name>lab::ModesWindow</name>
+    <message>
+        <source>Φάσμα και ήχος της χορδής</source>
+        <translation>Spectrum and sound of the string</translation>
+    </message>
+    <message>
+        <source>Φάσμα</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Ήχος</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Άκου</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>ανοιχτός</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>κλειστός</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Άκου τη χορδή</source>
+        <translation>Listen to the string</translation>
+    </message>
+    <message>
+        <source>Άκου τη χορδή (F8)</source>
+        <translation>Listen to the string (F8)</translation>
+    </message>
+    <message>
+        <source>Ένταση ήχου, σε %</source>
+        <translation>Volume, in %</translation>
+    </message>
+    <message>
+        <source>Ένταση ήχου: Αριστερά και Δεξιά, Page Up και Page Down.</source>
+        <translation>Volume: Left and Right, Page Up and Page Down.</translation>
+    </message>
+    <message>
+        <source>Ένταση</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Φάσμα: ενέργεια ανά τρόπο ταλάντωσης, σε % της ενέργειας της χορδής</source>
+        <translation>Spectrum: energy by mode of vibration, in % of the string&apos;s energy</translation>
+    </message>
 </context>
 <context>
     <name>lab::ReferenceLine</name>
@@ -1073,6 +1180,56 @@
     <message>
         <source>Χάρακας 50 cm, αρχή στα %1 από το αριστερό άκρο, ύψος %2</source>
         <translation>Ruler 50 cm, starting %1 from the left end, at height %2</translation>
+    </message>
+</context>
+<context>
+    <name>lab::SoundPanel</name>
+    <message>
+        <source>Κάθε τρόπος ακούγεται στη συχνότητά του × %1: ο 1ος τρόπος, %2 Hz, ακούγεται στα %3 Hz.</source>
+        <translation>Each mode sounds at its frequency × %1: the 1st mode, %2 Hz, sounds at %3 Hz.</translation>
+    </message>
+</context>
+<context>
+    <name>lab::SpectrumPanel</name>
+    <message>
+        <source>Ενέργεια τρόπου</source>
+        <translation>Energy of the mode</translation>
+    </message>
+    <message>
+        <source>Θεωρία: f_n</source>
+        <translation>Theory: f_n</translation>
+    </message>
+    <message>
+        <source>Συχνότητα ταλαντωτή</source>
+        <translation>Oscillator frequency</translation>
+    </message>
+    <message>
+        <source>τρόπος %1 (%2 Hz): %3 %</source>
+        <translation>mode %1 (%2 Hz): %3 %</translation>
+    </message>
+    <message>
+        <source>E = %1 mJ</source>
+        <translation>E = %1 mJ</translation>
+    </message>
+    <message>
+        <source>Η χορδή ηρεμεί: καμία ενέργεια.</source>
+        <translation>The string is at rest: no energy.</translation>
+    </message>
+    <message>
+        <source>Ισχυρότερος: %1. %2.</source>
+        <translation>Strongest: %1. %2.</translation>
+    </message>
+    <message>
+        <source>Το αριστερό άκρο που κινείται κρατά %1 %.</source>
+        <translation>The moving left end holds %1 %.</translation>
+    </message>
+    <message>
+        <source>Χωρικό φάσμα: με απορροφητικό άκρο η χορδή δεν έχει στάσιμους τρόπους· οι ράβδοι δείχνουν την ενέργεια ανά κυματαριθμό k = nπ/L. Ισχυρότερος: %1.</source>
+        <translation>Spatial spectrum: with an absorbing end the string has no standing modes; the bars show the energy by wave number k = nπ/L. Strongest: %1.</translation>
+    </message>
+    <message>
+        <source>Ταλαντωτής: %1 Hz.</source>
+        <translation>Oscillator: %1 Hz.</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1317,10 @@
     <message>
         <source>το --lang πρέπει να είναι ένα από τα %1, όχι «%2»</source>
         <translation>--lang must be one of %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>το --%1 γράφει όλη την κίνηση και δεν δέχεται --row</source>
+        <translation>--%1 writes the whole run and takes no --row</translation>
     </message>
 </context>
 <context>
@@ -1902,6 +2063,25 @@ Qt %2</translation>
     <message>
         <source>Αποθήκευση δεδομένων…</source>
         <translation>Save data…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SoundOutput</name>
+    <message>
+        <source>Δεν βρέθηκε συσκευή ήχου: ο ήχος μένει κλειστός.</source>
+        <translation>No sound device was found: the sound stays off.</translation>
+    </message>
+    <message>
+        <source>Η συσκευή ήχου δεν παίζει αυτόν τον ήχο: ο ήχος μένει κλειστός.</source>
+        <translation>The sound device cannot play this sound: the sound stays off.</translation>
+    </message>
+    <message>
+        <source>Η συσκευή ήχου δεν άνοιξε: ο ήχος μένει κλειστός.</source>
+        <translation>The sound device did not open: the sound stays off.</translation>
+    </message>
+    <message>
+        <source>Σφάλμα της συσκευής ήχου: ο ήχος σταμάτησε.</source>
+        <translation>The sound device failed: the sound stopped.</translation>
     </message>
 </context>
 <context>

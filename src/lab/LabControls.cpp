@@ -233,6 +233,17 @@ QGroupBox* LabScreen::buildDriveGroup()
     layout->addWidget(frequencyMark_, 3, 0, 1, 4);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(4, 1);
+
+    // The pluck, below the stretch and hidden until it is wanted: its height
+    // is the "Ύψος / πλάτος" above.
+    drivePluck_ = option("drivePluck", QT_TRANSLATE_NOOP("lab::LabScreen", "Νύξη"));
+    pluckAt_ = decimalBox("pluckAt", kymata::lab::pluckAtRange, defaults.pluckAt, 0.01, {});
+    layout->addWidget(drivePluck_, 5, 0);
+    addField(5, QT_TRANSLATE_NOOP("lab::LabScreen", "Σημείο x/L"), pluckAt_);
+    for (QWidget* pluck : {static_cast<QWidget*>(drivePluck_), static_cast<QWidget*>(pluckAt_),
+                           layout->itemAtPosition(5, 1)->widget()}) {
+        pluck->hide();
+    }
     return box;
 }
 

@@ -4,6 +4,8 @@
 #include "lab/LabCsv.h"
 
 #include "core/CsvText.h"
+#include "lab/LabRun.h"
+#include "lab/ModeSpectrum.h"
 #include "lab/StringScheme.h"
 
 #include <cmath>
@@ -27,6 +29,9 @@ void writeSettings(CsvText& csv, const LabSettings& settings)
     csv.setting("damping", csvNumber(settings.damping));
     csv.setting("drive", nameOf(settings.drive));
     csv.setting("amplitude", csvNumber(settings.amplitude));
+    if (settings.drive == Drive::Pluck) {
+        csv.setting("pluck-at", csvNumber(settings.pluckAt));
+    }
     csv.setting("duration", csvNumber(settings.duration));
     csv.setting("frequency", csvNumber(settings.frequency));
     csv.setting("end", nameOf(settings.end));
@@ -168,6 +173,65 @@ std::int64_t everyWithin(const LabSettings& settings, std::uint64_t bytes)
         (stepsCsvBound(settings, middle) <= bytes ? fits : tooSmall) = middle;
     }
     return fits;
+}
+
+namespace {
+
+void writeModesHead(CsvText& csv, const LabSettings& settings, const ModeSpectrum& modes)
+{
+    writeSettings(csv, settings);
+    csv.setting("spectrum", settings.end == RightEnd::Absorbing ? "spatial" : "modes");
+    csv.cell("t");
+    for (int n = 1; n <= modes.count(); ++n) {
+        csv.cell("E" + std::to_string(n));
+    }
+    csv.endLine();
+}
+
+// The frames of a whole run: rows 0, 16, ... up to its length in ms.
+int lastFrameRow(const LabSettings& settings)
+{
+    const auto rows = static_cast<int>(std::floor(settings.seconds / LabRun::secondsPerRow + 1e-9));
+    return rows / LabRun::rowsPerFrame * LabRun::rowsPerFrame;
+}
+
+} // namespace
+
+bool writeModesCsv(const LabSettings& settings, const TextSink& sink)
+{
+    StringScheme scheme(settings);
+    const ModeSpectrum modes(scheme.grid(), settings.end);
+    CsvText csv;
+    writeModesHead(csv, settings, modes);
+    const int last = lastFrameRow(settings);
+    for (int row = 0; row <= last; row += LabRun::rowsPerFrame) {
+        if (!scheme.advanceTo(row * LabRun::secondsPerRow)) {
+            csv.setting("stopped", stoppedText(*scheme.stopped(), scheme.time()));
+            break;
+        }
+        csv.cell(scheme.time());
+        for (const double energy : modes.of(scheme.state(), settings).energies) {
+            csv.cell(energy);
+        }
+        csv.endLine();
+        if (csv.size() >= pieceBytes && !csv.handTo(sink)) {
+            return false;
+        }
+    }
+    return csv.handTo(sink);
+}
+
+std::uint64_t modesCsvBound(const LabSettings& settings)
+{
+    const ModeSpectrum modes(gridOf(settings), settings.end);
+    CsvText head;
+    writeModesHead(head, settings, modes);
+    // t and E1..EK, each followed by a comma or the line's end.
+    const auto lineBytes = static_cast<std::uint64_t>(modes.count() + 1) * (widestNumber + 1);
+    const auto lines = static_cast<std::uint64_t>(lastFrameRow(settings) / LabRun::rowsPerFrame) + 1;
+    CsvText stopped;
+    stopped.setting("stopped", stoppedText(Stop::TooLarge, 0.0));
+    return head.size() + lines * lineBytes + stopped.size() + widestNumber;
 }
 
 } // namespace kymata::lab

@@ -53,4 +53,14 @@ std::int64_t runSteps(const LabSettings& settings);
 // `bytes` (a file of the first step alone when none does).
 std::int64_t everyWithin(const LabSettings& settings, std::uint64_t bytes);
 
+// The energy of each of the string's modes (ModeSpectrum) at every frame of
+// a whole run from rest, one line per frame (16 ms): the settings and the
+// grid in `#` lines with `spectrum: modes` (or `spatial` with an absorbing
+// end), then `t,E1,...,EK` (t in s, E in J, K the string's modes). Handed
+// to the sink in pieces as the run is computed; false when the sink refused
+// one.
+bool writeModesCsv(const LabSettings& settings, const TextSink& sink);
+// The most bytes writeModesCsv can write, known before the run.
+std::uint64_t modesCsvBound(const LabSettings& settings);
+
 } // namespace kymata::lab

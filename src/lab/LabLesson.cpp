@@ -6,6 +6,7 @@
 #include "lab/LabCsv.h"
 #include "lab/LabRun.h"
 #include "lab/LabScreen.h"
+#include "lab/RunSound.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/WindowFit.h"
 
@@ -58,13 +59,19 @@ std::vector<ui::SettingSpec> specs()
          {KYMATA_TR("lab::LabLesson", "η απόσβεση γ σε 1/s, 0-5 (0)")},
          decimals(dampingRange)},
         {QStringLiteral("drive"),
-         QStringLiteral("pulse|oscillator|manual"),
-         {KYMATA_TR("lab::LabLesson", "τι κινεί το αριστερό άκρο (pulse). Το manual το κρατά ακίνητο")},
+         QStringLiteral("pulse|oscillator|manual|pluck"),
+         {KYMATA_TR("lab::LabLesson", "τι κινεί το αριστερό άκρο (pulse). Το manual το κρατά ακίνητο· το pluck "
+                                      "το κρατά και αφήνει τη χορδή τραβηγμένη σε τρίγωνο")},
          choice(driveNames)},
         {QStringLiteral("amplitude"),
          QStringLiteral("M"),
-         {KYMATA_TR("lab::LabLesson", "το ύψος του παλμού ή το πλάτος του ταλαντωτή σε m (0.05)")},
+         {KYMATA_TR("lab::LabLesson", "το ύψος παλμού ή νύξης ή το πλάτος του ταλαντωτή σε m (0.05)")},
          decimals(amplitudeRange)},
+        {QStringLiteral("pluck-at"),
+         QStringLiteral("F"),
+         {KYMATA_TR("lab::LabLesson", "το σημείο της νύξης ως μέρος του μήκους, 0.01-0.99 (0.25)")},
+         decimals(pluckAtRange),
+         true},
         {QStringLiteral("duration"),
          QStringLiteral("S"),
          {KYMATA_TR("lab::LabLesson", "η διάρκεια του παλμού σε s (0.1)")},
@@ -124,9 +131,14 @@ ui::LessonEntry LabLesson::entry()
         true,
         1.0,
         {QStringLiteral("lab --tension 4 --density 0.25 --end absorbing --seconds 2 --csv out.csv"),
-         QStringLiteral("lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png")},
+         QStringLiteral("lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png"),
+         QStringLiteral("lab --drive pluck --pluck-at 0.2 --seconds 3 --modes modes.csv --wav pluck.wav")},
         [](const ui::LessonContext& context) { return std::make_unique<LabLesson>(context); }};
     entry.exportSpecs = exportSpecs();
+    entry.ownOutputs = {
+        {QStringLiteral("modes"),
+         {KYMATA_TR("lab::LabLesson", "η ενέργεια κάθε τρόπου σε κάθε καρέ της κίνησης, σε CSV")}},
+        {QStringLiteral("wav"), {KYMATA_TR("lab::LabLesson", "ο ήχος της χορδής σε όλη την κίνηση, WAV")}}};
     return entry;
 }
 
@@ -209,6 +221,17 @@ ui::SaveOffer LabLesson::saveOffer()
 
 std::optional<ui::StreamedOutput> LabLesson::streamedOutput(const QString& output)
 {
+    if (output == QLatin1String("modes") || output == QLatin1String("wav")) {
+        const LabSettings settings = screen_->settings();
+        const bool modes = output == QLatin1String("modes");
+        return ui::StreamedOutput{
+            modes ? kymata::lab::modesCsvBound(settings) : kymata::lab::runWavBytes(settings),
+            QCoreApplication::translate("lab::LabLesson", "δώστε λιγότερα --seconds"),
+            [settings, modes](const ui::ByteSink& sink) {
+                return modes ? kymata::lab::writeModesCsv(settings, textSink(sink))
+                             : kymata::lab::writeRunWav(settings, textSink(sink));
+            }};
+    }
     if (output != QLatin1String("csv")) {
         return std::nullopt;
     }
@@ -227,7 +250,8 @@ ui::Settings LabLesson::settings() const
     const LabSettings s = screen_->settings();
     return {{QStringLiteral("tension"), s.tension},     {QStringLiteral("density"), s.density},
             {QStringLiteral("damping"), s.damping},     {QStringLiteral("drive"), text(kymata::lab::nameOf(s.drive))},
-            {QStringLiteral("amplitude"), s.amplitude}, {QStringLiteral("duration"), s.duration},
+            {QStringLiteral("amplitude"), s.amplitude}, {QStringLiteral("pluck-at"), s.pluckAt},
+            {QStringLiteral("duration"), s.duration},
             {QStringLiteral("frequency"), s.frequency}, {QStringLiteral("end"), text(kymata::lab::nameOf(s.end))},
             {QStringLiteral("courant"), s.courant},     {QStringLiteral("segments"), s.segments},
             {QStringLiteral("seconds"), s.seconds}};
@@ -235,11 +259,12 @@ ui::Settings LabLesson::settings() const
 
 void LabLesson::applySettings(const ui::Settings& given)
 {
-    static constexpr std::array<std::pair<std::string_view, double LabSettings::*>, 8> numbers{{
+    static constexpr std::array<std::pair<std::string_view, double LabSettings::*>, 9> numbers{{
         {"tension", &LabSettings::tension},
         {"density", &LabSettings::density},
         {"damping", &LabSettings::damping},
         {"amplitude", &LabSettings::amplitude},
+        {"pluck-at", &LabSettings::pluckAt},
         {"duration", &LabSettings::duration},
         {"frequency", &LabSettings::frequency},
         {"courant", &LabSettings::courant},

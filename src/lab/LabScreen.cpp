@@ -5,14 +5,20 @@
 
 #include "lab/LabScreenKit.h"
 #include "lab/LabTools.h"
+#include "lab/ModesWindow.h"
+#include "lab/SoundPanel.h"
 #include "lab/StringView.h"
+#include "ui/NumberBox.h"
 #include "ui/Fonts.h"
+#include "ui/KeyboardAccess.h"
 #include "ui/Language.h"
 #include "ui/Navigator.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
+#include "ui/WindowCommand.h"
 #include "ui/Wording.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -25,6 +31,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lab {
@@ -107,6 +114,33 @@ void LabScreen::connectControls()
             [this](int which, int node) { (which == 1 ? probe1_ : probe2_)->setValue(node); });
     connect(view_, &StringView::manualTargetChanged, this, &LabScreen::manualTargetChanged);
     connect(playback_, &ui::PlaybackDriver::playingChanged, this, &LabScreen::playingChanged);
+
+    connect(drivePluck_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            showDriveControls();
+            gridSettingChanged();
+        }
+    });
+    connect(pluckAt_, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (drivePluck_->isChecked()) {
+            gridSettingChanged();
+        }
+    });
+    QAction* modes = ui::addWindowCommand(*this, QStringLiteral("modesAction"), {}, ModesWindow::key(), {});
+    QAction* listen = ui::addWindowCommand(*this, QStringLiteral("listenAction"), {}, SoundPanel::key(), {});
+    connect(modes, &QAction::triggered, this, &LabScreen::openModesWindow);
+    connect(listen, &QAction::triggered, this, [this] {
+        modesWindow().sound().toggle();
+        if (run_) {
+            showModes(run_->history().at(shownRow()));
+        }
+    });
+    ui::followLanguage(*this, [modes, listen] {
+        modes->setText(tr("Φάσμα και ήχος…"));
+        modes->setToolTip(tr("Φάσμα και ήχος της χορδής (F7)"));
+        listen->setText(tr("Άκου"));
+        listen->setToolTip(tr("Άκου τη χορδή (F8)"));
+    });
 }
 
 LabSettings LabScreen::settings() const
@@ -115,8 +149,11 @@ LabSettings LabScreen::settings() const
     s.tension = tension_->value();
     s.density = density_->value();
     s.damping = damping_->value();
-    s.drive =
-        drivePulse_->isChecked() ? Drive::Pulse : (driveOscillator_->isChecked() ? Drive::Oscillator : Drive::Manual);
+    s.drive = drivePulse_->isChecked()
+                  ? Drive::Pulse
+                  : (driveOscillator_->isChecked() ? Drive::Oscillator
+                                                   : (drivePluck_->isChecked() ? Drive::Pluck : Drive::Manual));
+    s.pluckAt = pluckAt_->value();
     s.amplitude = amplitude_->value();
     s.duration = duration_->value();
     s.frequency = frequency_->value();
@@ -136,7 +173,7 @@ void LabScreen::applySettings(const LabSettings& s)
             QSignalBlocker(courant_),     QSignalBlocker(segments_),        QSignalBlocker(seconds_),
             QSignalBlocker(drivePulse_),  QSignalBlocker(driveOscillator_), QSignalBlocker(driveManual_),
             QSignalBlocker(endFixed_),    QSignalBlocker(endFree_),         QSignalBlocker(endAbsorbing_),
-            QSignalBlocker(dampingScale_)};
+            QSignalBlocker(dampingScale_), QSignalBlocker(drivePluck_),     QSignalBlocker(pluckAt_)};
         tension_->setValue(s.tension);
         density_->setValue(s.density);
         damping_->setValue(s.damping);
@@ -147,9 +184,13 @@ void LabScreen::applySettings(const LabSettings& s)
         courant_->setValue(s.courant);
         segments_->setValue(s.segments);
         seconds_->setValue(s.seconds);
-        (s.drive == Drive::Pulse ? drivePulse_ : (s.drive == Drive::Oscillator ? driveOscillator_ : driveManual_))
-            ->setChecked(true);
+        pluckAt_->setValue(s.pluckAt);
+        const std::array<QRadioButton*, 4> drives{drivePulse_, driveOscillator_, driveManual_, drivePluck_};
+        drives.at(static_cast<std::size_t>(s.drive))->setChecked(true);
         (s.end == RightEnd::Fixed ? endFixed_ : (s.end == RightEnd::Free ? endFree_ : endAbsorbing_))->setChecked(true);
+    }
+    if (s.drive == Drive::Pluck) {
+        showPluckChoice();
     }
     showSchemePanel();
     showDriveControls();
@@ -290,6 +331,7 @@ void LabScreen::showFrame(const Frame& frame)
     }
     showStopwatch(now);
     updateProbeChart(now);
+    showModes(frame);
 }
 
 void LabScreen::playingChanged(bool playing)
@@ -301,6 +343,7 @@ void LabScreen::playingChanged(bool playing)
         run_->continueFrom(shownRow());
         runUntouched_ = false;
     }
+    showModes(run_->history().at(shownRow()));
     if (!playing) {
         // Paused: the stopwatch waits with the run, the chart shows the
         // frame on screen exactly, and a focused read-out's name its value.
@@ -334,6 +377,11 @@ void LabScreen::liveSettingChanged()
     showDriveControls();
     showSchemePanel();
     if (!run_) {
+        return;
+    }
+    // A pluck of another height is a new pluck.
+    if (drivePluck_->isChecked() && run_->scheme().settings().amplitude != amplitude_->value()) {
+        gridSettingChanged();
         return;
     }
     const int row = shownRow();
@@ -412,8 +460,57 @@ void LabScreen::showDriveControls()
     const bool oscillator = driveOscillator_->isChecked();
     duration_->setEnabled(pulse);
     frequency_->setEnabled(oscillator);
+    pluckAt_->setEnabled(drivePluck_->isChecked());
     view_->setManualDrive(driveManual_->isChecked());
     markFrequency();
+}
+
+void LabScreen::showPluckChoice()
+{
+    drivePluck_->show();
+    pluckAt_->show();
+    for (QLabel* label : drivePluck_->parentWidget()->findChildren<QLabel*>()) {
+        if (label->buddy() == pluckAt_) {
+            label->show();
+        }
+    }
+}
+
+ModesWindow& LabScreen::modesWindow()
+{
+    if (modes_ == nullptr) {
+        modes_ = new ModesWindow(this);
+        ui::addOpenedWindowKeys(*modes_, *this);
+    }
+    return *modes_;
+}
+
+void LabScreen::openModesWindow()
+{
+    showPluckChoice();
+    ModesWindow& window = modesWindow();
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (run_) {
+        showModes(run_->history().at(shownRow()));
+    }
+}
+
+void LabScreen::showModes(const Frame& frame)
+{
+    if (modes_ != nullptr) {
+        modes_->showFrame(frame.state, run_->scheme().settings(), run_->grid(), playback_->playback().isPlaying());
+    }
+}
+
+void LabScreen::closeEvent(QCloseEvent* event)
+{
+    if (modes_ != nullptr) {
+        modes_->sound().turnOff();
+        modes_->close();
+    }
+    QWidget::closeEvent(event);
 }
 
 ui::SaveOffer LabScreen::saveOffer()

@@ -7,7 +7,9 @@
 //
 //   group "Χορδή"            tension, density, dampingScale, damping, speedReadout
 //   group "Διέγερση"         drivePulse, driveOscillator, driveManual, amplitude,
-//                            duration, frequency, pulseButton, frequencyMark
+//                            duration, frequency, pulseButton, frequencyMark,
+//                            and, once the modes' window has been opened or a
+//                            pluck chosen, drivePluck and pluckAt
 //   group "Δεξί άκρο"        endFixed, endFree, endAbsorbing
 //   group "Εκτέλεση"         seconds, startButton, introButton
 //   stringView               the string (and the drive's end bead), with the
@@ -21,6 +23,9 @@
 //                            probe1, probe2, measuredSpeed
 //   probeChart               y(t) of the probes
 //   timeBar                  the run's time bar over the bottom strip
+//
+// F7 opens the window of the string's modes, "Φάσμα και ήχος" (ModesWindow);
+// F8 turns the string's sound on and off.
 
 #include "lab/LabCsv.h"
 #include "lab/LabRun.h"
@@ -56,6 +61,7 @@ struct PictureState;
 
 namespace lab {
 
+class ModesWindow;
 class StringView;
 
 class LabScreen : public QWidget {
@@ -89,6 +95,10 @@ public:
     // with the probes as CSV.
     ui::SaveOffer saveOffer();
 
+    // The window of the string's modes, made at its first use, and opened.
+    ModesWindow& modesWindow();
+    void openModesWindow();
+
     // The row on screen, 0 before a run, and the simulated time of its
     // frame, s.
     int shownRow() const;
@@ -98,6 +108,9 @@ public:
     // width their usual arrangement needs, the probes' chart moves up beside
     // the string and the tools take its place (LabControls.cpp).
     void arrangeFor(int width);
+protected:
+    // Closing the laboratory closes its modes' window and silences it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The controls in their groups (LabControls.cpp).
@@ -153,6 +166,11 @@ private:
     void liveSettingChanged();
     void gridSettingChanged();
     void showDriveControls();
+    // "Νύξη" among the drives: hidden, so that the screen stays as it was,
+    // until the modes' window opens or a pluck is chosen.
+    void showPluckChoice();
+    // The modes' window, if open or sounding, follows the frame on screen.
+    void showModes(const kymata::lab::Frame& frame);
     void probesChanged();
     void manualTargetChanged(double height);
     void newPulse();
@@ -188,6 +206,9 @@ private:
     QDoubleSpinBox* frequency_ = nullptr;
     QPushButton* pulseButton_ = nullptr;
     QLabel* frequencyMark_ = nullptr;
+    QRadioButton* drivePluck_ = nullptr;
+    QDoubleSpinBox* pluckAt_ = nullptr;
+    ModesWindow* modes_ = nullptr;
     QRadioButton* endFixed_ = nullptr;
     QRadioButton* endFree_ = nullptr;
     QRadioButton* endAbsorbing_ = nullptr;

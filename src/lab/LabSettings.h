@@ -11,14 +11,15 @@
 
 namespace kymata::lab {
 
-// How the left end (node 0) is moved.
-enum class Drive { Pulse, Oscillator, Manual };
+// How the left end (node 0) is moved; a pluck holds it still and releases
+// the string from rest in a triangle.
+enum class Drive { Pulse, Oscillator, Manual, Pluck };
 // What holds the right end (node N).
 enum class RightEnd { Fixed, Free, Absorbing };
 
-// The names scripts and lesson files use: "pulse", "oscillator", "manual";
-// "fixed", "free", "absorbing".
-inline constexpr std::array<std::string_view, 3> driveNames{"pulse", "oscillator", "manual"};
+// The names scripts and lesson files use: "pulse", "oscillator", "manual",
+// "pluck"; "fixed", "free", "absorbing".
+inline constexpr std::array<std::string_view, 4> driveNames{"pulse", "oscillator", "manual", "pluck"};
 inline constexpr std::array<std::string_view, 3> endNames{"fixed", "free", "absorbing"};
 std::string_view nameOf(Drive drive);
 std::string_view nameOf(RightEnd end);
@@ -39,9 +40,10 @@ struct LabSettings {
     double density = 0.25; // mu, kg/m
     double damping = 0.0;  // gamma, 1/s: the energy of a free wave decays as e^(-gamma t)
     Drive drive = Drive::Pulse;
-    double amplitude = 0.05; // m: the pulse's height, the oscillator's amplitude
+    double amplitude = 0.05; // m: the pulse's height, the oscillator's amplitude, the pluck's height
     double duration = 0.1;   // s: the pulse's duration
     double frequency = 2.0;  // Hz: the oscillator's frequency
+    double pluckAt = 0.25;   // the pluck's point, a fraction of the length
     RightEnd end = RightEnd::Fixed;
     double courant = 1.0;  // alpha = c dt / dx
     int segments = 100;    // N
@@ -58,6 +60,7 @@ inline constexpr Range dampingRange{0.0, 5.0, 3};
 inline constexpr Range amplitudeRange{0.001, 0.2, 3};
 inline constexpr Range durationRange{0.01, 2.0, 2};
 inline constexpr Range frequencyRange{0.01, 100.0, 2};
+inline constexpr Range pluckAtRange{0.01, 0.99, 2};
 inline constexpr Range courantRange{0.1, 1.2, 2};
 inline constexpr WholeRange segmentsRange{20, 400};
 inline constexpr Range secondsRange{0.1, 600.0, 1};

@@ -7,17 +7,12 @@
 #include <numbers>
 
 namespace kymata::lab {
-namespace {
 
-// The mode's wave number times dx: theta = n pi / N for a fixed end,
-// (2 n - 1) pi / (2 N) for a free one.
 double phasePerSegment(const Grid& grid, RightEnd end, int n)
 {
     const double pi = std::numbers::pi;
     return end == RightEnd::Free ? (2 * n - 1) * pi / (2 * grid.segments) : n * pi / grid.segments;
 }
-
-} // namespace
 
 std::vector<ModeFrequency> modeTable(const Grid& grid, RightEnd end)
 {
@@ -26,16 +21,19 @@ std::vector<ModeFrequency> modeTable(const Grid& grid, RightEnd end)
         return table;
     }
     for (int n = 1; n <= tabledModes; ++n) {
-        const double theta = phasePerSegment(grid, end, n);
         // theory: f = c k / (2 pi) with k = theta / dx.
-        const double theory = grid.speed * theta / grid.dx / (2 * std::numbers::pi);
-        // scheme: sin(pi f dt) = alpha sin(theta / 2); for alpha > 1 a mode
-        // may have no real frequency, and then it grows instead.
-        const double s = grid.courant * std::sin(theta / 2);
-        const double scheme = s <= 1.0 ? std::asin(s) / (std::numbers::pi * grid.dt) : std::nan("");
-        table.push_back({n, theory, scheme});
+        const double theory = grid.speed * phasePerSegment(grid, end, n) / grid.dx / (2 * std::numbers::pi);
+        table.push_back({n, theory, schemeFrequency(grid, end, n)});
     }
     return table;
+}
+
+double schemeFrequency(const Grid& grid, RightEnd end, int n)
+{
+    // sin(pi f dt) = alpha sin(theta / 2); for alpha > 1 a mode may have no
+    // real frequency, and then it grows instead.
+    const double s = grid.courant * std::sin(phasePerSegment(grid, end, n) / 2);
+    return s <= 1.0 ? std::asin(s) / (std::numbers::pi * grid.dt) : std::nan("");
 }
 
 std::vector<double> modeShape(const Grid& grid, RightEnd end, int n)

@@ -29,6 +29,14 @@ inline constexpr int tabledModes = 5;
 // An absorbing end keeps no standing waves: the table is empty.
 std::vector<ModeFrequency> modeTable(const Grid& grid, RightEnd end);
 
+// Mode n's wave number times dx: n pi / N for a fixed end (and the sines
+// an absorbing end is measured by), (2 n - 1) pi / (2 N) for a free one.
+double phasePerSegment(const Grid& grid, RightEnd end, int n);
+
+// The frequency of mode n on the grid, Hz (not a number when the mode
+// grows instead, alpha > 1).
+double schemeFrequency(const Grid& grid, RightEnd end, int n);
+
 // The shape of mode n at nodes 0..N, with unit amplitude.
 std::vector<double> modeShape(const Grid& grid, RightEnd end, int n);
 

@@ -48,6 +48,10 @@ std::string driveText(const LabSettings& s, double leftEnd, std::string_view sep
     case Drive::Manual:
         return fillIn(words(KYMATA_TR("kymata::lab::PictureDescription", "Αριστερό άκρο: με το χέρι, τώρα στα %1.")),
                       {centimetres(leftEnd, separator)});
+    case Drive::Pluck:
+        return fillIn(words(KYMATA_TR("kymata::lab::PictureDescription",
+                                      "Νύξη: η χορδή αφέθηκε από ύψος %1 στο %2 του μήκους της.")),
+                      {centimetres(s.amplitude, separator), formatTwoDecimals(s.pluckAt, separator)});
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "lab/StringScheme.h"
 
 #include "core/WideRegisters.h"
+#include "lab/Pluck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,9 @@ StringScheme::StringScheme(const LabSettings& settings) : settings_(settings), g
         state_.pulseStart = 0.0;
     }
     checkpoint_ = state_;
+    if (settings_.drive == Drive::Pluck) {
+        setShape(pluckShape(grid_.segments, settings_.pluckAt, settings_.amplitude));
+    }
 }
 
 void StringScheme::changeSettings(const LabSettings& settings)
@@ -126,6 +130,9 @@ double StringScheme::driveHeight(double t)
     case Drive::Manual:
         // y_0 <- y_0 + (target - y_0)(1 - e^(-dt / tau))
         return state_.now[0] + (manualTarget_ - state_.now[0]) * (1 - std::exp(-grid_.dt / manualLag));
+    case Drive::Pluck:
+        // The plucked string's left end is held.
+        return 0.0;
     }
     return 0.0;
 }
@@ -236,20 +243,25 @@ void StringScheme::restore(const SchemeState& state)
 
 double StringScheme::energy() const
 {
-    const int n = grid_.segments;
-    const std::vector<double>& y = state_.now;
-    const std::vector<double>& old = state_.before;
-    const double m = settings_.density * grid_.dx;
+    return energyOf(state_, settings_, grid_);
+}
+
+double energyOf(const SchemeState& state, const LabSettings& settings, const Grid& grid)
+{
+    const int n = grid.segments;
+    const std::vector<double>& y = state.now;
+    const std::vector<double>& old = state.before;
+    const double m = settings.density * grid.dx;
     double kinetic = 0.0;
     for (int j = 0; j <= n; ++j) {
-        const double v = (y[index(j)] - old[index(j)]) / grid_.dt;
+        const double v = (y[index(j)] - old[index(j)]) / grid.dt;
         kinetic += (j == 0 || j == n ? m / 2 : m) * v * v;
     }
     double potential = 0.0;
     for (int j = 0; j < n; ++j) {
         potential += (y[index(j + 1)] - y[index(j)]) * (old[index(j + 1)] - old[index(j)]);
     }
-    return kinetic / 2 + settings_.tension / grid_.dx * potential / 2;
+    return kinetic / 2 + settings.tension / grid.dx * potential / 2;
 }
 
 } // namespace kymata::lab

@@ -53,7 +53,8 @@ enum class Stop {
 // y_(N+1) = y_(N-1)) or absorbing (a wave leaves as if the string went on).
 class StringScheme {
 public:
-    // A string at rest. Settings that do not change the grid (damping,
+    // A string at rest, or, plucked, held at rest in the pluck's triangle
+    // (Pluck.h) and released at t = 0. Settings that do not change the grid (damping,
     // drive, amplitude, duration, frequency, end) may change at any step.
     explicit StringScheme(const LabSettings& settings);
 
@@ -97,13 +98,8 @@ public:
     double time() const { return static_cast<double>(state_.step) * grid_.dt; }
     std::span<const double> displacement() const { return state_.now; }
 
-    // The scheme's discrete energy between the two levels held, J:
-    //
-    //   E^(n-1/2) = 1/2 sum_j m_j ((y_j^n - y_j^(n-1)) / dt)^2
-    //             + 1/2 (T / dx) sum_j (y_(j+1)^n - y_j^n) (y_(j+1)^(n-1) - y_j^(n-1)),
-    //
-    // m_j = mu dx, half that at both ends. Without damping or drive, with a
-    // fixed or free end, the scheme keeps it exactly (to rounding).
+    // The scheme's discrete energy between the two levels held, J
+    // (energyOf below).
     double energy() const;
 
     // No value the scheme hands out ever passes this size, m: the run stops
@@ -131,5 +127,14 @@ private:
     double manualTarget_ = 0.0;
     std::optional<Stop> stopped_;
 };
+
+// The scheme's discrete energy between the two levels of a state, J:
+//
+//   E^(n-1/2) = 1/2 sum_j m_j ((y_j^n - y_j^(n-1)) / dt)^2
+//             + 1/2 (T / dx) sum_j (y_(j+1)^n - y_j^n) (y_(j+1)^(n-1) - y_j^(n-1)),
+//
+// m_j = mu dx, half that at both ends. Without damping or drive, with a
+// fixed or free end, the scheme keeps it exactly (to rounding).
+double energyOf(const SchemeState& state, const LabSettings& settings, const Grid& grid);
 
 } // namespace kymata::lab

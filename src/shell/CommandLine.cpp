@@ -205,6 +205,9 @@ void addOptions(QCommandLineParser& parser, const ui::LessonEntry& lesson)
         addOption(parser, rowName, QStringLiteral("N"));
         addGifOptions(parser);
     }
+    for (const ui::OutputSpec& output : lesson.ownOutputs) {
+        addOption(parser, output.name, QStringLiteral("FILE"));
+    }
 }
 
 template <typename Domain>
@@ -276,8 +279,23 @@ void readOutputs(const QCommandLineParser& parser, const ui::LessonEntry& lesson
             check.fail(*problem);
         }
     }
+    // The lesson's own files are of the whole run, which a held row is not.
+    for (const ui::OutputSpec& output : lesson.ownOutputs) {
+        if (!parser.isSet(output.name)) {
+            continue;
+        }
+        if (parser.value(output.name).isEmpty()) {
+            check.fail(ui::wordedText(words, KYMATA_TR("shell::CommandLine", "το --%1 θέλει όνομα αρχείου"))
+                           .arg(output.name));
+        } else if (parser.isSet(rowName)) {
+            check.fail(ui::wordedText(words, KYMATA_TR("shell::CommandLine",
+                                                       "το --%1 γράφει όλη την κίνηση και δεν δέχεται --row"))
+                           .arg(output.name));
+        }
+        request.ownOutputs.insert_or_assign(output.name, parser.value(output.name));
+    }
     if (request.csvPath.isEmpty() && request.pngPath.isEmpty() && request.svgPath.isEmpty()
-        && request.gif.path.isEmpty()) {
+        && request.gif.path.isEmpty() && request.ownOutputs.empty()) {
         check.fail(lesson.playsRun ? ui::wordedText(
                        words, KYMATA_TR("shell::CommandLine", "δεν δόθηκε έξοδος: δώστε --csv, --png, --svg ή --gif"))
                                    : ui::wordedText(words, KYMATA_TR("shell::CommandLine",

@@ -103,6 +103,10 @@ QString lessonHelp(const ui::LessonEntry& lesson, const kymata::Translate& words
                              .arg(picture.width())
                              .arg(picture.height())});
     }
+    for (const ui::OutputSpec& output : lesson.ownOutputs) {
+        lines.push_back({QStringLiteral("--%1 FILE").arg(output.name),
+                         ui::wordedText(words, output.summary.context, output.summary.greek)});
+    }
     // The lesson's name stands before its first line.
     for (Line& line : lines) {
         line.options += QLatin1Char(' ');

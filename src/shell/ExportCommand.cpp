@@ -168,10 +168,11 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
     // The files asked for, by their options' names. An output the lesson
     // computes as it is written is one of the whole run, so none when the
     // run is held at a row; it is checked before the run starts.
-    const std::vector<std::pair<QString, QString>> asked{{QStringLiteral("csv"), request.csvPath},
-                                                         {QStringLiteral("png"), request.pngPath},
-                                                         {QStringLiteral("svg"), request.svgPath},
-                                                         {QStringLiteral("gif"), request.gif.path}};
+    std::vector<std::pair<QString, QString>> asked{{QStringLiteral("csv"), request.csvPath},
+                                                   {QStringLiteral("png"), request.pngPath},
+                                                   {QStringLiteral("svg"), request.svgPath},
+                                                   {QStringLiteral("gif"), request.gif.path}};
+    asked.insert(asked.end(), request.ownOutputs.begin(), request.ownOutputs.end());
     std::map<QString, ui::ByteWriter> writers;
     for (const auto& [name, path] : asked) {
         const std::optional<ui::StreamedOutput> streamed =

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 namespace shell {
@@ -31,6 +32,8 @@ struct ExportRequest {
     std::optional<int> row;
     // The run as an animated GIF, on a lesson that plays one.
     GifRequest gif;
+    // The files of the lesson's own outputs, by their options' names.
+    std::map<QString, QString> ownOutputs;
 };
 
 } // namespace shell

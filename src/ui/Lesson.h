@@ -60,6 +60,9 @@ struct SettingSpec {
                        // when the setting shares the line of the one before
                        // it ("--c1 N --c2 N")
     std::variant<WholeRange, DecimalRange, Choice> domain;
+    // Added after lesson files of its screen were written: a file without
+    // it opens, and the screen keeps its own value.
+    bool mayBeMissing = false;
 };
 
 // A setting's value: int for a WholeRange, double for a DecimalRange and
@@ -67,6 +70,13 @@ struct SettingSpec {
 using SettingValue = std::variant<int, double, QString>;
 // Settings by name; a setting left out keeps the screen's own.
 using Settings = std::map<QString, SettingValue>;
+
+// A file of `kymata export` that one lesson alone writes: its option's
+// name ("modes"), which takes a FILE, and its --help line.
+struct OutputSpec {
+    QString name;
+    CodeText summary;
+};
 
 // The frames a run shows and the pace the time bar plays them at.
 struct RunFrames {
@@ -182,6 +192,9 @@ struct LessonEntry {
     // does the screen's and hands them to applySettings() with those; lesson
     // files never hold them.
     std::vector<SettingSpec> exportSpecs = {};
+    // Files of an export that this lesson alone writes, each of the whole
+    // run and computed as it is written (Lesson::streamedOutput(name)).
+    std::vector<OutputSpec> ownOutputs = {};
 };
 
 } // namespace ui

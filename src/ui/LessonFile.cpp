@@ -170,6 +170,9 @@ LessonFileReading readSettings(const QString& screen, const QJsonObject& stored,
 {
     LessonFileContent content{screen, {}};
     for (const SettingSpec& spec : specs) {
+        if (!stored.contains(spec.name) && spec.mayBeMissing) {
+            continue;
+        }
         if (!stored.contains(spec.name)) {
             return failure(QCoreApplication::translate("ui::LessonFile", "Λείπει η ρύθμιση «%1» της οθόνης «%2».")
                                .arg(spec.name, screen));

@@ -42,11 +42,11 @@ shell::CommandLineOutcome readInEnglish(const QStringList& arguments)
 QStringList englishWords(QString line)
 {
     static const QStringList kept{"kymata", "export", "wave",      "twomedia", "elliptic",   "lab",    "intro",
-                                  "fixed",  "free",   "absorbing", "pulse",    "oscillator", "manual", "el",
+                                  "fixed",  "free",   "absorbing", "pulse",    "oscillator", "manual", "pluck", "el",
                                   "en",     "kg",     "m",         "s",        "Hz",         "c",      "dt",
                                   "dx",     "x",      "Courant",   "CSV",      "PNG",        "SVG",    "GIF"};
     static const QRegularExpression given(QStringLiteral("«[^»]*»"));
-    static const QRegularExpression option(QStringLiteral("(^|\\s)--?[a-z][a-z0-9]*"));
+    static const QRegularExpression option(QStringLiteral("(^|\\s)--?[a-z][a-z0-9-]*"));
     static const QRegularExpression valueName(QStringLiteral("\\b[A-Z][A-Z_]*(x[A-Z]+)?\\b"));
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]+"));
     line.remove(given).remove(option).remove(valueName);
@@ -316,9 +316,10 @@ TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
         "  lab       --tension N          the string's tension in newtons, 0.1-10 (1)\n"
         "            --density KG_PER_M   its linear density in kg/m, 0.01-1 (0.25)\n"
         "            --damping G          the damping in 1/s, 0-5 (0)\n"
-        "            --drive pulse|oscillator|manual what moves the left end (pulse); manual holds it at "
-        "rest\n"
-        "            --amplitude M        the pulse's height or the oscillator's amplitude in m (0.05)\n"
+        "            --drive pulse|oscillator|manual|pluck what moves the left end (pulse); manual holds it at "
+        "rest; pluck holds it and releases the string pulled into a triangle\n"
+        "            --amplitude M        the pulse's or the pluck's height, or the oscillator's amplitude in m (0.05)\n"
+        "            --pluck-at F         the pluck's point as a fraction of the length, 0.01-0.99 (0.25)\n"
         "            --duration S         the pulse's duration in s (0.1)\n"
         "            --frequency HZ       the oscillator's frequency in Hz (2)\n"
         "            --end fixed|free|absorbing the right end (fixed)\n"
@@ -328,6 +329,8 @@ TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
         "            --every K            the CSV writes every K-th time step, 1-1000000 (1)\n"
         "            --row N              the frame the picture shows, paused there (the run's end)\n"
         "            --width N --height N the picture's size in pixels (1280 x 800)\n"
+        "            --modes FILE         the energy of each mode at every frame of the run, as CSV\n"
+        "            --wav FILE           the sound of the string over the whole run, WAV\n"
         "Every screen also takes --size WxH for the picture's size.\n"
         "\n"
         "Output (at least one; each file is written whole or not at all):\n"
@@ -349,6 +352,7 @@ TEST(CommandLine, HelpIsTheProgramsHelpWordForWord)
         "  kymata export elliptic --omega 1.7 --png bands.png --width 1200\n"
         "  kymata export lab --tension 4 --density 0.25 --end absorbing --seconds 2 --csv out.csv\n"
         "  kymata export lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png\n"
+        "  kymata export lab --drive pluck --pluck-at 0.2 --seconds 3 --modes modes.csv --wav pluck.wav\n"
         "\n"
         "A command line that cannot be carried out gives one error line and exit status 2;\n"
         "a file that cannot be written gives exit status 1.\n");

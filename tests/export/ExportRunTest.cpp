@@ -21,6 +21,8 @@
 #include "wave/WaveScreen.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QProcess>
@@ -34,10 +36,13 @@
 #include <sys/resource.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
 #include <csignal>
 #include <functional>
 #include <locale>
 #include <map>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -701,3 +706,87 @@ TEST(ScreenHelp, TheProgramPrintsItInBothLanguages)
 }
 
 } // namespace
+
+// The modes' energies of a whole plucked run, frame by frame: plucked at a
+// quarter, modes 4, 8 and 12 stay empty; every line adds up to the energy of
+// the string at that frame, which for a string released from rest is the
+// work of pulling it aside, T h^2 L / (2 x_p (L - x_p)) (1 % on 100 segments).
+TEST(LabModesExport, APluckAtAQuarterKeepsItsEnergyOutOfEveryFourthMode)
+{
+    const ProgramRun run = runKymata(
+        {"export", "lab", "--drive", "pluck", "--pluck-at", "0.25", "--amplitude", "0.04", "--seconds", "2", "--modes", "-"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const ReadCsv csv = readCsv(run.out.toStdString());
+    EXPECT_EQ(csv.settings.at("spectrum"), "modes");
+    EXPECT_EQ(csv.settings.at("pluck-at"), "0.25");
+    ASSERT_EQ(csv.header.size(), 100U); // t and the 99 modes of 100 segments with a fixed end
+    EXPECT_EQ(csv.header[1], "E1");
+    EXPECT_EQ(csv.header.back(), "E99");
+    ASSERT_EQ(csv.lines.size(), 2000U / 16 + 1); // a line every frame of 16 ms
+    const double work = 1.0 * 0.04 * 0.04 / (2 * 0.25 * 0.75);
+    for (std::size_t k = 0; k < csv.lines.size(); ++k) {
+        const std::vector<std::string>& line = csv.lines[k];
+        // The frame's time, at its last step (dt = 5 ms).
+        EXPECT_NEAR(numberIn(line[0]), 0.016 * static_cast<double>(k), 0.005);
+        double total = 0.0;
+        for (std::size_t n = 1; n < line.size(); ++n) {
+            total += numberIn(line[n]);
+        }
+        EXPECT_NEAR(total, work, 0.015 * work) << "line " << k;
+        for (const std::size_t n : {4U, 8U, 12U}) {
+            EXPECT_LT(numberIn(line[n]), 1e-20 * work) << "line " << k << ", mode " << n;
+        }
+    }
+}
+
+// The sound of a whole run as WAV: 48 kHz mono, 16 ms of sound a frame; a
+// string plucked in its middle sounds at 220 Hz and its odd multiples (the
+// even modes are missing), its second mode's 440 Hz silent.
+TEST(LabModesExport, APluckInTheMiddleSoundsItsOddHarmonics)
+{
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("pluck.wav"));
+    const ProgramRun run =
+        runKymata({"export", "lab", "--drive", "pluck", "--pluck-at", "0.5", "--seconds", "1", "--wav", path});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const int frames = 1000 / 16 + 1;
+    ASSERT_EQ(bytes.size(), 44 + 2 * frames * 768);
+    EXPECT_EQ(bytes.mid(0, 4), "RIFF");
+    EXPECT_EQ(bytes.mid(36, 4), "data");
+    // The last half second, by the discrete Fourier transform at f: 2 |sum x e^(-2 pi i f t)| / count.
+    std::vector<double> samples;
+    for (qsizetype at = bytes.size() - 2 * 24000; at < bytes.size(); at += 2) {
+        const auto low = static_cast<unsigned char>(bytes[at]);
+        const auto high = static_cast<unsigned char>(bytes[at + 1]);
+        samples.push_back(static_cast<std::int16_t>(low | (high << 8)) / 32767.0);
+    }
+    const auto level = [&samples](double f) {
+        double re = 0.0;
+        double im = 0.0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            re += samples[i] * std::cos(2 * std::numbers::pi * f * static_cast<double>(i) / 48000);
+            im -= samples[i] * std::sin(2 * std::numbers::pi * f * static_cast<double>(i) / 48000);
+        }
+        return 2 * std::hypot(re, im) / static_cast<double>(samples.size());
+    };
+    const double fundamental = level(220);
+    EXPECT_GT(fundamental, 0.1);
+    EXPECT_NEAR(level(660) / fundamental, 1.0 / 9, 0.01); // A_n ~ 1/n^2
+    EXPECT_LT(level(440), 1e-3 * fundamental);
+    EXPECT_LT(level(880), 1e-3 * fundamental);
+}
+
+// The modes and the sound are of the whole run: with --row nothing is
+// written and the command line says why.
+TEST(LabModesExport, ARowIsRefused)
+{
+    const QTemporaryDir folder;
+    const ProgramRun run = runKymata({"--lang", "en", "export", "lab", "--row", "160", "--modes",
+                                      QDir(folder.path()).filePath(QStringLiteral("m.csv"))});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.toStdString(), "kymata export lab: --modes writes the whole run and takes no --row\n");
+    EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
+}

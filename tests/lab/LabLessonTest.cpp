@@ -9,6 +9,8 @@
 #include "core/ProgramState.h"
 #include "lab/LabRun.h"
 #include "lab/LabScreen.h"
+#include "lab/ModeSpectrum.h"
+#include "ui/LessonFile.h"
 #include "ui/PlaybackDriver.h"
 
 #include <QApplication>
@@ -34,18 +36,83 @@ TEST(LabLesson, SettingsCarryTheCommandLinesNamesAndRoundTrip)
     for (const ui::SettingSpec& spec : lesson.settingSpecs()) {
         names << spec.name;
     }
-    EXPECT_EQ(names, QStringList({"tension", "density", "damping", "drive", "amplitude", "duration", "frequency", "end",
-                                  "courant", "segments", "seconds"}));
+    EXPECT_EQ(names, QStringList({"tension", "density", "damping", "drive", "amplitude", "pluck-at", "duration",
+                                  "frequency", "end", "courant", "segments", "seconds"}));
 
     const ui::Settings wanted{{"tension", 4.5},    {"density", 0.125}, {"damping", 0.25},   {"drive", "oscillator"},
-                              {"amplitude", 0.02}, {"duration", 0.3},  {"frequency", 3.21}, {"end", "absorbing"},
-                              {"courant", 0.75},   {"segments", 240},  {"seconds", 12.5}};
+                              {"amplitude", 0.02}, {"pluck-at", 0.4},  {"duration", 0.3},   {"frequency", 3.21},
+                              {"end", "absorbing"}, {"courant", 0.75}, {"segments", 240},   {"seconds", 12.5}};
     lesson.applySettings(wanted);
     EXPECT_EQ(lesson.settings(), wanted);
     EXPECT_FALSE(lesson.runFrames().has_value()); // setting them starts nothing
     const kymata::lab::LabSettings s = lesson.screen().settings();
     EXPECT_EQ(s.end, kymata::lab::RightEnd::Absorbing);
     EXPECT_EQ(s.segments, 240);
+}
+
+// A pluck, as a lesson file or the command line gives it, starts from its
+// triangle: the height at the pluck point, zero at both ends.
+TEST(LabLesson, APluckStartsFromItsTriangle)
+{
+    MadeLesson made;
+    made.lesson.applySettings({{"drive", "pluck"}, {"pluck-at", 0.2}, {"amplitude", 0.03}});
+    EXPECT_EQ(made.lesson.settings().at("drive"), ui::SettingValue(QStringLiteral("pluck")));
+    made.lesson.startRun();
+    const std::vector<double>& start = made.lesson.screen().run()->history().at(0).state.now;
+    EXPECT_NEAR(start[20], 0.03, 1e-12);
+    EXPECT_EQ(start.front(), 0.0);
+    EXPECT_EQ(start.back(), 0.0);
+}
+
+// The laboratory's example lessons show what they are for: the pluck at a
+// quarter lacks the modes 4, 8 and 12 to its end, and the oscillator at f_3
+// gathers nearly all the string's energy in the third mode.
+TEST(LabLesson, ExampleLessonsShowTheirModes)
+{
+    struct Example {
+        const char* file;
+        int strongest;
+        std::vector<int> empty;
+    };
+    for (const Example& example : {Example{"pluck-quarter.kymata", 1, {4, 8, 12}}, Example{"third-mode.kymata", 3, {}}}) {
+        MadeLesson made;
+        const QString path = QStringLiteral(KYMATA_SOURCE_DIR "/examples/") + QString::fromLatin1(example.file);
+        const ui::LessonFileReading reading = ui::readLessonFile(path, [&](const QString&) {
+            return std::optional(made.lesson.settingSpecs());
+        });
+        ASSERT_TRUE(reading.content.has_value()) << reading.problem.toStdString();
+        made.lesson.applySettings(reading.content->settings);
+        made.lesson.startRun();
+        made.lesson.playToEnd();
+        const kymata::lab::LabRun& run = *made.lesson.screen().run();
+        const kymata::lab::Spectrum spectrum = kymata::lab::ModeSpectrum(run.grid(), run.scheme().settings().end)
+                                                   .of(run.scheme().state(), run.scheme().settings());
+        EXPECT_EQ(spectrum.strongest(1).front(), example.strongest) << example.file;
+        const double total = spectrum.modesTotal() + spectrum.leftEnd;
+        if (example.empty.empty()) {
+            EXPECT_GT(spectrum.energies[2], 0.95 * total) << example.file;
+        }
+        for (const int n : example.empty) {
+            EXPECT_LT(spectrum.energies[static_cast<std::size_t>(n - 1)], 1e-20 * total) << example.file << " mode " << n;
+        }
+    }
+}
+
+// A lesson file saved before the pluck (without "pluck-at") still opens, and
+// the pluck's point stays the screen's own.
+TEST(LabLesson, AFileFromBeforeThePluckOpens)
+{
+    MadeLesson made;
+    const QByteArray before = R"({"screen": "lab", "version": 1, "settings": {"amplitude": 0.05, "courant": 1,
+        "damping": 0, "density": 0.25, "drive": "pulse", "duration": 0.1, "end": "free", "frequency": 2,
+        "seconds": 20, "segments": 100, "tension": 1}})";
+    const ui::LessonFileReading reading =
+        ui::readLessonBytes(before, [&](const QString&) { return std::optional(made.lesson.settingSpecs()); });
+    ASSERT_TRUE(reading.content.has_value()) << reading.problem.toStdString();
+    EXPECT_FALSE(reading.content->settings.contains(QStringLiteral("pluck-at")));
+    made.lesson.applySettings(reading.content->settings);
+    EXPECT_EQ(made.lesson.settings().at("end"), ui::SettingValue(QStringLiteral("free")));
+    EXPECT_EQ(made.lesson.settings().at("pluck-at"), ui::SettingValue(0.25));
 }
 
 TEST(LabLesson, RunsHoldsAFrameAndPlaysToTheEnd)

@@ -7,7 +7,7 @@
 
 #include "lab/LabScreen.h"
 #include "FindControl.h"
-#include "RecordingNavigator.h"
+#include "LabScreenFixture.h"
 #include "lab/LabTools.h"
 #include "lab/StringView.h"
 #include "ui/Announcer.h"
@@ -45,40 +45,6 @@
 namespace {
 
 using kymata::lab::LabRun;
-
-class LabScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        screen = std::make_unique<lab::LabScreen>(navigator);
-        screen->resize(1280, 800);
-        screen->show();
-        QApplication::processEvents();
-    }
-
-    template <typename Control>
-    Control& control(const char* name)
-    {
-        return findControl<Control>(*screen, name);
-    }
-
-    // Ticks the run as its timer would, n times.
-    void tick(int n)
-    {
-        for (int k = 0; k < n; ++k) {
-            screen->playback().tick();
-        }
-    }
-
-    double timeOnScreen() const
-    {
-        const kymata::lab::Frame& frame = screen->run()->history().at(screen->shownRow());
-        return static_cast<double>(frame.state.step) * screen->run()->grid().dt;
-    }
-
-    RecordingNavigator navigator;
-    std::unique_ptr<lab::LabScreen> screen;
-};
 
 // The controls a user works with: every visible child but the group boxes
 // and the labels of the form rows.

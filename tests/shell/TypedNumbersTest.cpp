@@ -91,6 +91,13 @@ const BoxCase boxCases[] = {
      3.5,
      [](shell::Program& p) { return labRun(p).frequency; },
      {{QStringLiteral("drive"), QStringLiteral("oscillator")}}},
+    {"LabPluckAt",
+     "lab",
+     "pluckAt",
+     "0.35",
+     0.35,
+     [](shell::Program& p) { return labRun(p).pluckAt; },
+     {{QStringLiteral("drive"), QStringLiteral("pluck")}}},
     {"LabSeconds", "lab", "seconds", "3.5", 3.5, [](shell::Program& p) { return labRun(p).seconds; }},
     {"LabCourant", "lab", "courant", "0.75", 0.75, [](shell::Program& p) { return labRun(p).courant; }},
     // Boxes of whole numbers round what is typed.

@@ -528,6 +528,10 @@ void Soak::addKeyActions(std::vector<Action>& actions, QWidget& screen)
                            }
                        }});
     for (QRadioButton* option : screen.findChildren<QRadioButton*>()) {
+        // A hidden choice (the laboratory's pluck before F7) is no key's.
+        if (!option->isVisibleTo(&screen)) {
+            continue;
+        }
         actions.push_back({name + " key Return on " + option->objectName().toStdString(), 0.5, [this, option, press] {
                                option->setFocus();
                                press(Qt::Key_Return, Qt::NoModifier);
@@ -556,7 +560,8 @@ void Soak::addLabActions(std::vector<Action>& actions, lab::LabScreen& lab)
 {
     actions.push_back({"lab Ξεκίνα", 1, [&lab] { findControl<QPushButton>(lab, "startButton").click(); }});
     actions.push_back({"lab Νέος παλμός", 0.5, [&lab] { findControl<QPushButton>(lab, "pulseButton").click(); }});
-    for (const char* option : {"drivePulse", "driveOscillator", "driveManual", "endFixed", "endFree", "endAbsorbing"}) {
+    for (const char* option :
+         {"drivePulse", "driveOscillator", "driveManual", "drivePluck", "endFixed", "endFree", "endAbsorbing"}) {
         actions.push_back({std::string("lab option ") + option, 0.2,
                            [&lab, option] { findControl<QRadioButton>(lab, option).setChecked(true); }});
     }
@@ -592,6 +597,12 @@ void Soak::addLabActions(std::vector<Action>& actions, lab::LabScreen& lab)
                                lab.playback().seek(uniform(0, lab.run()->lastRow()));
                            }
                        }});
+    // The modes' window (F7) and the sound (F8), which without a sound
+    // device says so and stays off.
+    for (const char* command : {"modesAction", "listenAction"}) {
+        actions.push_back({std::string("lab ") + command, 0.2,
+                           [&lab, command] { findControl<QAction>(lab, command).trigger(); }});
+    }
     actions.push_back({"lab close box", 0.2, [&lab] { lab.close(); }});
 }
 
