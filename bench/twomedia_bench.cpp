@@ -11,6 +11,7 @@
 #include "twomedia/TwoMediaScreen.h"
 #include "twomedia/TwoMediaTable.h"
 #include "ui/Timer.h"
+#include "ui/Zoom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,7 +95,7 @@ BENCHMARK(BM_ReflectionChartPoints)->Unit(benchmark::kMillisecond);
 // One tick of the pulse animation on a 1920 x 1080 screen, with its 100
 // reference lines, and the repaint that follows it in the event loop, in a
 // window the platform has exposed: what the tick changed is painted, as
-// when the program runs.
+// when the program runs; at the zoom given in per cent.
 void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
 {
     auto state = std::make_unique<ProgramState>();
@@ -106,6 +107,7 @@ void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
     screen.startPulse();
     screen.pulseTimer().setEnabled(false);
     screen.resize(1920, 1080);
+    ui::zoomWindow(screen, static_cast<double>(bench.range(0)) / 100);
     screen.setUserScale(0, 0.62, 280, -0.3);
     if (!showExposed(screen)) {
         bench.SkipWithError("the window was never exposed");
@@ -123,6 +125,6 @@ void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
     }
     paints.requirePainted(bench);
 }
-BENCHMARK(BM_TwoMediaTickWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoMediaTickWithRepaint)->ArgName("zoom_percent")->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/Timer.h"
+#include "ui/Zoom.h"
 #include "wave/RecentStepsCheck.h"
 #include "wave/SimpleSolution.h"
 #include "wave/WaveScreen.h"
@@ -48,8 +49,10 @@ BENCHMARK(BM_CheckRecentStepsAtFrame250)->Unit(benchmark::kMicrosecond);
 // Measures one change of a wave screen after "Ξεκίνα", with the repaint of
 // what the change touched (the moved beads' old and new places, the
 // read-out and the time bar), on a 1920 x 1080 window that the platform has
-// exposed. The run's timer is stopped: the benchmark drives every change.
-void measureWithRepaint(benchmark::State& bench, const std::function<void(wave::WaveScreen&)>& change)
+// exposed, at a zoom (1: as designed). The run's timer is stopped: the
+// benchmark drives every change.
+void measureWithRepaint(benchmark::State& bench, const std::function<void(wave::WaveScreen&)>& change,
+                        double zoom = 1.0)
 {
     auto state = std::make_unique<ProgramState>();
     BenchNavigator navigator;
@@ -57,6 +60,7 @@ void measureWithRepaint(benchmark::State& bench, const std::function<void(wave::
     screen.startRun();
     screen.runTimer().setEnabled(false);
     screen.resize(1920, 1080);
+    ui::zoomWindow(screen, zoom);
     screen.setUserScale(0, 0.62, 280, -0.3);
     if (!showExposed(screen)) {
         bench.SkipWithError("the window was never exposed");
@@ -71,18 +75,22 @@ void measureWithRepaint(benchmark::State& bench, const std::function<void(wave::
     paints.requirePainted(bench);
 }
 
-// One tick of the animation, starting the run again at its end.
+// One tick of the animation, starting the run again at its end, at the
+// zoom given in per cent.
 void BM_WaveTickWithRepaint(benchmark::State& bench)
 {
-    measureWithRepaint(bench, [](wave::WaveScreen& screen) {
-        if (!screen.runPlayback().isPlaying()) {
-            screen.runDriver().resume();
-            screen.runTimer().setEnabled(false);
-        }
-        screen.showNextFrame();
-    });
+    measureWithRepaint(
+        bench,
+        [](wave::WaveScreen& screen) {
+            if (!screen.runPlayback().isPlaying()) {
+                screen.runDriver().resume();
+                screen.runTimer().setEnabled(false);
+            }
+            screen.showNextFrame();
+        },
+        static_cast<double>(bench.range(0)) / 100);
 }
-BENCHMARK(BM_WaveTickWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaveTickWithRepaint)->ArgName("zoom_percent")->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // A scrub of the time bar to a row anywhere in the run, 173 rows from the
 // last one so that every bead moves.

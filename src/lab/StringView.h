@@ -83,6 +83,7 @@ private:
     bool draggingHand_ = false;
     double manualTarget_ = 0.0;
     QPixmap scale_;
+    double scaleStroke_ = 1.0; // the width of a 1 pixel line when scale_ was drawn
     mutable QPixmap sprite_;
     mutable double spriteDiameter_ = 0.0;
     Ruler* ruler_;

@@ -96,33 +96,59 @@ void BeadArray::setBorderColor(int i, const QColor& colour)
     changed(i, pixelRect(i));
 }
 
+void BeadArray::stretch(double sx, double sy)
+{
+    for (int i = 0; i < count(); ++i) {
+        const Bead& b = at(i);
+        placeTwips(i, (b.leftTwips + b.widthTwips / 2) * sx - b.widthTwips / 2,
+                   (b.topTwips + b.heightTwips / 2) * sy - b.heightTwips / 2);
+    }
+}
+
 QRectF BeadArray::pixelRect(int i) const
 {
     const Bead& b = at(i);
-    return {pixelsFromTwips(b.leftTwips), pixelsFromTwips(b.topTwips), pixelsFromTwips(b.widthTwips),
-            pixelsFromTwips(b.heightTwips)};
+    const QRectF designed(pixelsFromTwips(b.leftTwips), pixelsFromTwips(b.topTwips), pixelsFromTwips(b.widthTwips),
+                          pixelsFromTwips(b.heightTwips));
+    const double zoom = form_.zoom() * (form_.isProjector() ? Form::projectorBeadScale : 1.0);
+    if (zoom == 1.0) {
+        return designed;
+    }
+    // Drawn larger about the same centre: a bead stays where it is.
+    const QSizeF side = designed.size() * zoom;
+    const QPointF centre = designed.center();
+    return {centre.x() - side.width() / 2, centre.y() - side.height() / 2, side.width(), side.height()};
 }
 
 void BeadArray::changed(int i, const QRectF& before)
 {
     // Repaint only the bead's old and new places (plus its outline's width).
-    form_.update(before.adjusted(-1, -1, 1, 1).toAlignedRect());
-    form_.update(pixelRect(i).adjusted(-1, -1, 1, 1).toAlignedRect());
+    const double outline = form_.zoom();
+    form_.update(before.adjusted(-outline, -outline, outline, outline).toAlignedRect());
+    form_.update(pixelRect(i).adjusted(-outline, -outline, outline, outline).toAlignedRect());
 }
 
 void BeadArray::paint(QPainter& painter, const QRegion& visible) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
+    const double outline = form_.zoom();
+    const double inset = outline / 2;
     for (int i = 0; i < count(); ++i) {
         const QRectF r = pixelRect(i);
         if (!visible.intersects(r.toAlignedRect())) {
             continue;
         }
         const Bead& b = at(i);
-        painter.setPen(QPen(b.borderColor, 1.0));
-        painter.setBrush(b.filled ? QBrush(b.fillColor) : Qt::NoBrush);
+        painter.setPen(QPen(b.borderColor, outline));
+        // The projector's view fills every bead, with its outline's colour
+        // where it has no fill of its own.
+        if (b.filled) {
+            painter.setBrush(b.fillColor);
+        } else {
+            painter.setBrush(form_.isProjector() ? QBrush(b.borderColor) : Qt::NoBrush);
+        }
         // The outline is drawn inside the shape's box, as the toolkit does.
-        painter.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.drawEllipse(r.adjusted(inset, inset, -inset, -inset));
     }
 }
 
