@@ -32,6 +32,9 @@ KYMATA_PACKAGES=(
   locales
   # The licence lint of the source tree.
   reuse
+  # A window not yet shown asks the X11 window manager for the frame it will
+  # get, so that it is sized to fit the screen with it.
+  libxcb1-dev
 )
 
 kymata_install_packages() {

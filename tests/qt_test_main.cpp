@@ -1,14 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Locales.h"
-#include "ui/Fonts.h"
+#include "WidgetTests.h"
 
-#include <QApplication>
-
-#include <gtest/gtest.h>
-
-#include <cstdio>
+#include <QtGlobal>
 
 namespace {
 
@@ -30,14 +25,5 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(dropRaiseNotice);
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kymata"));
-    ui::installFontSubstitutes();
-    if (!environmentLocaleInstalled()) {
-        std::fprintf(stderr, "The locale that LANG and LC_ALL name is not installed; scripts/setup.sh makes %s.\n",
-                     greekLocaleName);
-        return 1;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runWidgetTests(argc, argv);
 }

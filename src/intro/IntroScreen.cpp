@@ -3,7 +3,6 @@
 
 #include "intro/IntroScreen.h"
 
-#include "ui/Announcer.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
@@ -76,11 +75,11 @@ IntroScreen::IntroScreen(ui::Navigator& navigator)
                  QT_TRANSLATE_NOOP("intro::IntroScreen", "Τερματίζει το πρόγραμμα."),
                  nullptr,
                  QT_TRANSLATE_NOOP("intro::IntroScreen", "Τερματισμός του προγράμματος (Ctrl+Q).")}});
+    // The window's description is its text: a screen reader reads it with
+    // the window's title as the screen opens, before the focused button,
+    // as a sighted user sees it.
+    setAccessibleDescription(description);
     ui::wordAll(*this, "intro::IntroScreen");
-
-    // Read to a screen reader's user when the screen opens, as a sighted
-    // user sees it.
-    (new ui::Announcer(*this))->announceOnEachOpening(description + QStringLiteral(" ") + credit);
 
     placeOnScreen();
 }

@@ -106,29 +106,61 @@ void LabScreen::buildControls()
     playback_->onJump([this](int row) { showJump(row); });
     view_ = new StringView(this);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 6, 8, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
-    grid->addWidget(buildStringGroup(), 0, 0);
-    grid->addWidget(buildDriveGroup(), 0, 1);
-    grid->addWidget(buildEndGroup(), 0, 2);
-    grid->addWidget(buildRunGroup(), 0, 3);
-    grid->addWidget(view_, 1, 0, 1, 4);
-    grid->addWidget(buildSchemeGroup(), 2, 0, 1, 2);
-    grid->addWidget(buildToolsGroup(), 2, 2);
-    grid->addWidget(buildProbeChart(), 2, 3);
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(8, 6, 8, 0);
+    grid_->setHorizontalSpacing(8);
+    grid_->setVerticalSpacing(6);
+    grid_->addWidget(buildStringGroup(), 0, 0);
+    grid_->addWidget(buildDriveGroup(), 0, 1);
+    grid_->addWidget(buildEndGroup(), 0, 2);
+    grid_->addWidget(buildRunGroup(), 0, 3);
+    grid_->addWidget(buildSchemeGroup(), 2, 0, 1, 2);
+    toolsGroup_ = buildToolsGroup();
+    buildProbeChart();
+    arrange(false);
     for (int column = 0; column < 4; ++column) {
-        grid->setColumnStretch(column, 1);
+        grid_->setColumnStretch(column, 1);
     }
-    grid->setRowStretch(1, 1);
+    grid_->setRowStretch(1, 1);
 
     // The time bar lies over the bottom strip; this empty row keeps that
     // strip free, so that the bar covers no control.
     timeBar_ = new ui::TimeBar(*this, *playback_, LabRun::secondsPerRow);
     timeBarRoom_ = new QWidget(this);
     timeBarRoom_->setFixedHeight(timeBar_->sizeHint().height());
-    grid->addWidget(timeBarRoom_, 3, 0, 1, 4);
+    grid_->addWidget(timeBarRoom_, 3, 0, 1, 4);
+}
+
+// The chart's smallest size below the string, and its smallest width
+// beside it, where it shares the string's row.
+constexpr QSize chartBelowMinimum{300, 250};
+constexpr int chartBesideMinimumWidth = 200;
+
+void LabScreen::arrange(bool beside)
+{
+    for (QWidget* moved : {static_cast<QWidget*>(view_), static_cast<QWidget*>(toolsGroup_),
+                           static_cast<QWidget*>(probeChart_)}) {
+        grid_->removeWidget(moved);
+    }
+    if (beside) {
+        grid_->addWidget(view_, 1, 0, 1, 3);
+        grid_->addWidget(probeChart_, 1, 3);
+        grid_->addWidget(toolsGroup_, 2, 2, 1, 2);
+        probeChart_->setMinimumSize(chartBesideMinimumWidth, chartBelowMinimum.height());
+    } else {
+        grid_->addWidget(view_, 1, 0, 1, 4);
+        grid_->addWidget(toolsGroup_, 2, 2);
+        grid_->addWidget(probeChart_, 2, 3);
+        probeChart_->setMinimumSize(chartBelowMinimum);
+    }
+}
+
+void LabScreen::arrangeFor(int width)
+{
+    arrange(false);
+    if (grid_->minimumSize().width() > width) {
+        arrange(true);
+    }
 }
 
 QGroupBox* LabScreen::buildStringGroup()
@@ -326,7 +358,6 @@ QChartView* LabScreen::buildProbeChart()
         chart, QT_TRANSLATE_NOOP("lab::LabScreen", "Διάγραμμα y(t) των αισθητήρων, y σε cm, t σε s"), this);
     probeChart_->setObjectName(QStringLiteral("probeChart"));
     chart->setMargins(QMargins(2, 2, 2, 2));
-    probeChart_->setMinimumSize(300, 250);
     return probeChart_;
 }
 

@@ -7,9 +7,7 @@
 #include "lab/LabRun.h"
 #include "lab/LabScreen.h"
 #include "ui/PlaybackDriver.h"
-
-#include <QGuiApplication>
-#include <QScreen>
+#include "ui/WindowFit.h"
 
 #include <array>
 #include <string>
@@ -20,10 +18,6 @@ namespace {
 
 using kymata::lab::LabSettings;
 using kymata::lab::Range;
-
-// The laboratory opens at 1280 x 800, or the whole screen when it is
-// smaller.
-constexpr QSize openingSize{1280, 800};
 
 ui::DecimalRange decimals(const Range& range)
 {
@@ -147,9 +141,8 @@ void LabLesson::holdFrame(int row)
 void LabLesson::open()
 {
     if (!screen_->isVisible()) {
-        const QScreen* display = screen_->screen() != nullptr ? screen_->screen() : QGuiApplication::primaryScreen();
-        const QSize room = display != nullptr ? display->availableGeometry().size() : openingSize;
-        screen_->resize(openingSize.boundedTo(room));
+        screen_->arrangeFor(ui::availableClientSize(*screen_).width());
+        ui::fillAvailableArea(*screen_);
     }
     screen_->show();
     screen_->raise();

@@ -34,6 +34,7 @@ class QCheckBox;
 class QChartView;
 class QDoubleSpinBox;
 class QGroupBox;
+class QGridLayout;
 class QLabel;
 class QLineSeries;
 class QPushButton;
@@ -90,6 +91,11 @@ public:
     int shownRow() const;
     double timeOnScreen() const;
 
+    // Lays the controls out for a window that many pixels wide: below the
+    // width their usual arrangement needs, the probes' chart moves up beside
+    // the string and the tools take its place (LabControls.cpp).
+    void arrangeFor(int width);
+
 private:
     // The controls in their groups (LabControls.cpp).
     void buildControls();
@@ -100,6 +106,7 @@ private:
     QGroupBox* buildSchemeGroup();
     QGroupBox* buildToolsGroup();
     QChartView* buildProbeChart();
+    void arrange(bool beside);
 
     // Names, descriptions and Tab order for the keyboard and screen readers,
     // and the picture in words (LabAccess.cpp).
@@ -193,6 +200,8 @@ private:
     QSpinBox* probe2_ = nullptr;
     QLabel* measuredSpeed_ = nullptr;
     QChartView* probeChart_ = nullptr;
+    QGroupBox* toolsGroup_ = nullptr;
+    QGridLayout* grid_ = nullptr;
     QLineSeries* probeSeries_[2] = {nullptr, nullptr};
     QValueAxis* chartTime_ = nullptr;
     QValueAxis* chartHeight_ = nullptr;

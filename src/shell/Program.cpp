@@ -40,7 +40,7 @@ void Program::startAt(const QString& id)
     if (id.isEmpty() || id == entries_.front().id) {
         start();
     } else {
-        openLesson(id);
+        lesson(id).openPrepared();
     }
 }
 

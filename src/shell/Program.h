@@ -9,6 +9,7 @@
 #include "ui/Navigator.h"
 #include "ui/PresentationCommands.h"
 #include "ui/SaveCommands.h"
+#include "ui/WindowFit.h"
 
 #include <QString>
 #include <QWidget>
@@ -39,8 +40,9 @@ public:
 
     // Shows the first lesson's screen (the wave screen) at its design size.
     void start();
-    // Starts at the screen of that lesson, opened as its button on another
-    // screen opens it; the first lesson's, or an empty id, as start() does.
+    // Starts at the screen of that lesson, opened for a prepared class
+    // (ui::Lesson::openPrepared); the first lesson's, or an empty id, as
+    // start() does.
     void startAt(const QString& id);
 
     // Opens a lesson file as "Άνοιγμα μαθήματος…" does: its screen in front
@@ -71,6 +73,8 @@ public:
     void endProgram() override;
 
 private:
+    // Every window of the program, however it is opened, fits its screen.
+    ui::WindowFitting windowFitting_;
     kymata::ProgramState state_;
     ui::PresentationCommands presentationCommands_{state_.presentation};
     ui::MessageBox messageBox_;

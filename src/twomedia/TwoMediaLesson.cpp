@@ -93,6 +93,15 @@ void TwoMediaLesson::open()
     screen_->setUpTwoMedia();
 }
 
+void TwoMediaLesson::openPrepared()
+{
+    // A first visit shows the amplitudes of a time step that only the wave
+    // screen's computation or this set-up gives: zero before either has
+    // run. The set-up has given it now, so they are shown afresh.
+    screen_->setUpTwoMedia();
+    screen_->showAmplitudes();
+}
+
 ui::SaveOffer TwoMediaLesson::saveOffer()
 {
     ui::SaveOffer offer = ui::drawingOffer(*screen_, QStringLiteral("kymata-two-media"));

@@ -32,6 +32,7 @@ public:
     QWidget& window() override;
     // As "Δύο μέσα" and "ΔΥΟ ΜΕΣΑ": sets the screen up and shows it.
     void open() override;
+    void openPrepared() override;
     ui::SaveOffer saveOffer() override;
     std::vector<ui::SettingSpec> settingSpecs() const override;
     ui::Settings settings() const override;

@@ -469,6 +469,11 @@ void TwoMediaScreen::speed2Changed()
 
 void TwoMediaScreen::heightChanged()
 {
+    showAmplitudes();
+}
+
+void TwoMediaScreen::showAmplitudes()
+{
     const Readouts now = readouts();
     showWordsAndNumber(*firstPulseLabel_, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Πλάτος πρώτου παλμού ="),
                        ui::formatTwoDecimals(now.a0));

@@ -111,6 +111,11 @@ public:
     void widthChanged();
     void paceChanged();
 
+    // Writes the first pulse's amplitude and the read-out line for the
+    // controls and the time step as they are now, as a move of the amplitude
+    // bar writes them.
+    void showAmplitudes();
+
     PulseControls pulseControls() const;
     // Moves the bars and chooses the end as a user would, so that every
     // read-out follows.

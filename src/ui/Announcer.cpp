@@ -5,8 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include <utility>
 
@@ -35,26 +35,6 @@ Announcer::Announcer(QWidget& window) : QWidget(&window)
     setFocusPolicy(Qt::NoFocus);
     hide();
     window.installEventFilter(this);
-    openingDelay_.setSingleShot(true);
-    openingDelay_.setInterval(openingDelayMs);
-    connect(&openingDelay_, &QTimer::timeout, this, [this] {
-        if (this->window()->isActiveWindow()) {
-            announce(openingText_);
-        }
-    });
-    // The user moving the focus from one control to another before the
-    // opening text is told has begun to work: the text is left untold.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old != nullptr && now != nullptr && old->window() == this->window()) {
-            openingDelay_.stop();
-        }
-    });
-}
-
-void Announcer::announceOnEachOpening(const QString& text)
-{
-    openingText_ = text;
-    opening_ = !text.isEmpty() && window()->isVisible() && !window()->isActiveWindow();
 }
 
 void Announcer::announce(const QString& text)
@@ -75,17 +55,12 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
     if (watched == parent()) {
         if (event->type() == QEvent::Hide) {
             hide();
-        } else if (event->type() == QEvent::Show) {
-            opening_ = !openingText_.isEmpty();
         } else if (event->type() == QEvent::WindowActivate) {
             const QString pending = std::exchange(pending_, QString());
             if (!pending.isEmpty() && pendingSince_.elapsed() <= pendingLifeMs) {
                 // After the screen reader has named the control that has the
                 // focus again.
                 QTimer::singleShot(afterFocusMs, this, [this, pending] { announce(pending); });
-            }
-            if (std::exchange(opening_, false)) {
-                openingDelay_.start();
             }
         }
     }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 
 namespace ui {
@@ -28,11 +27,6 @@ public:
     // closing) is told when the window is active again, if that is this
     // soon after.
     static constexpr int pendingLifeMs = 2000;
-    // A text told when its window opens waits this long after the window
-    // is active, so that the screen reader has first named the window and
-    // the control with the focus; it is left untold if the user has moved the
-    // focus meanwhile.
-    static constexpr int openingDelayMs = 3000;
     // How long after its window is active again a waiting message is told.
     static constexpr int afterFocusMs = 500;
 
@@ -42,19 +36,12 @@ public:
     // it is active again within pendingLifeMs.
     void announce(const QString& text);
 
-    // Tells the text each time the window opens (is shown and activated),
-    // openingDelayMs after it is active.
-    void announceOnEachOpening(const QString& text);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString pending_;
     QElapsedTimer pendingSince_;
-    QString openingText_;
-    bool opening_ = false; // shown, not yet active
-    QTimer openingDelay_;
 };
 
 } // namespace ui

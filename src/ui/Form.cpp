@@ -5,15 +5,14 @@
 
 #include "ui/BeadArray.h"
 #include "ui/Controls.h"
+#include "ui/WindowFit.h"
 #include "ui/Zoom.h"
 
-#include <QApplication>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QWindowStateChangeEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -32,61 +31,52 @@ Form::Form(const QString& name, const QString& caption, TwipsRect designGeometry
     resize(designSize_);
 }
 
-QSize Form::frameExtra() const
-{
-    if (isVisible()) {
-        return frameGeometry().size() - size();
-    }
-    // A window not yet on the screen has no frame to measure. The window
-    // manager gives every window of the program the same frame, so the
-    // frame of one already shown stands in for it.
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        const auto* shown = qobject_cast<const Form*>(window);
-        if (shown != nullptr && shown->isVisible()) {
-            return shown->frameGeometry().size() - shown->size();
-        }
-    }
-    return {0, 0};
-}
-
 int Form::outerWidthTwips() const
 {
-    return qRound(twipsFromPixels(frameGeometry().width()));
+    return qRound(twipsFromPixels(outerGeometry(*this).width()));
 }
 
 int Form::outerHeightTwips() const
 {
-    return qRound(twipsFromPixels(frameGeometry().height()));
+    return qRound(twipsFromPixels(outerGeometry(*this).height()));
 }
 
 int Form::outerLeftTwips() const
 {
-    return qRound(twipsFromPixels(frameGeometry().x()));
+    return qRound(twipsFromPixels(outerGeometry(*this).x()));
 }
 
 int Form::outerTopTwips() const
 {
-    return qRound(twipsFromPixels(frameGeometry().y()));
+    return qRound(twipsFromPixels(outerGeometry(*this).y()));
 }
 
 void Form::setOuterWidthTwips(int twips)
 {
-    resize(std::max(1, qRound(pixelsFromTwips(twips)) - frameExtra().width()), height());
+    QRect outer = outerGeometry(*this);
+    outer.setWidth(qRound(pixelsFromTwips(twips)));
+    setOuterGeometry(*this, outer);
 }
 
 void Form::setOuterHeightTwips(int twips)
 {
-    resize(width(), std::max(1, qRound(pixelsFromTwips(twips)) - frameExtra().height()));
+    QRect outer = outerGeometry(*this);
+    outer.setHeight(qRound(pixelsFromTwips(twips)));
+    setOuterGeometry(*this, outer);
 }
 
 void Form::setOuterLeftTwips(int twips)
 {
-    move(qRound(pixelsFromTwips(twips)), pos().y());
+    QRect outer = outerGeometry(*this);
+    outer.moveLeft(qRound(pixelsFromTwips(twips)));
+    setOuterGeometry(*this, outer);
 }
 
 void Form::setOuterTopTwips(int twips)
 {
-    move(pos().x(), qRound(pixelsFromTwips(twips)));
+    QRect outer = outerGeometry(*this);
+    outer.moveTop(qRound(pixelsFromTwips(twips)));
+    setOuterGeometry(*this, outer);
 }
 
 void Form::showInFront()
@@ -98,22 +88,17 @@ void Form::showInFront()
 
 void Form::fillScreen()
 {
-    setOuterWidthTwips(screenWidthTwips());
-    setOuterHeightTwips(screenHeightTwips());
-    setOuterLeftTwips(0);
-    setOuterTopTwips(0);
+    fillAvailableArea(*this);
 }
 
 int Form::screenWidthTwips() const
 {
-    const QScreen* s = screen() != nullptr ? screen() : QApplication::primaryScreen();
-    return qRound(twipsFromPixels(s->geometry().width()));
+    return qRound(twipsFromPixels(availableArea(*this).width()));
 }
 
 int Form::screenHeightTwips() const
 {
-    const QScreen* s = screen() != nullptr ? screen() : QApplication::primaryScreen();
-    return qRound(twipsFromPixels(s->geometry().height()));
+    return qRound(twipsFromPixels(availableArea(*this).height()));
 }
 
 void Form::setUserScale(double x1, double y1, double x2, double y2)
@@ -269,7 +254,7 @@ void Form::setZoom(double zoom)
 {
     requestedZoom_ = zoom;
     if (size() == zoomedSize_ && !isFullScreen() && !isMaximized()) {
-        zoomedSize_ = (designSize_ * zoom).boundedTo(availableRoom(*this));
+        zoomedSize_ = (designSize_ * zoom).boundedTo(availableClientSize(*this));
         resize(zoomedSize_);
     }
     layOutAtZoom();

@@ -50,10 +50,12 @@ public:
     // Makes the form visible and brings it to the front, without waiting.
     void showInFront();
 
-    // Sizes the window to the whole screen at its top-left corner.
+    // Sizes the window, frame included, to the screen at its top-left
+    // corner: to the available area of the screen (ui::fillAvailableArea).
     void fillScreen();
 
-    // Size of the screen the form is on, in twips.
+    // Size of the screen the form is on, in twips: of its available area,
+    // the part that the desktop's panels leave to windows.
     int screenWidthTwips() const;
     int screenHeightTwips() const;
 
@@ -131,8 +133,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Width and height the window's frame adds to its client area.
-    QSize frameExtra() const;
     // The zoom asked for, or less where the controls would not fit.
     double fittingZoom() const;
     // Places the controls, fonts and drawing at the fitting zoom.

@@ -89,6 +89,12 @@ public:
     // Brings the screen to the front as its button on another screen does.
     virtual void open() = 0;
 
+    // Brings the screen to the front for a prepared class, as a lesson file
+    // or `kymata --screen` opens it: as open() does, except that a read-out
+    // that a first visit leaves waiting for another screen's computation
+    // shows at once what it shows after that computation.
+    virtual void openPrepared() { open(); }
+
     // The picture, the drawing and the data of the last run, with the
     // settings of the computation that made the data, whichever button or
     // path made it.

@@ -56,7 +56,7 @@ bool openLesson(QWidget* owner, const QString& path, const LessonLookup& lessons
     }
     Lesson* lesson = lessons(reading.content->screen);
     lesson->applySettings(reading.content->settings);
-    lesson->open();
+    lesson->openPrepared();
     return true;
 }
 

@@ -4,12 +4,12 @@
 #include "ui/Zoom.h"
 
 #include "ui/Form.h"
+#include "ui/WindowFit.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -59,8 +59,6 @@ QFont scaled(QFont font, double zoom)
     return font;
 }
 
-// Size the window manager's frame adds to a window: measured on the window
-// once shown, or on any window of the program already shown.
 // A size fixed in pixels (a table's rows, a strip kept for a bar) grows
 // with the text it was measured for. What is fixed at a zoom was measured
 // at it: its design is that size over the zoom.
@@ -89,19 +87,6 @@ void zoomFixedSize(QWidget& widget, double before, double zoom)
         }
         header->setDefaultSectionSize(qRound(header->property(designSectionProperty).toDouble() * zoom));
     }
-}
-
-QSize frameExtra(const QWidget& window)
-{
-    if (window.isVisible()) {
-        return window.frameGeometry().size() - window.size();
-    }
-    for (const QWidget* shown : QApplication::topLevelWidgets()) {
-        if (shown->isVisible() && shown->windowType() == Qt::Window) {
-            return shown->frameGeometry().size() - shown->size();
-        }
-    }
-    return {0, 0};
 }
 
 } // namespace
@@ -191,12 +176,6 @@ void zoomFonts(QWidget& window, double zoom)
     }
 }
 
-QSize availableRoom(const QWidget& window)
-{
-    const QScreen* screen = window.screen() != nullptr ? window.screen() : QApplication::primaryScreen();
-    return screen->availableGeometry().size() - frameExtra(window);
-}
-
 void zoomWindow(QWidget& window, double zoom)
 {
     window.setProperty(requestedZoomProperty, zoom);
@@ -210,7 +189,7 @@ void zoomWindow(QWidget& window, double zoom)
     if (window.isVisible() && !window.property(designSizeProperty).isValid()) {
         window.setProperty(designSizeProperty, window.size() / before);
     }
-    const QSize room = availableRoom(window);
+    const QSize room = availableClientSize(window);
     // The smallest size the window's layout allows at a zoom.
     const auto neededAt = [&window](double zoom) {
         zoomFonts(window, zoom);

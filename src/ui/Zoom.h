@@ -32,10 +32,6 @@ void zoomFonts(QWidget& window, double zoom);
 // fits (never below the designed size).
 void zoomWindow(QWidget& window, double zoom);
 
-// The largest client area a window may take on its screen: the screen's
-// available area less the window manager's frame.
-QSize availableRoom(const QWidget& window);
-
 // Whether the widget's window is in the projector's view.
 bool inProjectorView(const QWidget& widget);
 

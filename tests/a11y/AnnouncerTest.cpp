@@ -70,25 +70,4 @@ TEST_F(AnnouncerTest, AMessageForAnInactiveWindowIsToldWhenItIsActiveAgainSoon)
     EXPECT_EQ(AccessEvents::announcements(), QStringList{QStringLiteral("Λύση με ω = 1,80: 157 σαρώσεις.")});
 }
 
-TEST_F(AnnouncerTest, AnOpeningTextIsToldAfterTheWindowAndFocusUnlessTheUserMovesOn)
-{
-    QPushButton* other = ui::addButton(form, "Command2", QStringLiteral("Δύο μέσα"), {240, 600, 1215, 495});
-    other->show();
-    announcer.announceOnEachOpening(QStringLiteral("ΣΤΟ ΠΡΟΓΡΑΜΜΑ ΑΥΤΟ"));
-    form.hide();
-    ASSERT_TRUE(makeActive(form));
-    QTest::qWait(ui::Announcer::openingDelayMs / 2);
-    EXPECT_TRUE(AccessEvents::announcements().isEmpty()) << "the window and the focus are named first";
-    QTest::qWait(ui::Announcer::openingDelayMs / 2 + 200);
-    EXPECT_EQ(AccessEvents::announcements(), QStringList{QStringLiteral("ΣΤΟ ΠΡΟΓΡΑΜΜΑ ΑΥΤΟ")});
-
-    AccessEvents::clear();
-    form.hide();
-    ASSERT_TRUE(makeActive(form));
-    button->setFocus();
-    other->setFocus(Qt::TabFocusReason);
-    QTest::qWait(ui::Announcer::openingDelayMs + 200);
-    EXPECT_TRUE(AccessEvents::announcements().isEmpty()) << "the user has begun to work";
-}
-
 } // namespace

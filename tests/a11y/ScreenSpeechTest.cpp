@@ -16,6 +16,7 @@
 #include "intro/IntroScreen.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/Announcer.h"
+#include "ui/Language.h"
 #include "ui/NumberFormat.h"
 #include "ui/TimeBar.h"
 #include "wave/WaveScreen.h"
@@ -264,16 +265,33 @@ TEST(EllipticSpeech, AFinishedSolveIsToldAfterItsMessageAndTheChartsSayTheBestOm
     EXPECT_TRUE(described.contains(QStringLiteral("σαρώσεις: 3 σημεία"))) << "the curve and how many points it has";
 }
 
-TEST(IntroSpeech, TheIntroductionsTextIsToldWhenItOpens)
+// A screen reader reads a window's description with its title as the
+// window opens, before the focused control: the introduction's is its text,
+// as the screen shows it, in the language spoken; nothing tells it again.
+TEST(IntroSpeech, TheIntroductionsTextIsTheDescriptionReadAsItOpens)
 {
     RecordingNavigator navigator;
     intro::IntroScreen intro(navigator);
     AccessEvents events;
     ASSERT_TRUE(makeActive(intro));
-    QTest::qWait(ui::Announcer::openingDelayMs + 200);
-    const QStringList told = AccessEvents::announcements();
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told.front().startsWith(QStringLiteral("ΣΤΟ ΠΡΟΓΡΑΜΜΑ ΑΥΤΟ ΕΞΕΤΑΖΟΝΤΑΙ")));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&intro);
+    ASSERT_NE(window, nullptr);
+    const QString shown = findControl<QLabel>(intro, "Label1").text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("ΣΤΟ ΠΡΟΓΡΑΜΜΑ ΑΥΤΟ ΕΞΕΤΑΖΟΝΤΑΙ")));
+    EXPECT_EQ(window->text(QAccessible::Name), intro.windowTitle());
+    EXPECT_EQ(window->text(QAccessible::Description), shown);
+    QTest::qWait(500);
+    EXPECT_TRUE(AccessEvents::announcements().isEmpty()) << "the text is not told twice";
+
+    ASSERT_TRUE(ui::chooseLanguage(QStringLiteral("en")));
+    QCoreApplication::processEvents();
+    const QString english = findControl<QLabel>(intro, "Label1").text();
+    const QString described = window->text(QAccessible::Description);
+    ui::chooseLanguage(ui::sourceLanguage);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(english.startsWith(QStringLiteral("THIS PROGRAM"))) << english.toStdString();
+    EXPECT_EQ(described, english);
+    EXPECT_EQ(window->text(QAccessible::Description), shown) << "back in Greek";
 }
 
 } // namespace

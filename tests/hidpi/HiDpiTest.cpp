@@ -6,10 +6,9 @@
 // every device pixel, so beads and controls are twice as large and text is
 // drawn at the device's resolution rather than enlarged.
 
-#include "Locales.h"
 #include "RecordingNavigator.h"
+#include "WidgetTests.h"
 #include "ui/BeadArray.h"
-#include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "wave/WaveScreen.h"
 
@@ -19,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -109,13 +107,5 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KYMATA_HIDPI_SCREEN);
     qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    ui::installFontSubstitutes();
-    if (!environmentLocaleInstalled()) {
-        std::fprintf(stderr, "The locale that LANG and LC_ALL name is not installed; scripts/setup.sh makes %s.\n",
-                     greekLocaleName);
-        return 1;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runWidgetTests(argc, argv);
 }

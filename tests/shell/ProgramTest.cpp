@@ -13,9 +13,11 @@
 #include "wave/WaveScreen.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -150,6 +154,39 @@ TEST_F(ProgramTest, TwoMediaAfterTheWaveComputationShowsTheDefaultAmplitudes)
     EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(), localized(QStringLiteral("Πλάτος πρώτου παλμού =2.52")));
     EXPECT_TRUE(screenOf<wave::WaveScreen>(*program, "wave").runTimer().isTicking())
         << "the wave animation is left running";
+}
+
+// A lesson file or `kymata --screen twomedia` opens a prepared class: the
+// amplitudes read as after the wave screen's computation, with the
+// defaults A0 = dt W P H / 100 = 0.6 x 35 x 40 x 0.3 / 100 = 2.52, though the
+// wave screen has never computed and the screen loads with dt still 0.
+TEST_F(ProgramTest, APreparedClassSeesTheAmplitudesByLessonFileAndByScreen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString defaults = folder.filePath(QStringLiteral("defaults.kymata"));
+    QFile file(defaults);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"version": 1, "screen": "twomedia",
+                   "settings": {"c1": 5, "c2": 30, "height": 40, "width": 35, "end": "fixed"}})");
+    file.close();
+
+    const std::vector<std::pair<const char*, std::function<void(shell::Program&)>>> paths{
+        {"lesson file", [&](shell::Program& p) { ASSERT_TRUE(p.openLessonFile(defaults)); }},
+        {"--screen", [](shell::Program& p) { p.startAt(QStringLiteral("twomedia")); }},
+    };
+    for (const auto& [name, open] : paths) {
+        SCOPED_TRACE(name);
+        auto prepared = std::make_unique<shell::Program>([](QWidget*, const QString&) {});
+        open(*prepared);
+        twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(*prepared, "twomedia");
+        EXPECT_TRUE(twoMedia.isVisible());
+        EXPECT_EQ(prepared->state().waveTable(54, 50), 0.0) << "the wave screen has not computed";
+        EXPECT_EQ(findControl<QLabel>(twoMedia, "Label3").text(),
+                  localized(QStringLiteral("Πλάτος πρώτου παλμού =2.52")));
+        EXPECT_EQ(findControl<QLineEdit>(twoMedia, "Text1").text(),
+                  localized(QStringLiteral("A1/A0 =-0.42 B1/A0 = 0.58A0 = 2.52A1 =-1.06 B1=1.46")));
+    }
 }
 
 TEST_F(ProgramTest, TwoMediaIntroductionButtonHidesItWithItsTimersRunning)

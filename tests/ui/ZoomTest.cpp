@@ -5,6 +5,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
+#include "ui/WindowFit.h"
 #include "ui/Zoom.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ TEST_F(ZoomedForm, GrowsAsAWholeAtEachZoom)
         SCOPED_TRACE(zoom);
         ui::zoomWindow(form, zoom);
         EXPECT_DOUBLE_EQ(form.zoom(), zoom);
-        EXPECT_EQ(form.size(), (designed * zoom).boundedTo(ui::availableRoom(form)));
+        EXPECT_EQ(form.size(), (designed * zoom).boundedTo(ui::availableClientSize(form)));
         // Every control at its place times the zoom, so that each keeps its
         // place beside the others.
         EXPECT_NEAR(button->x(), buttonDesigned.x() * zoom, 1);
@@ -170,7 +171,7 @@ TEST(ZoomedWindow, TakesTheFontsAndStaysWithinTheScreen)
     EXPECT_DOUBLE_EQ(large->font().pointSizeF(), 28);
     EXPECT_EQ(window.size(), QSize(600, 400));
 
-    const QSize room = ui::availableRoom(window);
+    const QSize room = ui::availableClientSize(window);
     ui::zoomWindow(window, 100.0);
     EXPECT_LE(window.width(), room.width());
     EXPECT_LE(window.height(), room.height());
