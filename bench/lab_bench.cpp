@@ -15,6 +15,7 @@
 #include "lab/StringView.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/Timer.h"
+#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -80,22 +81,25 @@ BENCHMARK(BM_LabFrameSteps)
     ->Args({10, 1})
     ->Unit(benchmark::kMicrosecond);
 
-// One display frame of the laboratory on a 1920 x 1080 window that the
-// platform has exposed: all of the frame's steps, then its repaint (the
-// string, the read-outs, the time bar and, ten times a second, the probes'
-// chart). At x2 two frames fall in one display refresh: both are measured.
-// The counters split the main thread's CPU time of a display refresh between
-// the ticks (the steps and the read-outs) and the repaint.
+// One display frame of the laboratory on a 1920 x 1080 window, at a zoom in
+// per cent (100: as designed), that the platform has exposed: all of the
+// frame's steps, then its repaint (the string, the read-outs, the time bar
+// and, ten times a second, the probes' chart). At x2 two frames fall in one
+// display refresh: both are measured. The counters split the main thread's
+// CPU time of a display refresh between the ticks (the steps and the
+// read-outs) and the repaint.
 void BM_LabFrameWithRepaint(benchmark::State& bench)
 {
     const double courant = static_cast<double>(bench.range(0)) / 100;
     const int framesPerRefresh = static_cast<int>(bench.range(1));
+    const double zoom = static_cast<double>(bench.range(2)) / 100;
     BenchNavigator navigator;
     lab::LabScreen screen(navigator);
     screen.applySettings(fastest(courant));
     screen.findChild<QSpinBox*>(QStringLiteral("probe1"))->setValue(100);
     screen.findChild<QSpinBox*>(QStringLiteral("probe2"))->setValue(300);
     screen.resize(1920, 1080);
+    ui::zoomWindow(screen, zoom);
     if (!showExposed(screen)) {
         bench.SkipWithError("the window was never exposed");
         return;
@@ -127,10 +131,11 @@ void BM_LabFrameWithRepaint(benchmark::State& bench)
     bench.counters["cpu_share_percent"] = 100.0 * cpuSeconds / (static_cast<double>(bench.iterations()) / 60.0);
 }
 BENCHMARK(BM_LabFrameWithRepaint)
-    ->ArgNames({"courant_percent", "frames"})
-    ->Args({100, 1})
-    ->Args({100, 2})
-    ->Args({10, 1})
+    ->ArgNames({"courant_percent", "frames", "zoom_percent"})
+    ->Args({100, 1, 100})
+    ->Args({100, 2, 100})
+    ->Args({10, 1, 100})
+    ->Args({100, 1, 200})
     ->Unit(benchmark::kMicrosecond);
 
 // The history's memory at N = 400 once it is full (over 31 s of a run),

@@ -11,6 +11,7 @@
 #include "twomedia/TwoMediaScreen.h"
 #include "twomedia/TwoMediaTable.h"
 #include "ui/Timer.h"
+#include "ui/Zoom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,12 +96,13 @@ BENCHMARK(BM_ReflectionChartPoints)->Unit(benchmark::kMillisecond);
 // One tick of the pulse animation on a 1920 x 1080 screen, with its 100
 // reference lines, and the repaint that follows it in the event loop, in a
 // window the platform has exposed: what the tick changed is painted, as
-// when the program runs. With screen_reader, accessibility is on, as a
-// screen reader switches it on, and the counters give what each tick sends it.
+// when the program runs; at the zoom given in per cent. With screen_reader,
+// accessibility is on, as a screen reader switches it on, and the counters
+// give what each tick sends it.
 void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
 {
     std::optional<AccessEvents> listening;
-    if (bench.range(0) != 0) {
+    if (bench.range(1) != 0) {
         listening.emplace();
     }
     auto state = std::make_unique<ProgramState>();
@@ -112,6 +114,7 @@ void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
     screen.startPulse();
     screen.pulseTimer().setEnabled(false);
     screen.resize(1920, 1080);
+    ui::zoomWindow(screen, static_cast<double>(bench.range(0)) / 100);
     screen.setUserScale(0, 0.62, 280, -0.3);
     if (!showExposed(screen)) {
         bench.SkipWithError("the window was never exposed");
@@ -132,6 +135,11 @@ void BM_TwoMediaTickWithRepaint(benchmark::State& bench)
         reportAccessEvents(bench);
     }
 }
-BENCHMARK(BM_TwoMediaTickWithRepaint)->ArgName("screen_reader")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoMediaTickWithRepaint)
+    ->ArgNames({"zoom_percent", "screen_reader"})
+    ->Args({100, 0})
+    ->Args({200, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/Timer.h"
+#include "ui/Zoom.h"
 #include "wave/RecentStepsCheck.h"
 #include "wave/SimpleSolution.h"
 #include "wave/WaveScreen.h"
@@ -49,10 +50,11 @@ BENCHMARK(BM_CheckRecentStepsAtFrame250)->Unit(benchmark::kMicrosecond);
 // Measures one change of a wave screen after "Ξεκίνα", with the repaint of
 // what the change touched (the moved beads' old and new places, the
 // read-out and the time bar), on a 1920 x 1080 window that the platform has
-// exposed. The run's timer is stopped: the benchmark drives every change.
-// With a screen reader listening, the counters give what each change sends it.
+// exposed, at a zoom (1: as designed). The run's timer is stopped: the
+// benchmark drives every change. With a screen reader listening, the
+// counters give what each change sends it.
 void measureWithRepaint(benchmark::State& bench, const std::function<void(wave::WaveScreen&)>& change,
-                        bool screenReader = false)
+                        double zoom = 1.0, bool screenReader = false)
 {
     std::optional<AccessEvents> listening;
     if (screenReader) {
@@ -64,6 +66,7 @@ void measureWithRepaint(benchmark::State& bench, const std::function<void(wave::
     screen.startRun();
     screen.runTimer().setEnabled(false);
     screen.resize(1920, 1080);
+    ui::zoomWindow(screen, zoom);
     screen.setUserScale(0, 0.62, 280, -0.3);
     if (!showExposed(screen)) {
         bench.SkipWithError("the window was never exposed");
@@ -81,8 +84,8 @@ void measureWithRepaint(benchmark::State& bench, const std::function<void(wave::
     }
 }
 
-// One tick of the animation, starting the run again at its end, with and
-// without a screen reader listening.
+// One tick of the animation, starting the run again at its end, at the
+// zoom given in per cent, with and without a screen reader listening.
 void BM_WaveTickWithRepaint(benchmark::State& bench)
 {
     measureWithRepaint(
@@ -94,9 +97,14 @@ void BM_WaveTickWithRepaint(benchmark::State& bench)
             }
             screen.showNextFrame();
         },
-        bench.range(0) != 0);
+        static_cast<double>(bench.range(0)) / 100, bench.range(1) != 0);
 }
-BENCHMARK(BM_WaveTickWithRepaint)->ArgName("screen_reader")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaveTickWithRepaint)
+    ->ArgNames({"zoom_percent", "screen_reader"})
+    ->Args({100, 0})
+    ->Args({200, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // A scrub of the time bar to a row anywhere in the run, 173 rows from the
 // last one so that every bead moves.

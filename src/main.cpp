@@ -6,6 +6,7 @@
 #include "shell/Program.h"
 #include "ui/Fonts.h"
 #include "ui/Language.h"
+#include "ui/PresentationCommands.h"
 #include "ui/UserSettings.h"
 
 #include <QApplication>
@@ -74,6 +75,8 @@ int main(int argc, char* argv[])
                                                   : command.language);
 
     shell::Program program;
+    // The zoom and colours chosen last, the designed ones until any is.
+    program.present(ui::PresentationCommands::remembered(*ui::openUserSettings()));
     // A lesson file or a screen asked for opens in place of the first screen;
     // a lesson file refused is said, and the program starts as always.
     if (!command.lessonPath.isEmpty() && program.openLessonFile(command.lessonPath)) {

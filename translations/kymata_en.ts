@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="el">
 <context>
+    <name>elliptic::BandLegend</name>
+    <message>
+        <source>%1 έως %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>λωρίδα %1 από %2</source>
+        <translation>band %1 from %2</translation>
+    </message>
+    <message>
+        <source>Τιμές:</source>
+        <translation>Values:</translation>
+    </message>
+    <message>
+        <source>Υπόμνημα λωρίδων</source>
+        <translation>Legend of the bands</translation>
+    </message>
+    <message>
+        <source>Από τη σκουρότερη στην ανοιχτότερη: %1.</source>
+        <translation>From the darkest to the lightest: %1.</translation>
+    </message>
+</context>
+<context>
     <name>elliptic::EllipticLesson</name>
     <message>
         <source>ο συντελεστής υπερχαλάρωσης ω, %1-%2</source>
@@ -1990,6 +2013,49 @@ Qt %2</translation>
     <message>
         <source>Το αρχείο δεν υπάρχει ή δεν επιτρέπει ανάγνωση.</source>
         <translation>The file does not exist or cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PresentationCommands</name>
+    <message>
+        <source>Μεγέθυνση</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Μεγαλύτερα γράμματα, χάντρες και γραμμές σε κάθε παράθυρο (Ctrl++)</source>
+        <translation>Larger text, beads and lines in every window (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Σμίκρυνση</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Μικρότερα γράμματα, χάντρες και γραμμές (Ctrl+−)</source>
+        <translation>Smaller text, beads and lines (Ctrl+−)</translation>
+    </message>
+    <message>
+        <source>Κανονικό μέγεθος (100 %)</source>
+        <translation>Actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>Κάθε παράθυρο όπως σχεδιάστηκε (Ctrl+0)</source>
+        <translation>Every window as designed (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Πλήρης οθόνη</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Το παράθυρο σε όλη την οθόνη (F11· έξοδος με Esc)</source>
+        <translation>The window over the whole screen (F11; Esc leaves it)</translation>
+    </message>
+    <message>
+        <source>Προβολή για προβολέα</source>
+        <translation>Projector view</translation>
+    </message>
+    <message>
+        <source>Έντονα χρώματα και παχιές γραμμές, για εικόνα από προβολέα (Ctrl+Shift+P)</source>
+        <translation>Strong colours and thick lines, for a projected picture (Ctrl+Shift+P)</translation>
     </message>
 </context>
 <context>

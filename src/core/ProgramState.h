@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/Presentation.h"
 #include "core/Table.h"
 
 #include <cstdint>
@@ -13,6 +14,9 @@ namespace kymata {
 // application owns one instance and hands it to each screen by reference;
 // all of it is zero until a screen's computation fills it.
 struct ProgramState {
+    // The zoom and colours every window of the program is shown in.
+    Presentation presentation;
+
     // Wave-equation screen: nodes 0..100 by rows 0..5000.
     Table waveTable{101, 5001};
     std::int16_t lastNode = 0; // index of the last wave bead (54 once computed)

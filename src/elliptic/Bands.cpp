@@ -24,6 +24,23 @@ const std::array<Band, 9>& bands()
     return table;
 }
 
+Rgb projectorColour(const Band& band)
+{
+    // Nine even steps of a colour scale whose lightness rises steadily.
+    static constexpr std::array<Rgb, 9> scale{{
+        {68, 1, 84},
+        {71, 45, 123},
+        {59, 82, 139},
+        {44, 114, 142},
+        {33, 145, 140},
+        {40, 174, 128},
+        {94, 201, 98},
+        {173, 220, 48},
+        {253, 231, 37},
+    }};
+    return scale.at(static_cast<std::size_t>(band.number - 1));
+}
+
 std::optional<Band> bandOf(double value)
 {
     for (const Band& band : bands()) {

@@ -29,6 +29,12 @@ struct Band {
 // gaps between them stay blank.
 const std::array<Band, 9>& bands();
 
+// The band's colour in the projector's view: from dark violet through blue
+// and green to light yellow as its values rise, so that bands differ in
+// lightness, not in hue alone, and a washed-out projection keeps them
+// apart and in order.
+Rgb projectorColour(const Band& band);
+
 // The first band that holds the value, or none: a value on a bound, in a gap,
 // at or below 0, or at or above 200 is in no band.
 std::optional<Band> bandOf(double value);

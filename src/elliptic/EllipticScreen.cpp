@@ -3,6 +3,7 @@
 
 #include "elliptic/EllipticScreen.h"
 
+#include "elliptic/BandLegend.h"
 #include "elliptic/Bands.h"
 #include "elliptic/OmegaChartsWindow.h"
 #include "elliptic/OmegaSweep.h"
@@ -43,6 +44,9 @@ int twoThirds(int screenTwips)
 // pixels or more), so they cover no dot and move nothing.
 constexpr ui::TwipsRect omegaBoxPlace{2900, 0, 1100, 375};
 constexpr ui::TwipsRect chartsButtonPlace{4100, 0, 1500, 375};
+// The projector's view names the bands' values in the same row, to the
+// right of the charts button, on two lines over the top edge of the plot.
+constexpr ui::TwipsRect bandLegendPlace{5700, 0, 6000, 615};
 
 } // namespace
 
@@ -93,6 +97,7 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveS
     chartsButton_->setFocusPolicy(Qt::StrongFocus);
     ui::place(*chartsButton_, chartsButtonPlace);
     connect(chartsButton_, &QPushButton::clicked, this, &EllipticScreen::openCharts);
+    ui::place(*new BandLegend(*this), bandLegendPlace);
 
     connect(&sweepJob_, &OmegaSweepJob::progressed, this, [this](int solvesDone, int solvesTotal) {
         if (charts_ != nullptr) {
@@ -166,8 +171,10 @@ std::vector<ui::Form::Dot> EllipticScreen::bandDots(const LaplaceSolution& solut
     for (int a = LaplaceSolution::firstNode; a <= LaplaceSolution::lastNode; ++a) {
         for (int b = LaplaceSolution::firstNode; b <= LaplaceSolution::lastNode; ++b) {
             if (const auto band = kymata::elliptic::bandOf(solution.at(a, b))) {
+                const kymata::elliptic::Rgb projected = kymata::elliptic::projectorColour(*band);
                 dots.push_back({static_cast<double>(a), static_cast<double>(b),
-                                QColor(band->colour.r, band->colour.g, band->colour.b)});
+                                QColor(band->colour.r, band->colour.g, band->colour.b),
+                                QColor(projected.r, projected.g, projected.b)});
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include "lab/StringView.h"
 #include "ui/Fonts.h"
+#include "ui/Zoom.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -143,7 +144,7 @@ void Ruler::paintEvent(QPaintEvent* /*event*/)
     painter.setPen(QPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(120, 100, 20), hasFocus() ? 2 : 1));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
-    painter.setFont(ui::plainSans(8));
+    painter.setFont(ui::zoomedFont(ui::plainSans(8), *this));
     const double perCm = view_.pixelsPerMetreX() / 100;
     for (int cm = 0; cm <= 50; ++cm) {
         const double px = cm * perCm;
@@ -207,7 +208,7 @@ void ReferenceLine::paintEvent(QPaintEvent* /*event*/)
     painter.setPen(pen);
     const double mid = height() / 2.0;
     painter.drawLine(QPointF(0, mid), QPointF(width(), mid));
-    painter.setFont(ui::plainSans(8));
+    painter.setFont(ui::zoomedFont(ui::plainSans(8), *this));
     painter.drawText(QRectF(width() - 70, 0, 70, height()), Qt::AlignRight | Qt::AlignVCenter, centimetres(level_));
 }
 

@@ -6,6 +6,7 @@
 #include "lab/LabTools.h"
 #include "ui/Charts.h"
 #include "ui/Fonts.h"
+#include "ui/Zoom.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -178,8 +179,10 @@ void StringView::paintEvent(QPaintEvent* /*event*/)
         // The background and the scale change only with the size and the
         // factor: drawn once, then copied at every frame.
         const double ratio = devicePixelRatioF();
-        if (scale_.size() != size() * ratio || scale_.devicePixelRatio() != ratio || scaleFactor_ != factor_) {
+        if (scale_.size() != size() * ratio || scale_.devicePixelRatio() != ratio || scaleFactor_ != factor_
+            || scaleStroke_ != ui::strokeWidth(*this, 1)) {
             scaleFactor_ = factor_;
+            scaleStroke_ = ui::strokeWidth(*this, 1);
             scale_ = QPixmap(size() * ratio);
             scale_.setDevicePixelRatio(ratio);
             scale_.fill(background());
@@ -190,7 +193,7 @@ void StringView::paintEvent(QPaintEvent* /*event*/)
     }
     paintBeads(painter);
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2 * ui::zoomOf(*this)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(1, 1, -1, -1));
     }
@@ -199,17 +202,18 @@ void StringView::paintEvent(QPaintEvent* /*event*/)
 // The rest line, the ends of the string and the scale of heights in cm.
 void StringView::paintScale(QPainter& painter) const
 {
-    painter.setFont(ui::plainSans(8));
-    painter.setPen(QPen(QColor(200, 200, 200), 1));
+    const double zoom = ui::zoomOf(*this);
+    painter.setFont(ui::zoomedFont(ui::plainSans(8), *this));
+    painter.setPen(QPen(QColor(200, 200, 200), ui::strokeWidth(*this, 1)));
     const QPointF left = toPixels(0, 0);
     const QPointF right = toPixels(1, 0);
     painter.drawLine(left, right);
-    painter.setPen(QPen(QColor(90, 90, 90), 1));
+    painter.setPen(QPen(QColor(90, 90, 90), ui::strokeWidth(*this, 1)));
     for (const int mark : {-20, -10, 0, 10, 20}) {
         const int cm = mark * factor_;
         const double py = toPixels(0, cm / 100.0).y();
         painter.drawLine(QPointF(leftMargin - 6, py), QPointF(leftMargin - 2, py));
-        painter.drawText(QRectF(0, py - 8, leftMargin - 8, 16), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(QRectF(0, py - 8 * zoom, leftMargin - 8, 16 * zoom), Qt::AlignRight | Qt::AlignVCenter,
                          heightText(cm, factor_ >= 10));
     }
     // The support of the right end.
@@ -218,7 +222,8 @@ void StringView::paintScale(QPainter& painter) const
 
 double StringView::beadDiameter(int segments) const
 {
-    return std::clamp(pixelsPerMetreX() / segments * 0.9, smallestBead, largestBead);
+    const double zoom = ui::zoomOf(*this);
+    return std::clamp(pixelsPerMetreX() / segments * 0.9, smallestBead * zoom, largestBead * zoom);
 }
 
 void StringView::paintBeads(QPainter& painter) const
@@ -227,6 +232,7 @@ void StringView::paintBeads(QPainter& painter) const
     if (segments < 1) {
         return;
     }
+    const double zoom = ui::zoomOf(*this);
     const double diameter = beadDiameter(segments);
     const double top = verticalMargin() - diameter;
     const double bottom = height() - verticalMargin() + diameter;
@@ -241,7 +247,7 @@ void StringView::paintBeads(QPainter& painter) const
     for (int j = 0; j <= segments; ++j) {
         places[static_cast<std::size_t>(j)] = place(j);
     }
-    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    painter.setPen(QPen(QColor(60, 60, 60), ui::strokeWidth(*this, 1)));
     painter.drawPolyline(places.data(), static_cast<int>(places.size()));
 
     const double r = diameter / 2;
@@ -261,22 +267,22 @@ void StringView::paintBeads(QPainter& painter) const
         }
     }
     // The drive's bead, red, larger; ringed while the hand holds it.
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(Qt::black, zoom));
     painter.setBrush(QColor(220, 0, 0));
-    painter.drawEllipse(place(0), largestBead / 2 + 1, largestBead / 2 + 1);
+    painter.drawEllipse(place(0), (largestBead / 2 + 1) * zoom, (largestBead / 2 + 1) * zoom);
     if (manual_) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(220, 0, 0), 1, Qt::DashLine));
-        painter.drawEllipse(toPixels(0, manualTarget_), largestBead, largestBead);
+        painter.setPen(QPen(QColor(220, 0, 0), zoom, Qt::DashLine));
+        painter.drawEllipse(toPixels(0, manualTarget_), largestBead * zoom, largestBead * zoom);
     }
     for (int k = 0; k < 2; ++k) {
         if (probes_[k] && *probes_[k] <= segments) {
             const QPointF p = place(*probes_[k]);
-            painter.setPen(QPen(ui::charts::seriesColour(k), 3));
+            painter.setPen(QPen(ui::charts::seriesColour(k), 3 * zoom));
             painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(p, largestBead, largestBead);
-            painter.setFont(ui::plainSans(9));
-            painter.drawText(p + QPointF(-4, -largestBead - 4), QString::number(k + 1));
+            painter.drawEllipse(p, largestBead * zoom, largestBead * zoom);
+            painter.setFont(ui::zoomedFont(ui::plainSans(9), *this));
+            painter.drawText(p + QPointF(-4, -largestBead - 4) * zoom, QString::number(k + 1));
         }
     }
 }
@@ -294,7 +300,8 @@ QRect StringView::stringBand() const
     const double diameter = beadDiameter(segments);
     const double top = std::max(toPixels(0, *highest).y(), verticalMargin() - diameter);
     const double bottom = std::min(toPixels(0, *lowest).y(), height() - verticalMargin() + diameter);
-    const double reach = largestBead + 4 + QFontMetricsF(ui::plainSans(9), this).ascent() + 2;
+    const double reach = (largestBead + 4) * ui::zoomOf(*this)
+                         + QFontMetricsF(ui::zoomedFont(ui::plainSans(9), *this), this).ascent() + 2;
     return QRectF(0, top - reach, width(), bottom - top + 2 * reach).toAlignedRect().intersected(rect());
 }
 

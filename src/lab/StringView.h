@@ -100,6 +100,7 @@ private:
     QLabel* notice_ = nullptr;
     QPixmap scale_;
     int scaleFactor_ = 1; // the factor scale_ was drawn for
+    double scaleStroke_ = 1.0; // the width of a 1 pixel line when scale_ was drawn
     mutable QPixmap sprite_;
     mutable double spriteDiameter_ = 0.0;
     Ruler* ruler_;

@@ -77,6 +77,7 @@ ui::Lesson* Program::findLesson(const QString& id)
             ui::installLessonCommands(window, made, [this](const QString& lessonId) { return findLesson(lessonId); },
                                       {saveServices_.choosePath, chooseOpenPath_, messageBox_});
             ui::addProgramCommands(window, made.id());
+            presentationCommands_.addTo(window);
         }
         return lessons_[i].get();
     }

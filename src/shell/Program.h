@@ -7,6 +7,7 @@
 #include "ui/Lesson.h"
 #include "ui/MessageBox.h"
 #include "ui/Navigator.h"
+#include "ui/PresentationCommands.h"
 #include "ui/SaveCommands.h"
 #include "ui/WindowFit.h"
 
@@ -22,8 +23,9 @@ namespace shell {
 // The first lesson's screen is made at start; every other one is made
 // (loaded) at its first use and lives until the program ends. Screens are
 // never closed by the program. Each screen gets the keys every screen shares,
-// its lesson's save commands, the lesson file commands and, on a lesson that
-// plays a run, "Αποθήκευση κίνησης…".
+// its lesson's save commands, the lesson file commands, on a lesson that
+// plays a run "Αποθήκευση κίνησης…", and the presentation commands (zoom,
+// full screen, projector view), in which every window of the program opens.
 class Program final : public ui::Navigator {
 public:
     // messageBox shows the program's one message, a failed save and a lesson
@@ -50,6 +52,10 @@ public:
 
     kymata::ProgramState& state() { return state_; }
 
+    // Shows every window in the zoom and colours given, and keeps them for
+    // the next start, as the presentation commands do.
+    void present(const kymata::Presentation& presentation) { presentationCommands_.present(presentation); }
+
     // The lesson of that id, made at its first use; an id that no lesson has
     // is a fault of the caller (std::out_of_range).
     ui::Lesson& lesson(const QString& id);
@@ -70,6 +76,7 @@ private:
     // Every window of the program, however it is opened, fits its screen.
     ui::WindowFitting windowFitting_;
     kymata::ProgramState state_;
+    ui::PresentationCommands presentationCommands_{state_.presentation};
     ui::MessageBox messageBox_;
     ui::SaveServices saveServices_;
     ui::OpenPathChooser chooseOpenPath_;

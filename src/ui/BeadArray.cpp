@@ -96,19 +96,38 @@ void BeadArray::setBorderColor(int i, const QColor& colour)
     changed(i, pixelRect(i));
 }
 
+void BeadArray::stretch(double sx, double sy)
+{
+    for (int i = 0; i < count(); ++i) {
+        const Bead& b = at(i);
+        placeTwips(i, (b.leftTwips + b.widthTwips / 2) * sx - b.widthTwips / 2,
+                   (b.topTwips + b.heightTwips / 2) * sy - b.heightTwips / 2);
+    }
+}
+
 QRectF BeadArray::pixelRect(int i) const
 {
     const Bead& b = at(i);
-    return {pixelsFromTwips(b.leftTwips), pixelsFromTwips(b.topTwips), pixelsFromTwips(b.widthTwips),
-            pixelsFromTwips(b.heightTwips)};
+    const QRectF designed(pixelsFromTwips(b.leftTwips), pixelsFromTwips(b.topTwips), pixelsFromTwips(b.widthTwips),
+                          pixelsFromTwips(b.heightTwips));
+    const double zoom = form_.zoom() * (form_.isProjector() ? Form::projectorBeadScale : 1.0);
+    if (zoom == 1.0) {
+        return designed;
+    }
+    // Drawn larger about the same centre: a bead stays where it is.
+    const QSizeF side = designed.size() * zoom;
+    const QPointF centre = designed.center();
+    return {centre.x() - side.width() / 2, centre.y() - side.height() / 2, side.width(), side.height()};
 }
 
 void BeadArray::changed(int i, const QRectF& before)
 {
-    // Repaint only the bead's old and new places (plus its outline's width):
-    // one rectangle round both when they overlap, as after most ticks.
-    const QRect old = before.adjusted(-1, -1, 1, 1).toAlignedRect();
-    const QRect now = pixelRect(i).adjusted(-1, -1, 1, 1).toAlignedRect();
+    // Repaint only the bead's old and new places (plus its outline's width,
+    // which grows with the zoom): one rectangle round both when they
+    // overlap, as after most ticks.
+    const double outline = form_.zoom();
+    const QRect old = before.adjusted(-outline, -outline, outline, outline).toAlignedRect();
+    const QRect now = pixelRect(i).adjusted(-outline, -outline, outline, outline).toAlignedRect();
     if (old.intersects(now)) {
         form_.update(old.united(now));
     } else {
@@ -120,16 +139,24 @@ void BeadArray::changed(int i, const QRectF& before)
 void BeadArray::paint(QPainter& painter, const QRegion& visible) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
+    const double outline = form_.zoom();
+    const double inset = outline / 2;
     for (int i = 0; i < count(); ++i) {
         const QRectF r = pixelRect(i);
         if (!visible.intersects(r.toAlignedRect())) {
             continue;
         }
         const Bead& b = at(i);
-        painter.setPen(QPen(b.borderColor, 1.0));
-        painter.setBrush(b.filled ? QBrush(b.fillColor) : Qt::NoBrush);
+        painter.setPen(QPen(b.borderColor, outline));
+        // The projector's view fills every bead, with its outline's colour
+        // where it has no fill of its own.
+        if (b.filled) {
+            painter.setBrush(b.fillColor);
+        } else {
+            painter.setBrush(form_.isProjector() ? QBrush(b.borderColor) : Qt::NoBrush);
+        }
         // The outline is drawn inside the shape's box, as the toolkit does.
-        painter.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.drawEllipse(r.adjusted(inset, inset, -inset, -inset));
     }
 }
 

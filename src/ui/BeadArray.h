@@ -58,6 +58,10 @@ public:
     void setFillColor(int i, const QColor& colour);
     void setBorderColor(int i, const QColor& colour);
 
+    // Moves every bead's centre from (x, y) to (x * sx, y * sy) in twips of
+    // the client area, its size kept.
+    void stretch(double sx, double sy);
+
     // Pixel rectangle of bead i in the form's client area.
     QRectF pixelRect(int i) const;
 

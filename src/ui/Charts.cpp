@@ -4,6 +4,7 @@
 #include "ui/Charts.h"
 
 #include "ui/Fonts.h"
+#include "ui/Zoom.h"
 
 #include <QChart>
 #include <QChartView>
@@ -101,6 +102,107 @@ QString describeSeries(QXYSeries& series)
              spanText(axisTitle(series, Qt::Vertical), low.y(), high.y()));
 }
 
+// What a part of a chart was designed with, kept on the part at its first
+// zoom: the size it has now, until then.
+double designed(QObject& part, const char* name, double now)
+{
+    const QVariant kept = part.property(name);
+    if (kept.isValid()) {
+        return kept.toDouble();
+    }
+    part.setProperty(name, now);
+    return now;
+}
+
+QFont zoomedPartFont(QObject& part, const char* name, QFont font, double zoom)
+{
+    font.setPointSizeF(designed(part, name, font.pointSizeF()) * zoom);
+    return font;
+}
+
+constexpr const char* chartZoomProperty = "kymataZoom";
+
+double zoomOfChart(const QChart& chart)
+{
+    const QVariant zoom = chart.property(chartZoomProperty);
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
+
+// A series' line or markers at the zoom, the line no thinner than
+// `thinnest` as designed.
+void zoomSeries(QAbstractSeries& series, double zoom, double thinnest)
+{
+    if (auto* markers = qobject_cast<QScatterSeries*>(&series)) {
+        markers->setMarkerSize(designed(series, "kymataMarkerSize", markers->markerSize()) * zoom);
+    } else if (auto* line = qobject_cast<QXYSeries*>(&series)) {
+        QPen pen = line->pen();
+        pen.setWidthF(std::max(designed(series, "kymataPenWidth", pen.widthF()), thinnest) * zoom);
+        line->setPen(pen);
+    }
+}
+
+void zoomAxis(QAbstractAxis& axis, double zoom)
+{
+    axis.setTitleFont(zoomedPartFont(axis, "kymataTitlePoints", axis.titleFont(), zoom));
+    axis.setLabelsFont(zoomedPartFont(axis, "kymataLabelPoints", axis.labelsFont(), zoom));
+}
+
+constexpr const char* chartThinnestProperty = "kymataThinnest";
+
+double thinnestOf(const QChart& chart)
+{
+    return chart.property(chartThinnestProperty).toDouble();
+}
+
+// The chart's text, lines and markers at the zoom and in the view.
+void zoomChart(QChart& chart, double zoom, double thinnest)
+{
+    chart.setProperty(chartZoomProperty, zoom);
+    chart.setProperty(chartThinnestProperty, thinnest);
+    chart.setTitleFont(zoomedPartFont(chart, "kymataTitlePoints", chart.titleFont(), zoom));
+    chart.legend()->setFont(zoomedPartFont(*chart.legend(), "kymataLegendPoints", chart.legend()->font(), zoom));
+    for (QAbstractAxis* axis : chart.axes()) {
+        zoomAxis(*axis, zoom);
+    }
+    for (QAbstractSeries* series : chart.series()) {
+        zoomSeries(*series, zoom, thinnest);
+    }
+}
+
+// Keeps a view's chart at the zoom of the view's window, which reaches the
+// view as a change of its font.
+class ChartZoom final : public QObject {
+public:
+    explicit ChartZoom(QChartView& view) : QObject(&view), view_(view) { view.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        const int type = event->type();
+        if (type == QEvent::FontChange || type == QEvent::Show || type == presentationChanged()) {
+            // The thinnest line as designed, which strokeWidth gives at 100 %.
+            const double zoom = zoomOf(view_);
+            const double thinnest = strokeWidth(view_, 0.0) / zoom;
+            QChart* chart = view_.chart();
+            if (chart != nullptr && (zoom != zoomOfChart(*chart) || thinnest != thinnestOf(*chart))) {
+                // The view asks for its scene's size, which only grows as
+                // the view does: it asks for the size designed, times the zoom.
+                if (designedScene_.isEmpty()) {
+                    designedScene_ = view_.sceneRect().size() / zoomOfChart(*chart);
+                }
+                zoomChart(*chart, zoom, thinnest);
+                view_.scene()->setSceneRect(QRectF(view_.sceneRect().topLeft(), designedScene_ * zoom));
+                view_.updateGeometry();
+            }
+        }
+        return false;
+    }
+
+private:
+    QChartView& view_;
+    QSizeF designedScene_;
+};
+
 } // namespace
 
 QColor seriesColour(int index)
@@ -157,6 +259,7 @@ QValueAxis* addValueAxis(QChart& chart, Qt::Alignment side, const QString& title
     axis->setLabelFormat(labelFormat);
     // Ticks on round numbers (0, 500, 1000, ...), the range widened to them.
     axis->applyNiceNumbers();
+    zoomAxis(*axis, zoomOfChart(chart));
     chart.addAxis(axis, side);
     return axis;
 }
@@ -169,6 +272,7 @@ QLogValueAxis* addLogAxis(QChart& chart, Qt::Alignment side, const QString& titl
     axis->setLabelFormat(QStringLiteral("%.0e"));
     axis->setMinorTickCount(-1);
     axis->setRange(min, max);
+    zoomAxis(*axis, zoomOfChart(chart));
     chart.addAxis(axis, side);
     return axis;
 }
@@ -180,6 +284,7 @@ QLineSeries* addLine(QChart& chart, const QString& name, const QList<QPointF>& p
     series->setName(name);
     series->replace(points);
     series->setPen(pen);
+    zoomSeries(*series, zoomOfChart(chart), thinnestOf(chart));
     chart.addSeries(series);
     series->attachAxis(&x);
     series->attachAxis(&y);
@@ -196,6 +301,7 @@ QScatterSeries* addMarkers(QChart& chart, const QString& name, const QList<QPoin
     series->setMarkerSize(diameterPixels);
     series->setColor(colour);
     series->setBorderColor(colour.darker());
+    zoomSeries(*series, zoomOfChart(chart), thinnestOf(chart));
     chart.addSeries(series);
     series->attachAxis(&x);
     series->attachAxis(&y);
@@ -214,6 +320,7 @@ QChartView* newChartView(QChart* chart, const QString& accessibleName, QWidget* 
     view->viewport()->setFocusPolicy(Qt::NoFocus);
     view->setFocusPolicy(Qt::StrongFocus);
     new FocusViewOnClick(*view);
+    new ChartZoom(*view);
     return view;
 }
 

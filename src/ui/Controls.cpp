@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 
 #include "ui/CommandButton.h"
+#include "ui/Zoom.h"
 
 #include <QAbstractSlider>
 #include <QAccessible>
@@ -26,10 +27,32 @@ namespace ui {
 // Labels and option buttons are opaque, so lines drawn on the form pass
 // behind them rather than through their text.
 
+namespace {
+
+constexpr const char* twipsProperty = "kymataTwips";
+
+} // namespace
+
 void place(QWidget& control, TwipsRect where)
 {
-    control.setGeometry(qRound(pixelsFromTwips(where.left)), qRound(pixelsFromTwips(where.top)),
-                        qRound(pixelsFromTwips(where.width)), qRound(pixelsFromTwips(where.height)));
+    control.setProperty(twipsProperty, QRect(where.left, where.top, where.width, where.height));
+    placeAtZoom(control, where, zoomOf(control));
+}
+
+void placeAtZoom(QWidget& control, TwipsRect where, double zoom)
+{
+    const auto pixels = [zoom](int twips) { return qRound(pixelsFromTwips(twips) * zoom); };
+    control.setGeometry(pixels(where.left), pixels(where.top), pixels(where.width), pixels(where.height));
+}
+
+std::optional<TwipsRect> placeOf(const QWidget& control)
+{
+    const QVariant twips = control.property(twipsProperty);
+    if (!twips.isValid()) {
+        return std::nullopt;
+    }
+    const QRect r = twips.toRect();
+    return TwipsRect{r.x(), r.y(), r.width(), r.height()};
 }
 
 namespace {

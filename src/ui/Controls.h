@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 
 class QDoubleSpinBox;
 class QLabel;
@@ -19,8 +20,14 @@ class QWidget;
 
 namespace ui {
 
-// Places a control on its form by its layout in twips.
+// Places a control on its form by its layout in twips, at the zoom of its
+// window, and keeps the layout for a later zoom.
 void place(QWidget& control, TwipsRect where);
+// Places a control by its layout in twips drawn `zoom` times as large.
+void placeAtZoom(QWidget& control, TwipsRect where, double zoom);
+// The layout in twips a control was placed by; none for a control that
+// place() never placed.
+std::optional<TwipsRect> placeOf(const QWidget& control);
 
 QPushButton* addButton(QWidget& form, const QString& name, const QString& caption, TwipsRect where);
 

@@ -4,14 +4,19 @@
 #include "ui/Form.h"
 
 #include "ui/BeadArray.h"
+#include "ui/Controls.h"
 #include "ui/WindowFit.h"
+#include "ui/Zoom.h"
 
 #include <QPaintEngine>
 #include <QPaintEvent>
+#include <QResizeEvent>
+#include <QWindowStateChangeEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -21,7 +26,9 @@ Form::Form(const QString& name, const QString& caption, TwipsRect designGeometry
     setWindowTitle(caption);
     // The design position is where the system would place the window anyway,
     // so only the design size is applied.
-    resize(qRound(pixelsFromTwips(designGeometry.width)), qRound(pixelsFromTwips(designGeometry.height)));
+    designSize_ = QSize(qRound(pixelsFromTwips(designGeometry.width)), qRound(pixelsFromTwips(designGeometry.height)));
+    zoomedSize_ = designSize_;
+    resize(designSize_);
 }
 
 int Form::outerWidthTwips() const
@@ -169,15 +176,15 @@ void Form::drawDot(double x, double y, const QColor& colour)
     }
     ensureDrawingCovers(size());
     QPainter painter(&drawing_);
-    update(paintDot(painter, centre, colour).toAlignedRect());
+    update(paintDot(painter, centre, colour, QColor()).toAlignedRect());
 }
 
-QRectF Form::paintDot(QPainter& painter, const QPointF& centre, const QColor& colour)
+QRectF Form::paintDot(QPainter& painter, const QPointF& centre, const QColor& colour, const QColor& forProjector)
 {
-    const double side = dotWidth_;
-    const QRectF square(centre.x() - side / 2, centre.y() - side / 2, side, side);
-    painter.fillRect(square, colour);
-    vectorDrawing_.addDot(square, colour);
+    const QRectF square = look_.dot(centre, dotWidth_);
+    const double side = square.width();
+    painter.fillRect(square, look_.colour(colour, forProjector));
+    vectorDrawing_.addDot(centre, dotWidth_, colour, forProjector);
     forgetLinesUnder(square);
     return {centre.x() - side, centre.y() - side, 2 * side, 2 * side};
 }
@@ -190,7 +197,7 @@ void Form::drawDots(std::span<const Dot> dots)
     for (const Dot& dot : dots) {
         const QPointF centre = pixelsFromUser(dot.x, dot.y);
         if (isDrawable(centre)) {
-            changed |= paintDot(painter, centre, dot.colour);
+            changed |= paintDot(painter, centre, dot.colour, dot.forProjector);
         }
     }
     if (!changed.isNull()) {
@@ -207,26 +214,27 @@ void Form::drawLine(double x1, double y1, double x2, double y2, const QColor& co
     }
     ensureDrawingCovers(size());
     const QLineF line(from, to);
+    const double width = look_.width(dotWidth_);
     const bool opaque = colour.alpha() == 255;
-    if (opaque && isLineOnTop(line, colour)) {
+    if (opaque && isLineOnTop(line, width, colour)) {
         return;
     }
     QPainter painter(&drawing_);
-    painter.setPen(QPen(colour, dotWidth_));
+    painter.setPen(QPen(colour, width));
     painter.drawLine(line);
     vectorDrawing_.addLine(line, dotWidth_, colour);
-    const QRectF covered = QRectF(from, to).normalized().adjusted(-dotWidth_, -dotWidth_, dotWidth_, dotWidth_);
+    const QRectF covered = QRectF(from, to).normalized().adjusted(-width, -width, width, width);
     forgetLinesUnder(covered);
     if (opaque) {
-        linesOnTop_.push_back({line, dotWidth_, colour.rgb(), covered});
+        linesOnTop_.push_back({line, width, colour.rgb(), covered});
     }
     update(covered.toAlignedRect());
 }
 
-bool Form::isLineOnTop(const QLineF& line, const QColor& colour) const
+bool Form::isLineOnTop(const QLineF& line, double width, const QColor& colour) const
 {
     return std::any_of(linesOnTop_.begin(), linesOnTop_.end(), [&](const LineOnTop& drawn) {
-        return drawn.line == line && drawn.width == dotWidth_ && drawn.colour == colour.rgb();
+        return drawn.line == line && drawn.width == width && drawn.colour == colour.rgb();
     });
 }
 
@@ -242,11 +250,128 @@ BeadArray& Form::createBeads(int count)
     return *beads_;
 }
 
+void Form::setZoom(double zoom)
+{
+    requestedZoom_ = zoom;
+    if (size() == zoomedSize_ && !isFullScreen() && !isMaximized()) {
+        zoomedSize_ = (designSize_ * zoom).boundedTo(availableClientSize(*this));
+        resize(zoomedSize_);
+    }
+    layOutAtZoom();
+}
+
+double Form::fittingZoom() const
+{
+    // A form at its designed size grows as a whole, whatever it holds.
+    if (requestedZoom_ <= 1.0 || size() == zoomedSize_) {
+        return requestedZoom_;
+    }
+    int rightTwips = 0;
+    for (const QObject* child : children()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (control != nullptr && control->isVisibleTo(this)) {
+            if (const std::optional<TwipsRect> where = placeOf(*control)) {
+                rightTwips = std::max(rightTwips, where->left + where->width);
+            }
+        }
+    }
+    // Controls that run past the form even at the designed zoom are left
+    // as they are.
+    const double designedWidth = pixelsFromTwips(rightTwips);
+    if (designedWidth <= 0 || designedWidth > width()) {
+        return requestedZoom_;
+    }
+    return std::clamp(width() / designedWidth, 1.0, requestedZoom_);
+}
+
+void Form::layOutAtZoom()
+{
+    const double shown = fittingZoom();
+    if (shown == look_.zoom) {
+        return;
+    }
+    look_.zoom = shown;
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control == nullptr || control->isWindow()) {
+            continue;
+        }
+        if (const std::optional<TwipsRect> where = placeOf(*control)) {
+            placeAtZoom(*control, *where, shown);
+        }
+    }
+    zoomFonts(*this, shown);
+    redrawDrawing();
+    update();
+}
+
+void Form::setProjector(bool on)
+{
+    if (on == look_.projector) {
+        return;
+    }
+    look_.projector = on;
+    look_.thinnest = on ? projectorThinnest : 0.0;
+    redrawDrawing();
+    update();
+}
+
+void Form::stretchDrawing(QSize before)
+{
+    if (before.isEmpty() || before == size()) {
+        return;
+    }
+    // The user rectangle that filled the client area fills it still: a
+    // pixel (x, y) goes to (x * sx, y * sy).
+    const double sx = static_cast<double>(width()) / before.width();
+    const double sy = static_cast<double>(height()) / before.height();
+    unitsPerTwipX_ /= sx;
+    unitsPerTwipY_ /= sy;
+    if (beads_ != nullptr) {
+        beads_->stretch(sx, sy);
+    }
+    vectorDrawing_.reshape(QTransform::fromScale(sx, sy));
+    ensureDrawingCovers(size());
+    redrawDrawing();
+    update();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        stretchAtResize_ = ((before ^ windowState()) & Qt::WindowFullScreen) != 0;
+    }
+}
+
+void Form::redrawDrawing()
+{
+    if (drawing_.isNull()) {
+        return;
+    }
+    linesOnTop_.clear();
+    drawing_.fill(Qt::transparent);
+    QPainter painter(&drawing_);
+    vectorDrawing_.paint(painter, look_);
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (std::exchange(stretchAtResize_, false)) {
+        stretchDrawing(event->oldSize());
+    }
+    if (requestedZoom_ != 1.0 || look_.zoom != 1.0) {
+        layOutAtZoom();
+    }
+}
+
 void Form::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (painter.paintEngine()->type() == QPaintEngine::SVG) {
-        vectorDrawing_.paint(painter);
+        vectorDrawing_.paint(painter, look_);
     } else if (!drawing_.isNull()) {
         // Only the parts that need it: a tick repaints a few beads' places.
         const qreal ratio = drawing_.devicePixelRatio();

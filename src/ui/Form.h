@@ -93,6 +93,7 @@ public:
         double x;
         double y;
         QColor colour;
+        QColor forProjector = {}; // none: the same in the projector's view
     };
     void drawDots(std::span<const Dot> dots);
     void drawLine(double x1, double y1, double x2, double y2, const QColor& colour);
@@ -102,32 +103,73 @@ public:
     BeadArray& createBeads(int count);
     BeadArray* beads() const { return beads_; }
 
+    // Draws the form's contents `zoom` times as large as designed: its
+    // controls at their places in twips times the zoom, their fonts, the
+    // beads about their centres, and the width of its dots and lines. The
+    // user coordinate system, and with it where the drawing and the beads
+    // lie, stays as it is. A form at its designed size grows with the
+    // zoom, within its screen's available area; one the program or the
+    // user sized keeps its size. Where the controls would not fit across
+    // the form (though they do at the designed size), they are drawn at the
+    // largest zoom that fits.
+    void setZoom(double zoom);
+    // The zoom the contents are drawn at now.
+    double zoom() const { return look_.zoom; }
+
+    // The projector's view: no line or dot thinner than projectorThinnest
+    // pixels as designed, beads filled and projectorBeadScale times as
+    // large, and each dot drawn with a colour for it in that colour. Out of
+    // it, every colour and width is the one designed.
+    static constexpr double projectorThinnest = 3.0;
+    static constexpr double projectorBeadScale = 1.5;
+    void setProjector(bool on);
+    bool isProjector() const { return look_.projector; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Full screen, entered or left, stretches the drawing over the new client
+    // area (see stretchDrawing).
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The zoom asked for, or less where the controls would not fit.
+    double fittingZoom() const;
+    // Places the controls, fonts and drawing at the fitting zoom.
+    void layOutAtZoom();
+    // Paints the drawing anew from its shapes, as they are now.
+    void redrawDrawing();
+    // Keeps the user rectangle over the whole client area after a resize
+    // from `before`: the drawing and the beads' places stretch with it, the
+    // beads and the width of lines keep their size.
+    void stretchDrawing(QSize before);
     // An opaque line drawn again exactly over itself changes no pixel, so it
     // is neither painted nor repainted while nothing has been drawn across
     // it since: a screen that draws the same reference lines at every tick
     // repaints only what moved.
     struct LineOnTop {
         QLineF line;
-        int width;
+        double width;
         QRgb colour;
         QRectF covered;
     };
-    bool isLineOnTop(const QLineF& line, const QColor& colour) const;
+    bool isLineOnTop(const QLineF& line, double width, const QColor& colour) const;
     void forgetLinesUnder(const QRectF& covered);
     void ensureDrawingCovers(QSize size);
     // Fills one dot centred on a point in pixels and returns the rectangle
     // its repaint must cover.
-    QRectF paintDot(QPainter& painter, const QPointF& centre, const QColor& colour);
+    QRectF paintDot(QPainter& painter, const QPointF& centre, const QColor& colour, const QColor& forProjector);
 
     double scaleLeft_ = 0.0;
     double scaleTop_ = 0.0;
     double unitsPerTwipX_ = 1.0;
     double unitsPerTwipY_ = 1.0;
     int dotWidth_ = 1;
+    QSize designSize_;
+    QSize zoomedSize_; // the size a zoom gave the form at its designed size
+    DrawingLook look_;
+    double requestedZoom_ = 1.0;
+    bool stretchAtResize_ = false;
     QImage drawing_;
     VectorDrawing vectorDrawing_;
     std::vector<LineOnTop> linesOnTop_;

@@ -8,6 +8,7 @@
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/Wording.h"
+#include "ui/Zoom.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -245,6 +246,24 @@ bool TimeBar::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TimeBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    const double zoom = zoomOf(*this);
+    if (event->type() != QEvent::FontChange || (zoom == 1.0 && designedIconSize_.isEmpty())) {
+        return;
+    }
+    if (designedIconSize_.isEmpty()) {
+        designedIconSize_ = startButton_->iconSize();
+    }
+    for (QToolButton* button : {startButton_, backButton_, playButton_, forwardButton_}) {
+        button->setIconSize(designedIconSize_ * zoom);
+    }
+    // The controls take their new fonts after the bar: it is placed once
+    // they have.
+    QTimer::singleShot(0, this, &TimeBar::placeAlongBottom);
 }
 
 void TimeBar::placeAlongBottom()

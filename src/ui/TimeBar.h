@@ -60,6 +60,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A zoom of the form: the icons as large as the text, and the bar
+    // placed again at the bottom.
+    void changeEvent(QEvent* event) override;
 
 private:
     QToolButton* addButton(const char* name, const char* accessibleName, const char* toolTip);
@@ -103,6 +106,7 @@ private:
     bool playing_ = false;        // as last told
     bool runStarting_ = false;    // a run was loaded; its start is yet to be told
     bool pausedBySettle_ = false; // a step paused the run; told with its row
+    QSize designedIconSize_;      // kept at the first zoom
 };
 
 } // namespace ui

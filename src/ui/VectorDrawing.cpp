@@ -7,35 +7,56 @@
 
 namespace ui {
 
-void VectorDrawing::add(const Key& key, const Shape& shape)
+VectorDrawing::Key VectorDrawing::keyOf(const Shape& shape)
 {
-    const auto [place, isNew] = indexOf_.try_emplace(key, shapes_.size());
+    if (shape.isLine) {
+        return {true, shape.line.x1(), shape.line.y1(), shape.line.x2(), shape.line.y2(), shape.width};
+    }
+    return {false, shape.centre.x(), shape.centre.y(), shape.width, 0.0, 0.0};
+}
+
+void VectorDrawing::add(const Shape& shape)
+{
+    const auto [place, isNew] = indexOf_.try_emplace(keyOf(shape), shapes_.size());
     if (isNew) {
         shapes_.push_back(shape);
     } else {
         shapes_[place->second].colour = shape.colour;
+        shapes_[place->second].forProjector = shape.forProjector;
     }
 }
 
-void VectorDrawing::addDot(const QRectF& square, const QColor& colour)
+void VectorDrawing::addDot(const QPointF& centre, double side, const QColor& colour, const QColor& forProjector)
 {
-    add({false, square.x(), square.y(), square.width(), square.height(), 0.0}, {false, square, QLineF(), 0.0, colour});
+    add({false, centre, QLineF(), side, colour, forProjector});
 }
 
 void VectorDrawing::addLine(const QLineF& line, double width, const QColor& colour)
 {
-    add({true, line.x1(), line.y1(), line.x2(), line.y2(), width}, {true, QRectF(), line, width, colour});
+    add({true, QPointF(), line, width, colour, QColor()});
 }
 
-void VectorDrawing::paint(QPainter& painter) const
+void VectorDrawing::reshape(const QTransform& places)
+{
+    indexOf_.clear();
+    for (std::size_t i = 0; i < shapes_.size(); ++i) {
+        Shape& shape = shapes_[i];
+        shape.line = places.map(shape.line);
+        shape.centre = places.map(shape.centre);
+        indexOf_.try_emplace(keyOf(shape), i);
+    }
+}
+
+void VectorDrawing::paint(QPainter& painter, const DrawingLook& look) const
 {
     painter.save();
     for (const Shape& shape : shapes_) {
+        const QColor colour = look.colour(shape.colour, shape.forProjector);
         if (shape.isLine) {
-            painter.setPen(QPen(shape.colour, shape.width));
+            painter.setPen(QPen(colour, look.width(shape.width)));
             painter.drawLine(shape.line);
         } else {
-            painter.fillRect(shape.square, shape.colour);
+            painter.fillRect(look.dot(shape.centre, shape.width), colour);
         }
     }
     painter.restore();

@@ -76,4 +76,20 @@ TEST(Bands, AscendWithoutOverlapFromZeroTo200)
     }
 }
 
+// On a washed-out projection hue alone does not tell bands apart (bands 2
+// and 9 share black, and 8 is hardly apart from it): in the projector's
+// view each band is lighter than the one below it by a step a class sees,
+// so that lightness alone orders them.
+TEST(Bands, ProjectorColoursGrowLighterWithTheValue)
+{
+    // Relative luminance, ITU-R BT.709 weights on the 0..255 components.
+    const auto luminance = [](const Rgb& c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+    constexpr double visibleStep = 10.0;
+    const auto& table = bands();
+    for (std::size_t i = 0; i + 1 < table.size(); ++i) {
+        EXPECT_GT(luminance(projectorColour(table[i + 1])), luminance(projectorColour(table[i])) + visibleStep)
+            << "bands " << table[i].number << " and " << table[i + 1].number;
+    }
+}
+
 } // namespace

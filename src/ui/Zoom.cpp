@@ -1,0 +1,218 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/Zoom.h"
+
+#include "ui/Form.h"
+#include "ui/WindowFit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace ui {
+namespace {
+
+// Kept on each window: the zoom its contents are drawn at and the one asked for.
+constexpr const char* zoomProperty = "kymataZoom";
+constexpr const char* requestedZoomProperty = "kymataRequestedZoom";
+// Kept on each widget whose font a zoom changed: the font designed, and
+// whether it was the widget's own or its window's.
+constexpr const char* designFontProperty = "kymataDesignFont";
+constexpr const char* ownFontProperty = "kymataOwnFont";
+// Kept on each window in the projector's view.
+constexpr const char* projectorProperty = "kymataProjector";
+// Kept on each widget of a fixed width or height, or a table's header:
+// that size as designed.
+constexpr const char* designFixedProperty = "kymataDesignFixed";
+constexpr const char* designSectionProperty = "kymataDesignSection";
+// Kept on a window that a zoom resized: its size as designed.
+constexpr const char* designSizeProperty = "kymataDesignSize";
+
+// How much a zoom that does not fit steps down at a time.
+constexpr double fittingStep = 0.125;
+
+// The window and every widget of it, its own windows left out.
+void collectWidgets(QWidget& widget, std::vector<QWidget*>& widgets)
+{
+    widgets.push_back(&widget);
+    for (QObject* child : widget.children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control != nullptr && !control->isWindow()) {
+            collectWidgets(*control, widgets);
+        }
+    }
+}
+
+QFont scaled(QFont font, double zoom)
+{
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    } else if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
+    }
+    return font;
+}
+
+// A size fixed in pixels (a table's rows, a strip kept for a bar) grows
+// with the text it was measured for. What is fixed at a zoom was measured
+// at it: its design is that size over the zoom.
+void zoomFixedSize(QWidget& widget, double before, double zoom)
+{
+    QVariant design = widget.property(designFixedProperty);
+    if (!design.isValid()) {
+        const bool fixedWidth = widget.minimumWidth() == widget.maximumWidth() && widget.minimumWidth() > 0;
+        const bool fixedHeight = widget.minimumHeight() == widget.maximumHeight() && widget.minimumHeight() > 0;
+        if (!fixedWidth && !fixedHeight) {
+            return;
+        }
+        design = QSizeF(fixedWidth ? widget.minimumWidth() / before : -1, fixedHeight ? widget.minimumHeight() / before : -1);
+        widget.setProperty(designFixedProperty, design);
+    }
+    const QSizeF designed = design.toSizeF();
+    if (designed.width() > 0) {
+        widget.setFixedWidth(qRound(designed.width() * zoom));
+    }
+    if (designed.height() > 0) {
+        widget.setFixedHeight(qRound(designed.height() * zoom));
+    }
+    if (auto* header = qobject_cast<QHeaderView*>(&widget)) {
+        if (!header->property(designSectionProperty).isValid()) {
+            header->setProperty(designSectionProperty, header->defaultSectionSize() / before);
+        }
+        header->setDefaultSectionSize(qRound(header->property(designSectionProperty).toDouble() * zoom));
+    }
+}
+
+} // namespace
+
+double zoomOf(const QWidget& widget)
+{
+    const QVariant zoom = widget.window()->property(zoomProperty);
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
+
+double requestedZoomOf(const QWidget& window)
+{
+    const QVariant zoom = window.property(requestedZoomProperty);
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
+
+bool inProjectorView(const QWidget& widget)
+{
+    return widget.window()->property(projectorProperty).toBool();
+}
+
+double strokeWidth(const QWidget& widget, double designed)
+{
+    return std::max(designed, inProjectorView(widget) ? Form::projectorThinnest : 0.0) * zoomOf(widget);
+}
+
+int presentationChanged()
+{
+    static const int type = QEvent::registerEventType();
+    return type;
+}
+
+void showInProjectorView(QWidget& window, bool on)
+{
+    if (inProjectorView(window) == on) {
+        return;
+    }
+    window.setProperty(projectorProperty, on);
+    if (auto* form = qobject_cast<Form*>(&window)) {
+        form->setProjector(on);
+    }
+    std::vector<QWidget*> widgets;
+    collectWidgets(window, widgets);
+    for (QWidget* widget : widgets) {
+        QEvent changed(static_cast<QEvent::Type>(presentationChanged()));
+        QCoreApplication::sendEvent(widget, &changed);
+        widget->update();
+    }
+}
+
+QFont zoomedFont(QFont font, const QWidget& widget)
+{
+    return scaled(std::move(font), zoomOf(widget));
+}
+
+void zoomFonts(QWidget& window, double zoom)
+{
+    if (zoom == zoomOf(window)) {
+        return;
+    }
+    std::vector<QWidget*> widgets;
+    collectWidgets(window, widgets);
+    // Every design font is read before any is changed, so that a control
+    // that inherits part of its font reads it as designed.
+    for (QWidget* widget : widgets) {
+        const bool own = widget->testAttribute(Qt::WA_SetFont);
+        if (!widget->property(designFontProperty).isValid() && (own || widget == &window)) {
+            widget->setProperty(designFontProperty, widget->font());
+            widget->setProperty(ownFontProperty, own);
+        }
+    }
+    const double before = zoomOf(window);
+    window.setProperty(zoomProperty, zoom);
+    for (QWidget* widget : widgets) {
+        const QVariant design = widget->property(designFontProperty);
+        if (!design.isValid()) {
+            continue;
+        }
+        if (zoom == 1.0 && !widget->property(ownFontProperty).toBool()) {
+            widget->setFont(QFont());
+        } else {
+            widget->setFont(scaled(design.value<QFont>(), zoom));
+        }
+    }
+    for (QWidget* widget : widgets) {
+        zoomFixedSize(*widget, before, zoom);
+    }
+}
+
+void zoomWindow(QWidget& window, double zoom)
+{
+    window.setProperty(requestedZoomProperty, zoom);
+    if (auto* form = qobject_cast<Form*>(&window)) {
+        form->setZoom(zoom);
+        return;
+    }
+    const double before = zoomOf(window);
+    // The size as designed, read before the new fonts make the layout grow
+    // the window.
+    if (window.isVisible() && !window.property(designSizeProperty).isValid()) {
+        window.setProperty(designSizeProperty, window.size() / before);
+    }
+    const QSize room = availableClientSize(window);
+    // The smallest size the window's layout allows at a zoom.
+    const auto neededAt = [&window](double zoom) {
+        zoomFonts(window, zoom);
+        // Every layout measures its controls anew, at their new fonts.
+        for (QLayout* layout : window.findChildren<QLayout*>()) {
+            layout->invalidate();
+        }
+        if (QLayout* layout = window.layout()) {
+            layout->activate();
+        }
+        return window.minimumSizeHint();
+    };
+    double shown = zoom;
+    QSize needed = neededAt(shown);
+    while (shown > 1.0 && (needed.width() > room.width() || needed.height() > room.height())) {
+        shown = std::max(1.0, shown - fittingStep);
+        needed = neededAt(shown);
+    }
+    if (!window.isVisible() || window.isFullScreen() || window.isMaximized()) {
+        return;
+    }
+    const QSize designed = window.property(designSizeProperty).toSize();
+    window.resize((designed * shown).expandedTo(needed).boundedTo(room));
+}
+
+} // namespace ui
