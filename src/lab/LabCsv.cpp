@@ -183,7 +183,7 @@ void writeModesHead(CsvText& csv, const LabSettings& settings, const ModeSpectru
     csv.setting("spectrum", settings.end == RightEnd::Absorbing ? "spatial" : "modes");
     csv.cell("t");
     for (int n = 1; n <= modes.count(); ++n) {
-        csv.cell("E" + std::to_string(n));
+        csv.cell(std::string("E").append(std::to_string(n)));
     }
     csv.endLine();
 }

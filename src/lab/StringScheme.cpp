@@ -76,6 +76,9 @@ bool StringScheme::frontPassed(int node) const
         // The phase 2 pi f (t - t_start) the oscillator has run through.
         return state_.drivePhase > 2 * std::numbers::pi * settings_.frequency * travel;
     case Drive::Manual:
+    case Drive::Pluck:
+        // The hand moves at the probes' watching; a pluck sends no front
+        // from the drive.
         return false;
     }
     return false;
