@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Locales.h"
 #include "TextsTooWide.h"
+#include "WidgetTests.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "ui/BeadArray.h"
-#include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Language.h"
 #include "ui/PresentationCommands.h"
@@ -25,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <tuple>
 
@@ -232,13 +230,5 @@ TEST_F(Presentation, ProjectorViewNamesTheBandsAndLeavesTheDesignedColoursAlone)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KYMATA_CLASSROOM_SCREEN);
-    QApplication app(argc, argv);
-    ui::installFontSubstitutes();
-    if (!environmentLocaleInstalled()) {
-        std::fprintf(stderr, "The locale that LANG and LC_ALL name is not installed; scripts/setup.sh makes %s.\n",
-                     greekLocaleName);
-        return 1;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runWidgetTests(argc, argv);
 }
