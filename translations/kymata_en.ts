@@ -565,56 +565,56 @@
 <context>
     <name>lab::LabLesson</name>
     <message>
-        <source>η τάση της χορδής σε N, 0.1-10 (1)</source>
-        <translation>the string&apos;s tension in newtons, 0.1-10 (1)</translation>
+        <source>η τάση της χορδής σε N, %1-%2 (%3)</source>
+        <translation>the string&apos;s tension in newtons, %1-%2 (%3)</translation>
     </message>
     <message>
-        <source>η γραμμική πυκνότητά της σε kg/m, 0.01-1 (0.25)</source>
-        <translation>its linear density in kg/m, 0.01-1 (0.25)</translation>
+        <source>η γραμμική πυκνότητά της σε kg/m, %1-%2 (%3)</source>
+        <translation>its linear density in kg/m, %1-%2 (%3)</translation>
     </message>
     <message>
-        <source>η απόσβεση γ σε 1/s, 0-5 (0)</source>
-        <translation>the damping in 1/s, 0-5 (0)</translation>
+        <source>η απόσβεση γ σε 1/s, %1-%2 (%3)</source>
+        <translation>the damping in 1/s, %1-%2 (%3)</translation>
     </message>
     <message>
-        <source>η διάρκεια του παλμού σε s (0.1)</source>
-        <translation>the pulse&apos;s duration in s (0.1)</translation>
+        <source>η διάρκεια του παλμού σε s (%3)</source>
+        <translation>the pulse&apos;s duration in s (%3)</translation>
     </message>
     <message>
-        <source>η συχνότητα του ταλαντωτή σε Hz (2)</source>
-        <translation>the oscillator&apos;s frequency in Hz (2)</translation>
+        <source>η συχνότητα του ταλαντωτή σε Hz (%3)</source>
+        <translation>the oscillator&apos;s frequency in Hz (%3)</translation>
     </message>
     <message>
-        <source>το δεξί άκρο (fixed)</source>
-        <translation>the right end (fixed)</translation>
+        <source>το δεξί άκρο (%3)</source>
+        <translation>the right end (%3)</translation>
     </message>
     <message>
-        <source>ο αριθμός Courant α = c dt/dx, 0.1-1.2 (1)</source>
-        <translation>the Courant number c dt/dx, 0.1-1.2 (1)</translation>
+        <source>ο αριθμός Courant α = c dt/dx, %1-%2 (%3)</source>
+        <translation>the Courant number c dt/dx, %1-%2 (%3)</translation>
     </message>
     <message>
-        <source>τα τμήματα της χορδής, 20-400 (100)</source>
-        <translation>the string&apos;s segments, 20-400 (100)</translation>
+        <source>τα τμήματα της χορδής, %1-%2 (%3)</source>
+        <translation>the string&apos;s segments, %1-%2 (%3)</translation>
     </message>
     <message>
-        <source>η διάρκεια της κίνησης σε s προσομοίωσης (20)</source>
-        <translation>the run&apos;s length in simulated s (20)</translation>
+        <source>η διάρκεια της κίνησης σε s προσομοίωσης (%3)</source>
+        <translation>the run&apos;s length in simulated s (%3)</translation>
     </message>
     <message>
-        <source>τι κινεί το αριστερό άκρο (pulse). Το manual το κρατά ακίνητο· το pluck το κρατά και αφήνει τη χορδή τραβηγμένη σε τρίγωνο</source>
-        <translation>what moves the left end (pulse); manual holds it at rest; pluck holds it and releases the string pulled into a triangle</translation>
+        <source>τι κινεί το αριστερό άκρο (%3). Το manual το κρατά ακίνητο· το pluck το κρατά και αφήνει τη χορδή τραβηγμένη σε τρίγωνο</source>
+        <translation>what moves the left end (%3); manual holds it at rest; pluck holds it and releases the string pulled into a triangle</translation>
     </message>
     <message>
-        <source>το ύψος παλμού ή νύξης ή το πλάτος του ταλαντωτή σε m (0.05)</source>
-        <translation>the pulse&apos;s or the pluck&apos;s height, or the oscillator&apos;s amplitude in m (0.05)</translation>
+        <source>το ύψος παλμού ή νύξης ή το πλάτος του ταλαντωτή σε m (%3)</source>
+        <translation>the pulse&apos;s or the pluck&apos;s height, or the oscillator&apos;s amplitude in m (%3)</translation>
     </message>
     <message>
-        <source>το σημείο της νύξης ως μέρος του μήκους, 0.01-0.99 (0.25)</source>
-        <translation>the pluck&apos;s point as a fraction of the length, 0.01-0.99 (0.25)</translation>
+        <source>το σημείο της νύξης ως μέρος του μήκους, %1-%2 (%3)</source>
+        <translation>the pluck&apos;s point as a fraction of the length, %1-%2 (%3)</translation>
     </message>
     <message>
-        <source>το CSV γράφει κάθε K-οστό χρονικό βήμα, %1-%2 (1)</source>
-        <translation>the CSV writes every K-th time step, %1-%2 (1)</translation>
+        <source>το CSV γράφει κάθε K-οστό χρονικό βήμα, %1-%2 (%3)</source>
+        <translation>the CSV writes every K-th time step, %1-%2 (%3)</translation>
     </message>
     <message>
         <source>δώστε λιγότερα --segments ή --seconds, ή --every K για να γραφτεί κάθε K-οστό βήμα (χωράει το --every %1)</source>
@@ -764,8 +764,8 @@
         <translation>Number of segments N, no unit</translation>
     </message>
     <message>
-        <source>Από 20 έως 400 τμήματα· Δx = L/N. Η αλλαγή ξεκινά νέα εκτέλεση.</source>
-        <translation>From 20 to 400 segments; Δx = L/N. A change starts a new run.</translation>
+        <source>Από %1 έως %2 τμήματα· Δx = L/N. Η αλλαγή ξεκινά νέα εκτέλεση.</source>
+        <translation>From %1 to %2 segments; Δx = L/N. A change starts a new run.</translation>
     </message>
     <message>
         <source>Δx σε cm, Δt σε ms και α</source>
@@ -1583,8 +1583,8 @@ over %1 GB it is refused before anything is computed</translation>
         <translation>the pulse&apos;s width setting, %1-%2</translation>
     </message>
     <message>
-        <source>το άκρο της χορδής (fixed)</source>
-        <translation>the end of the string (fixed)</translation>
+        <source>το άκρο της χορδής (%3)</source>
+        <translation>the end of the string (%3)</translation>
     </message>
 </context>
 <context>
@@ -2236,8 +2236,8 @@ Qt %2</translation>
 <context>
     <name>wave::WaveLesson</name>
     <message>
-        <source>το άκρο της χορδής (fixed)</source>
-        <translation>the end of the string (fixed)</translation>
+        <source>το άκρο της χορδής (%3)</source>
+        <translation>the end of the string (%3)</translation>
     </message>
 </context>
 <context>

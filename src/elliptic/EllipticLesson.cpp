@@ -4,27 +4,22 @@
 #include "elliptic/EllipticLesson.h"
 
 #include "elliptic/EllipticScreen.h"
+#include "elliptic/EllipticSettings.h"
 #include "elliptic/OmegaSweep.h"
 #include "elliptic/PotentialCsv.h"
+#include "ui/SettingTable.h"
 
 namespace elliptic {
 namespace {
 
 namespace el = kymata::elliptic;
 
-const QString omegaName = QStringLiteral("omega");
-
 // The window takes two thirds of its display's width and height.
 constexpr double displayPerWindow = 1.5;
 
 std::vector<ui::SettingSpec> specs()
 {
-    const ui::DecimalRange omega{el::omegaFromHundredths(el::firstOmegaHundredths),
-                                 el::omegaFromHundredths(el::lastOmegaHundredths), 2};
-    return {{omegaName,
-             QStringLiteral("W"),
-             {KYMATA_TR("elliptic::EllipticLesson", "ο συντελεστής υπερχαλάρωσης ω, %1-%2")},
-             omega}};
+    return ui::settingSpecs(el::ellipticSettingTable());
 }
 
 } // namespace
@@ -82,14 +77,12 @@ std::vector<ui::SettingSpec> EllipticLesson::settingSpecs() const
 
 ui::Settings EllipticLesson::settings() const
 {
-    return {{omegaName, screen_->omega()}};
+    return ui::valuesOf(el::ellipticSettingTable(), el::EllipticSettings{screen_->omega()});
 }
 
 void EllipticLesson::applySettings(const ui::Settings& settings)
 {
-    if (const auto omega = settings.find(omegaName); omega != settings.end()) {
-        screen_->setOmega(std::get<double>(omega->second));
-    }
+    screen_->setOmega(ui::withValues(el::ellipticSettingTable(), el::EllipticSettings{screen_->omega()}, settings).omega);
 }
 
 void EllipticLesson::startRun()

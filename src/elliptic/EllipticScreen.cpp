@@ -6,12 +6,14 @@
 #include "elliptic/BandLegend.h"
 #include "elliptic/Bands.h"
 #include "elliptic/OmegaChartsWindow.h"
+#include "elliptic/EllipticSettings.h"
 #include "elliptic/OmegaSweep.h"
 #include "ui/Controls.h"
 #include "ui/NumberBox.h"
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
 #include "ui/Language.h"
+#include "ui/SettingTable.h"
 #include "ui/Wording.h"
 
 #include <QCloseEvent>
@@ -68,12 +70,10 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveS
     omegaBox_ = new ui::DecimalBox(this);
     chartsButton_ = new QPushButton(QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Διαγράμματα…"), this);
     omegaBox_->setObjectName(QStringLiteral("omegaBox"));
-    const double lowest = kymata::elliptic::omegaFromHundredths(kymata::elliptic::firstOmegaHundredths);
-    const double highest = kymata::elliptic::omegaFromHundredths(kymata::elliptic::lastOmegaHundredths);
-    omegaBox_->setDecimals(2);
-    omegaBox_->setRange(lowest, highest);
-    omegaBox_->setSingleStep(0.01);
-    omegaBox_->setValue(SorSettings::screenOmega);
+    const auto& omega = kymata::settingNamed(kymata::elliptic::ellipticSettingTable(), "omega");
+    ui::setUpBox(*omegaBox_, omega.facts, std::get<double>(omega.defaultValue()));
+    const double lowest = omegaBox_->minimum();
+    const double highest = omegaBox_->maximum();
     omegaBox_->setPrefix(QStringLiteral("ω = "));
     omegaBox_->setAccessibleName(QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Συντελεστής υπερχαλάρωσης ω"));
     // Written with the decimal comma, as the rest of the Greek text.

@@ -5,6 +5,7 @@
 
 #include "core/CsvText.h"
 #include "elliptic/Bands.h"
+#include "elliptic/EllipticSettings.h"
 
 namespace kymata::elliptic {
 
@@ -12,7 +13,7 @@ std::string potentialCsv(const LaplaceSolution& solution, double omega)
 {
     CsvText csv;
     csv.setting("kymata", "elliptic");
-    csv.setting("omega", csvNumber(omega));
+    writeSettingLines(csv, ellipticSettingTable(), EllipticSettings{omega});
     csv.setting("sweeps", std::to_string(solution.sweepCount));
     for (const char* name : {"a", "b", "value", "band"}) {
         csv.cell(name);

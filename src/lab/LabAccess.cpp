@@ -7,12 +7,14 @@
 
 #include "lab/LabScreen.h"
 
+#include "lab/LabScreenKit.h"
 #include "lab/PictureDescription.h"
 #include "ui/Controls.h"
 #include "ui/DescribedPicture.h"
 #include "ui/Language.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
+#include "ui/SettingTable.h"
 #include "ui/TimeBar.h"
 
 #include <QDoubleSpinBox>
@@ -20,12 +22,19 @@
 #include <QSlider>
 
 #include <span>
+#include <string_view>
 
 namespace lab {
 namespace {
 
 const char* const spinKeys =
     QT_TRANSLATE_NOOP("lab::LabScreen", "Πάνω και Κάτω: ένα βήμα· Page Up και Page Down: δέκα βήματα· ή γράψτε τιμή.");
+
+// The accessible name of a setting's box, in Greek (the screen words it).
+QString boxNameOf(std::string_view setting)
+{
+    return ui::screenNameOf(kymata::settingNamed(kymata::lab::labSettingTable(), setting).facts);
+}
 
 } // namespace
 
@@ -40,7 +49,7 @@ void LabScreen::describeForAccess()
           {},
           nullptr,
           QT_TRANSLATE_NOOP("lab::LabScreen", "Βέλη: ένα βήμα της κλίμακας· Page Up και Page Down: δέκα.")},
-         {"damping", QT_TRANSLATE_NOOP("lab::LabScreen", "Απόσβεση γ, σε s⁻¹"), {}, nullptr, spinKeys},
+         {"damping", boxNameOf("damping"), {}, nullptr, spinKeys},
          {"speedReadout",
           {},
           QT_TRANSLATE_NOOP("lab::LabScreen",
@@ -66,18 +75,14 @@ void LabScreen::describeForAccess()
                             "πατήστε Πάνω και Κάτω."),
           nullptr,
           {}},
-         {"amplitude",
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Ύψος παλμού ή πλάτος ταλαντωτή, σε m"),
-          {},
-          nullptr,
-          spinKeys},
-         {"duration", QT_TRANSLATE_NOOP("lab::LabScreen", "Διάρκεια παλμού, σε s"), {}, nullptr, spinKeys},
+         {"amplitude", boxNameOf("amplitude"), {}, nullptr, spinKeys},
+         {"duration", boxNameOf("duration"), {}, nullptr, spinKeys},
          {"pulseButton",
           {},
           QT_TRANSLATE_NOOP("lab::LabScreen", "Στέλνει νέο παλμό από το καρέ που φαίνεται."),
           nullptr,
           {}},
-         {"frequency", QT_TRANSLATE_NOOP("lab::LabScreen", "Συχνότητα ταλαντωτή, σε Hz"), {}, nullptr, spinKeys},
+         {"frequency", boxNameOf("frequency"), {}, nullptr, spinKeys},
          {"frequencyMark",
           {},
           QT_TRANSLATE_NOOP("lab::LabScreen",
@@ -91,8 +96,10 @@ void LabScreen::describeForAccess()
                             "από την ηρεμία. Η επιλογή ξεκινά νέα εκτέλεση."),
           nullptr,
           {}},
+         // Its numbers are written as each language writes them, whatever
+         // the desktop's separator.
          {"pluckAt",
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Σημείο νύξης x/L, χωρίς μονάδα"),
+          boxNameOf("pluck-at"),
           QT_TRANSLATE_NOOP("lab::LabScreen",
                             "Πού τραβιέται η χορδή, ως μέρος του μήκους της, από 0,01 έως 0,99. Νύξη στο 1/k του "
                             "μήκους αφήνει χωρίς ενέργεια τους τρόπους k, 2k, … Η αλλαγή ξεκινά νέα νύξη."),
@@ -113,10 +120,7 @@ void LabScreen::describeForAccess()
           QT_TRANSLATE_NOOP("lab::LabScreen", "Η δεξιά άκρη απορροφά: το κύμα φεύγει σαν να συνεχιζόταν η χορδή."),
           nullptr,
           {}},
-         {"seconds", QT_TRANSLATE_NOOP("lab::LabScreen", "Διάρκεια εκτέλεσης, σε s"),
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Πόσα δευτερόλεπτα προσομοίωσης διαρκεί μια εκτέλεση· ισχύει από το επόμενο Ξεκίνα."),
-          nullptr, spinKeys},
+         {"seconds", boxNameOf("seconds"), {}, nullptr, spinKeys},
          {"startButton",
           {},
           QT_TRANSLATE_NOOP("lab::LabScreen", "Νέα εκτέλεση από την ηρεμία με τις τιμές που ορίστηκαν."),
@@ -154,10 +158,8 @@ void LabScreen::describeForAccess()
                             "Η νέα θέση κάθε χάντρας από τις δύο προηγούμενες θέσεις της και των γειτόνων της."),
           nullptr,
           {}},
-         {"courant", QT_TRANSLATE_NOOP("lab::LabScreen", "Αριθμός Courant α, χωρίς μονάδα"), {}, nullptr, spinKeys},
-         {"segments", QT_TRANSLATE_NOOP("lab::LabScreen", "Πλήθος τμημάτων N, χωρίς μονάδα"),
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Από 20 έως 400 τμήματα· Δx = L/N. Η αλλαγή ξεκινά νέα εκτέλεση."),
-          nullptr, spinKeys},
+         {"courant", boxNameOf("courant"), {}, nullptr, spinKeys},
+         {"segments", boxNameOf("segments"), {}, nullptr, spinKeys},
          {"gridReadout", {}, QT_TRANSLATE_NOOP("lab::LabScreen", "Μόνο για ανάγνωση."), nullptr, {}},
          {"stabilityWarning", {}, QT_TRANSLATE_NOOP("lab::LabScreen", "Μόνο για ανάγνωση."), nullptr, {}},
          {"modeTable",
@@ -206,42 +208,20 @@ void LabScreen::describeForAccess()
     connect(timeBar_, &ui::TimeBar::moment, picture_, &ui::DescribedPicture::tell);
 }
 
-// The descriptions that give a range, with its numbers written as the
-// desktop writes them, in the language spoken.
+// The descriptions of the settings' boxes and of the damping's scale, with
+// their numbers written as the desktop writes them, in the language spoken.
 void LabScreen::describeRanges()
 {
-    const auto from = [](const kymata::lab::Range& range) { return ui::formatDecimals(range.minimum, range.decimals); };
-    const auto to = [](const kymata::lab::Range& range) { return ui::formatDecimals(range.maximum, range.decimals); };
-    tension_->setAccessibleDescription(
-        tr("Η τάση της χορδής, από %1 έως %2 N. Μαζί με την πυκνότητα δίνει την ταχύτητα c = √(T/μ). Η αλλαγή "
-           "ξεκινά νέα εκτέλεση από την ηρεμία.")
-            .arg(from(kymata::lab::tensionRange), to(kymata::lab::tensionRange)));
-    density_->setAccessibleDescription(
-        tr("Μάζα ανά μέτρο της χορδής, από %1 έως %2 kg/m. Η αλλαγή ξεκινά νέα εκτέλεση.")
-            .arg(from(kymata::lab::densityRange), to(kymata::lab::densityRange)));
+    for (const auto& setting : kymata::lab::labSettingTable()) {
+        if (!setting.facts.description.isEmpty()) {
+            findChild<QWidget*>(boxName(setting.facts.name))->setAccessibleDescription(ui::describedRange(setting.facts));
+        }
+    }
     dampingScale_->setAccessibleDescription(
         tr("Αριστερά καμία απόσβεση· μετά από %1 έως %2 s⁻¹ σε ίσους λόγους. Η ενέργεια ενός ελεύθερου κύματος "
            "φθίνει ως e^(−γt).")
             .arg(ui::formatDecimals(kymata::lab::dampingAt(1), kymata::lab::dampingRange.decimals),
                  ui::formatDecimals(kymata::lab::dampingRange.maximum, 0)));
-    damping_->setAccessibleDescription(
-        tr("Η ακριβής τιμή της απόσβεσης, από %1 έως %2 s⁻¹· ισχύει από το καρέ που φαίνεται.")
-            .arg(ui::formatDecimals(kymata::lab::dampingRange.minimum, 0),
-                 ui::formatDecimals(kymata::lab::dampingRange.maximum, 0)));
-    amplitude_->setAccessibleDescription(
-        tr("Από %1 έως %2 m. Το μισό του είναι και το κατώφλι των αισθητήρων για τη μέτρηση της ταχύτητας.")
-            .arg(from(kymata::lab::amplitudeRange), to(kymata::lab::amplitudeRange)));
-    duration_->setAccessibleDescription(
-        tr("Από %1 έως %2 s.").arg(from(kymata::lab::durationRange), to(kymata::lab::durationRange)));
-    frequency_->setAccessibleDescription(
-        tr("Από %1 έως %2 Hz σε βήματα του %3 Hz. Η ένδειξη από κάτω τη συγκρίνει με τον πίνακα των στάσιμων "
-           "κυμάτων.")
-            .arg(from(kymata::lab::frequencyRange), to(kymata::lab::frequencyRange),
-                 ui::formatDecimals(frequency_->singleStep(), kymata::lab::frequencyRange.decimals)));
-    courant_->setAccessibleDescription(
-        tr("α = cΔt/Δx, από %1 έως %2. Στο 1 το σχήμα είναι ακριβές· κάτω από 1 ο παλμός απλώνει· πάνω από 1 είναι "
-           "ασταθές. Η αλλαγή ξεκινά νέα εκτέλεση.")
-            .arg(from(kymata::lab::courantRange), to(kymata::lab::courantRange)));
 }
 
 ui::PictureState LabScreen::pictureState() const

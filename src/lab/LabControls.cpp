@@ -13,6 +13,7 @@
 #include "ui/Fonts.h"
 #include "ui/NumberBox.h"
 #include "ui/PlaybackDriver.h"
+#include "ui/SettingTable.h"
 #include "ui/TimeBar.h"
 
 #include <QChart>
@@ -36,18 +37,14 @@ namespace lab {
 namespace {
 
 using kymata::lab::LabRun;
-using kymata::lab::LabSettings;
 
-QDoubleSpinBox* decimalBox(const char* name, const kymata::lab::Range& range, double value, double step,
-                           const QString& suffix)
+// The box of a setting of the table, at the setting's default.
+QDoubleSpinBox* decimalBox(std::string_view setting)
 {
+    const auto& row = kymata::settingNamed(kymata::lab::labSettingTable(), setting);
     auto* box = new ui::DecimalBox;
-    box->setObjectName(QString::fromLatin1(name));
-    box->setDecimals(range.decimals);
-    box->setRange(range.minimum, range.maximum);
-    box->setSingleStep(step);
-    box->setValue(value);
-    box->setSuffix(suffix);
+    box->setObjectName(boxName(setting));
+    ui::setUpBox(*box, row.facts, std::get<double>(row.defaultValue()));
     box->setKeyboardTracking(false);
     box->setAccelerated(true);
     return box;
@@ -174,11 +171,10 @@ void LabScreen::arrangeFor(int width)
 
 QGroupBox* LabScreen::buildStringGroup()
 {
-    const LabSettings defaults;
     auto* box = group("stringGroup", QT_TRANSLATE_NOOP("lab::LabScreen", "Χορδή (L = 1 m)"));
-    tension_ = decimalBox("tension", kymata::lab::tensionRange, defaults.tension, 0.1, QStringLiteral(" N"));
-    density_ = decimalBox("density", kymata::lab::densityRange, defaults.density, 0.01, QStringLiteral(" kg/m"));
-    damping_ = decimalBox("damping", kymata::lab::dampingRange, defaults.damping, 0.001, QStringLiteral(" s⁻¹"));
+    tension_ = decimalBox("tension");
+    density_ = decimalBox("density");
+    damping_ = decimalBox("damping");
     dampingScale_ = new QSlider(Qt::Horizontal);
     dampingScale_->setObjectName(QStringLiteral("dampingScale"));
     dampingScale_->setRange(0, kymata::lab::dampingPositions - 1);
@@ -199,15 +195,14 @@ QGroupBox* LabScreen::buildStringGroup()
 
 QGroupBox* LabScreen::buildDriveGroup()
 {
-    const LabSettings defaults;
     auto* box = group("driveGroup", QT_TRANSLATE_NOOP("lab::LabScreen", "Διέγερση αριστερού άκρου"));
     drivePulse_ = option("drivePulse", QT_TRANSLATE_NOOP("lab::LabScreen", "Παλμός"));
     driveOscillator_ = option("driveOscillator", QT_TRANSLATE_NOOP("lab::LabScreen", "Ταλαντωτής"));
     driveManual_ = option("driveManual", QT_TRANSLATE_NOOP("lab::LabScreen", "Με το χέρι"));
     drivePulse_->setChecked(true);
-    amplitude_ = decimalBox("amplitude", kymata::lab::amplitudeRange, defaults.amplitude, 0.005, QStringLiteral(" m"));
-    duration_ = decimalBox("duration", kymata::lab::durationRange, defaults.duration, 0.01, QStringLiteral(" s"));
-    frequency_ = decimalBox("frequency", kymata::lab::frequencyRange, defaults.frequency, 0.01, QStringLiteral(" Hz"));
+    amplitude_ = decimalBox("amplitude");
+    duration_ = decimalBox("duration");
+    frequency_ = decimalBox("frequency");
     pulseButton_ = button("pulseButton", QT_TRANSLATE_NOOP("lab::LabScreen", "Νέος παλμός"));
     frequencyMark_ =
         readout("frequencyMark", QT_TRANSLATE_NOOP("lab::LabScreen", "Συχνότητα ταλαντωτή ως προς τα στάσιμα κύματα"));
@@ -237,7 +232,7 @@ QGroupBox* LabScreen::buildDriveGroup()
     // The pluck, below the stretch and hidden until it is wanted: its height
     // is the "Ύψος / πλάτος" above.
     drivePluck_ = option("drivePluck", QT_TRANSLATE_NOOP("lab::LabScreen", "Νύξη"));
-    pluckAt_ = decimalBox("pluckAt", kymata::lab::pluckAtRange, defaults.pluckAt, 0.01, {});
+    pluckAt_ = decimalBox("pluck-at");
     layout->addWidget(drivePluck_, 5, 0);
     addField(5, QT_TRANSLATE_NOOP("lab::LabScreen", "Σημείο x/L"), pluckAt_);
     for (QWidget* pluck : {static_cast<QWidget*>(drivePluck_), static_cast<QWidget*>(pluckAt_),
@@ -264,9 +259,8 @@ QGroupBox* LabScreen::buildEndGroup()
 
 QGroupBox* LabScreen::buildRunGroup()
 {
-    const LabSettings defaults;
     auto* box = group("runGroup", QT_TRANSLATE_NOOP("lab::LabScreen", "Εκτέλεση"));
-    seconds_ = decimalBox("seconds", kymata::lab::secondsRange, defaults.seconds, 1.0, QStringLiteral(" s"));
+    seconds_ = decimalBox("seconds");
     startButton_ = button("startButton", QT_TRANSLATE_NOOP("lab::LabScreen", "Ξεκίνα"));
     introButton_ = button("introButton", QT_TRANSLATE_NOOP("lab::LabScreen", "ΕΙΣΑΓΩΓΗ"));
     auto* form = new QFormLayout(box);
@@ -284,11 +278,11 @@ QGroupBox* LabScreen::buildSchemeGroup()
     formula_->setText(QStringLiteral(
         "y<sub>j</sub><sup>n+1</sup> = [2y<sub>j</sub><sup>n</sup> − (1 − γΔt/2) y<sub>j</sub><sup>n−1</sup> + "
         "α²(y<sub>j+1</sub><sup>n</sup> − 2y<sub>j</sub><sup>n</sup> + y<sub>j−1</sub><sup>n</sup>)] / (1 + γΔt/2)"));
-    courant_ = decimalBox("courant", kymata::lab::courantRange, LabSettings().courant, 0.01, {});
+    courant_ = decimalBox("courant");
+    const auto& segments = kymata::settingNamed(kymata::lab::labSettingTable(), "segments");
     segments_ = new ui::WholeBox;
-    segments_->setObjectName(QStringLiteral("segments"));
-    segments_->setRange(kymata::lab::segmentsRange.minimum, kymata::lab::segmentsRange.maximum);
-    segments_->setValue(LabSettings().segments);
+    segments_->setObjectName(boxName(segments.facts.name));
+    ui::setUpBox(*segments_, segments.facts, std::get<int>(segments.defaultValue()));
     segments_->setKeyboardTracking(false);
     gridReadout_ = readout("gridReadout", QT_TRANSLATE_NOOP("lab::LabScreen", "Δx σε cm, Δt σε ms και α"));
     stabilityWarning_ = readout("stabilityWarning", QT_TRANSLATE_NOOP("lab::LabScreen", "Σταθερότητα του σχήματος"));

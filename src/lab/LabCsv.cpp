@@ -4,6 +4,7 @@
 #include "lab/LabCsv.h"
 
 #include "core/CsvText.h"
+#include "core/Words.h"
 #include "lab/LabRun.h"
 #include "lab/ModeSpectrum.h"
 #include "lab/StringScheme.h"
@@ -20,24 +21,19 @@ constexpr std::uint64_t widestNumber = 24;
 // A piece handed to the sink.
 constexpr std::size_t pieceBytes = std::size_t{1} << 16;
 
+const Setting<StepsCsvSettings> stepsCsvTable[] = {
+    {{.name = "every",
+      .valueName = "K",
+      .domain = everyRange,
+      .help = {KYMATA_TR("lab::LabLesson", "το CSV γράφει κάθε K-οστό χρονικό βήμα, %1-%2 (%3)")}},
+     numberIn<&StepsCsvSettings::every>()},
+};
+
 void writeSettings(CsvText& csv, const LabSettings& settings)
 {
     const Grid grid = gridOf(settings);
     csv.setting("kymata", "lab");
-    csv.setting("tension", csvNumber(settings.tension));
-    csv.setting("density", csvNumber(settings.density));
-    csv.setting("damping", csvNumber(settings.damping));
-    csv.setting("drive", nameOf(settings.drive));
-    csv.setting("amplitude", csvNumber(settings.amplitude));
-    if (settings.drive == Drive::Pluck) {
-        csv.setting("pluck-at", csvNumber(settings.pluckAt));
-    }
-    csv.setting("duration", csvNumber(settings.duration));
-    csv.setting("frequency", csvNumber(settings.frequency));
-    csv.setting("end", nameOf(settings.end));
-    csv.setting("courant", csvNumber(settings.courant));
-    csv.setting("segments", std::to_string(settings.segments));
-    csv.setting("seconds", csvNumber(settings.seconds));
+    writeSettingLines(csv, labSettingTable(), settings);
     csv.setting("speed", csvNumber(grid.speed));
     csv.setting("dx", csvNumber(grid.dx));
     csv.setting("dt", csvNumber(grid.dt));
@@ -70,7 +66,8 @@ const char* stopText(Stop stop)
 void writeStepsHead(CsvText& csv, const LabSettings& settings, std::int64_t every)
 {
     writeSettings(csv, settings);
-    csv.setting("every", std::to_string(every));
+    // An int holds it: a run has under 10^8 steps (600 s at the finest grid).
+    writeSettingLines(csv, stepsCsvSettingTable(), StepsCsvSettings{static_cast<int>(every)});
     writeHeader(csv, settings.segments);
     csv.endLine();
 }
@@ -81,6 +78,11 @@ std::string stoppedText(Stop stop, double t)
 }
 
 } // namespace
+
+SettingTable<StepsCsvSettings> stepsCsvSettingTable()
+{
+    return stepsCsvTable;
+}
 
 std::string historyCsv(const LabSettings& settings, const History& history, const Probes& probes)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/CsvText.h"
+#include "core/Setting.h"
 #include "core/WholeRange.h"
 #include "lab/History.h"
 #include "lab/LabSettings.h"
@@ -27,6 +28,13 @@ std::string historyCsv(const LabSettings& settings, const History& history, cons
 
 // The steps between two lines that writeStepsCsv takes.
 inline constexpr WholeRange everyRange{1, 1000000};
+
+// The settings of a whole run's CSV alone, not of the screen: the steps
+// between two of its lines.
+struct StepsCsvSettings {
+    int every = 1;
+};
+SettingTable<StepsCsvSettings> stepsCsvSettingTable();
 
 // A whole run from rest as CSV, one line per written time step: the
 // settings and the grid in `#` lines (`every` among them), then

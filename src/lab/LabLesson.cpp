@@ -8,104 +8,26 @@
 #include "lab/LabScreen.h"
 #include "lab/RunSound.h"
 #include "ui/PlaybackDriver.h"
+#include "ui/SettingTable.h"
 #include "ui/WindowFit.h"
 
 #include <QCoreApplication>
 
-#include <array>
-#include <string>
-#include <utility>
 
 namespace lab {
 namespace {
 
 using kymata::lab::LabSettings;
-using kymata::lab::Range;
-
-ui::DecimalRange decimals(const Range& range)
-{
-    return {range.minimum, range.maximum, range.decimals};
-}
-
-template <std::size_t Count>
-ui::Choice choice(const std::array<std::string_view, Count>& names)
-{
-    ui::Choice c;
-    for (const std::string_view name : names) {
-        c.names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    return c;
-}
-
-QString text(std::string_view name)
-{
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 std::vector<ui::SettingSpec> specs()
 {
-    using namespace kymata::lab;
-    return {
-        {QStringLiteral("tension"),
-         QStringLiteral("N"),
-         {KYMATA_TR("lab::LabLesson", "η τάση της χορδής σε N, 0.1-10 (1)")},
-         decimals(tensionRange)},
-        {QStringLiteral("density"),
-         QStringLiteral("KG_PER_M"),
-         {KYMATA_TR("lab::LabLesson", "η γραμμική πυκνότητά της σε kg/m, 0.01-1 (0.25)")},
-         decimals(densityRange)},
-        {QStringLiteral("damping"),
-         QStringLiteral("G"),
-         {KYMATA_TR("lab::LabLesson", "η απόσβεση γ σε 1/s, 0-5 (0)")},
-         decimals(dampingRange)},
-        {QStringLiteral("drive"),
-         QStringLiteral("pulse|oscillator|manual|pluck"),
-         {KYMATA_TR("lab::LabLesson", "τι κινεί το αριστερό άκρο (pulse). Το manual το κρατά ακίνητο· το pluck "
-                                      "το κρατά και αφήνει τη χορδή τραβηγμένη σε τρίγωνο")},
-         choice(driveNames)},
-        {QStringLiteral("amplitude"),
-         QStringLiteral("M"),
-         {KYMATA_TR("lab::LabLesson", "το ύψος παλμού ή νύξης ή το πλάτος του ταλαντωτή σε m (0.05)")},
-         decimals(amplitudeRange)},
-        {QStringLiteral("pluck-at"),
-         QStringLiteral("F"),
-         {KYMATA_TR("lab::LabLesson", "το σημείο της νύξης ως μέρος του μήκους, 0.01-0.99 (0.25)")},
-         decimals(pluckAtRange),
-         true},
-        {QStringLiteral("duration"),
-         QStringLiteral("S"),
-         {KYMATA_TR("lab::LabLesson", "η διάρκεια του παλμού σε s (0.1)")},
-         decimals(durationRange)},
-        {QStringLiteral("frequency"),
-         QStringLiteral("HZ"),
-         {KYMATA_TR("lab::LabLesson", "η συχνότητα του ταλαντωτή σε Hz (2)")},
-         decimals(frequencyRange)},
-        {QStringLiteral("end"),
-         QStringLiteral("fixed|free|absorbing"),
-         {KYMATA_TR("lab::LabLesson", "το δεξί άκρο (fixed)")},
-         choice(endNames)},
-        {QStringLiteral("courant"),
-         QStringLiteral("A"),
-         {KYMATA_TR("lab::LabLesson", "ο αριθμός Courant α = c dt/dx, 0.1-1.2 (1)")},
-         decimals(courantRange)},
-        {QStringLiteral("segments"),
-         QStringLiteral("N"),
-         {KYMATA_TR("lab::LabLesson", "τα τμήματα της χορδής, 20-400 (100)")},
-         segmentsRange},
-        {QStringLiteral("seconds"),
-         QStringLiteral("S"),
-         {KYMATA_TR("lab::LabLesson", "η διάρκεια της κίνησης σε s προσομοίωσης (20)")},
-         decimals(secondsRange)},
-    };
+    return ui::settingSpecs(kymata::lab::labSettingTable());
 }
 
 // The export's own settings: which steps its CSV writes.
 std::vector<ui::SettingSpec> exportSpecs()
 {
-    return {{QStringLiteral("every"),
-             QStringLiteral("K"),
-             {KYMATA_TR("lab::LabLesson", "το CSV γράφει κάθε K-οστό χρονικό βήμα, %1-%2 (1)")},
-             kymata::lab::everyRange}};
+    return ui::settingSpecs(kymata::lab::stepsCsvSettingTable());
 }
 
 // Hands the sink's pieces on as bytes.
@@ -198,7 +120,7 @@ void LabLesson::playToEnd()
 bool LabLesson::writeData(const ui::ByteSink& sink, const std::function<QByteArray()>& history) const
 {
     if (playedWhole_ && screen_->runUntouched()) {
-        return kymata::lab::writeStepsCsv(screen_->run()->scheme().settings(), every_, textSink(sink));
+        return kymata::lab::writeStepsCsv(screen_->run()->scheme().settings(), csvSettings_.every, textSink(sink));
     }
     return sink(history());
 }
@@ -241,54 +163,19 @@ std::optional<ui::StreamedOutput> LabLesson::streamedOutput(const QString& outpu
                                                       "γραφτεί κάθε K-οστό βήμα (χωράει το --every %1)")
             .arg(kymata::lab::everyWithin(settings, ui::largestStreamedOutput));
     return ui::StreamedOutput{
-        kymata::lab::stepsCsvBound(settings, every_), smaller,
+        kymata::lab::stepsCsvBound(settings, csvSettings_.every), smaller,
         [this, history = screen_->saveOffer().data](const ui::ByteSink& sink) { return writeData(sink, history); }};
 }
 
 ui::Settings LabLesson::settings() const
 {
-    const LabSettings s = screen_->settings();
-    return {{QStringLiteral("tension"), s.tension},     {QStringLiteral("density"), s.density},
-            {QStringLiteral("damping"), s.damping},     {QStringLiteral("drive"), text(kymata::lab::nameOf(s.drive))},
-            {QStringLiteral("amplitude"), s.amplitude}, {QStringLiteral("pluck-at"), s.pluckAt},
-            {QStringLiteral("duration"), s.duration},
-            {QStringLiteral("frequency"), s.frequency}, {QStringLiteral("end"), text(kymata::lab::nameOf(s.end))},
-            {QStringLiteral("courant"), s.courant},     {QStringLiteral("segments"), s.segments},
-            {QStringLiteral("seconds"), s.seconds}};
+    return ui::valuesOf(kymata::lab::labSettingTable(), screen_->settings());
 }
 
 void LabLesson::applySettings(const ui::Settings& given)
 {
-    static constexpr std::array<std::pair<std::string_view, double LabSettings::*>, 9> numbers{{
-        {"tension", &LabSettings::tension},
-        {"density", &LabSettings::density},
-        {"damping", &LabSettings::damping},
-        {"amplitude", &LabSettings::amplitude},
-        {"pluck-at", &LabSettings::pluckAt},
-        {"duration", &LabSettings::duration},
-        {"frequency", &LabSettings::frequency},
-        {"courant", &LabSettings::courant},
-        {"seconds", &LabSettings::seconds},
-    }};
-    LabSettings s = screen_->settings();
-    for (const auto& [name, value] : given) {
-        const std::string key = name.toStdString();
-        for (const auto& [numberName, member] : numbers) {
-            if (key == numberName && std::holds_alternative<double>(value)) {
-                s.*member = std::get<double>(value);
-            }
-        }
-        if (key == "segments" && std::holds_alternative<int>(value)) {
-            s.segments = std::get<int>(value);
-        } else if (key == "every" && std::holds_alternative<int>(value)) {
-            every_ = std::get<int>(value);
-        } else if (key == "drive" && std::holds_alternative<QString>(value)) {
-            s.drive = kymata::lab::driveNamed(std::get<QString>(value).toStdString()).value_or(s.drive);
-        } else if (key == "end" && std::holds_alternative<QString>(value)) {
-            s.end = kymata::lab::endNamed(std::get<QString>(value).toStdString()).value_or(s.end);
-        }
-    }
-    screen_->applySettings(s);
+    csvSettings_ = ui::withValues(kymata::lab::stepsCsvSettingTable(), csvSettings_, given);
+    screen_->applySettings(ui::withValues(kymata::lab::labSettingTable(), screen_->settings(), given));
 }
 
 } // namespace lab

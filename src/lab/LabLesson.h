@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "lab/LabCsv.h"
 #include "ui/Lesson.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -57,7 +57,7 @@ private:
     std::unique_ptr<LabScreen> screen_;
     bool playedWhole_ = false;
     // The steps between two lines of the whole run's CSV.
-    std::int64_t every_ = 1;
+    kymata::lab::StepsCsvSettings csvSettings_;
 };
 
 } // namespace lab

@@ -5,7 +5,10 @@
 
 // What the files of the laboratory's screen share.
 
+#include <QString>
 #include <QtGlobal>
+
+#include <string_view>
 
 namespace lab {
 
@@ -21,5 +24,22 @@ inline constexpr int noProbe = -1;
 // a screen reader reads both when it comes to it. The Greek of what it
 // shows is kept in this property of the label.
 inline constexpr const char* readoutNameProperty = "kymataReadoutName";
+
+// The objectName of a setting's box: its name in camel case ("pluck-at",
+// "pluckAt").
+inline QString boxName(std::string_view setting)
+{
+    QString name;
+    bool capital = false;
+    for (const char letter : setting) {
+        if (letter == '-') {
+            capital = true;
+            continue;
+        }
+        name += capital ? QChar::fromLatin1(letter).toUpper() : QChar::fromLatin1(letter);
+        capital = false;
+    }
+    return name;
+}
 
 } // namespace lab

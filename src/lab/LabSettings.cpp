@@ -3,6 +3,8 @@
 
 #include "lab/LabSettings.h"
 
+#include "core/Words.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +21,123 @@ std::optional<Enum> named(const std::array<std::string_view, Count>& names, std:
     return static_cast<Enum>(found - names.begin());
 }
 
+const Setting<LabSettings> table[] = {
+    {{.name = "tension",
+      .valueName = "N",
+      .domain = tensionRange,
+      .unit = "N",
+      .step = 0.1,
+      .help = {KYMATA_TR("lab::LabLesson", "η τάση της χορδής σε N, %1-%2 (%3)")},
+      .screenName = {KYMATA_TR("lab::LabScreen", "Τάση T, σε newton")},
+      .description = {KYMATA_TR("lab::LabScreen", "Η τάση της χορδής, από %1 έως %2 N. Μαζί με την πυκνότητα δίνει την "
+                                        "ταχύτητα c = √(T/μ). Η αλλαγή ξεκινά νέα εκτέλεση από την ηρεμία.")}},
+     numberIn<&LabSettings::tension>()},
+    {{.name = "density",
+      .valueName = "KG_PER_M",
+      .domain = densityRange,
+      .unit = "kg/m",
+      .step = 0.01,
+      .help = {KYMATA_TR("lab::LabLesson", "η γραμμική πυκνότητά της σε kg/m, %1-%2 (%3)")},
+      .screenName = {KYMATA_TR("lab::LabScreen", "Γραμμική πυκνότητα μ, σε kg/m")},
+      .description = {KYMATA_TR("lab::LabScreen", "Μάζα ανά μέτρο της χορδής, από %1 έως %2 kg/m. Η αλλαγή ξεκινά νέα "
+                                        "εκτέλεση.")}},
+     numberIn<&LabSettings::density>()},
+    {{.name = "damping",
+      .valueName = "G",
+      .domain = dampingRange,
+      .unit = "s⁻¹",
+      .step = 0.001,
+      .help = {KYMATA_TR("lab::LabLesson", "η απόσβεση γ σε 1/s, %1-%2 (%3)")},
+      .screenName = {KYMATA_TR("lab::LabScreen", "Απόσβεση γ, σε s⁻¹")},
+      .description = {KYMATA_TR("lab::LabScreen", "Η ακριβής τιμή της απόσβεσης, από %1 έως %2 s⁻¹· ισχύει από το καρέ "
+                                        "που φαίνεται.")},
+      .describedDecimals = 0},
+     numberIn<&LabSettings::damping>()},
+    {{.name = "drive",
+      .valueName = "pulse|oscillator|manual|pluck",
+      .domain = ChoiceNames(driveNames),
+      .help = {KYMATA_TR("lab::LabLesson", "τι κινεί το αριστερό άκρο (%3). Το manual το κρατά ακίνητο· το pluck το κρατά "
+                                 "και αφήνει τη χορδή τραβηγμένη σε τρίγωνο")}},
+     choiceIn<&LabSettings::drive, driveNames>()},
+    {{.name = "amplitude",
+      .valueName = "M",
+      .domain = amplitudeRange,
+      .unit = "m",
+      .step = 0.005,
+      .help = {KYMATA_TR("lab::LabLesson", "το ύψος παλμού ή νύξης ή το πλάτος του ταλαντωτή σε m (%3)")},
+      .screenName = {KYMATA_TR("lab::LabScreen", "Ύψος παλμού ή πλάτος ταλαντωτή, σε m")},
+      .description = {KYMATA_TR("lab::LabScreen", "Από %1 έως %2 m. Το μισό του είναι και το κατώφλι των αισθητήρων για "
+                                        "τη μέτρηση της ταχύτητας.")}},
+     numberIn<&LabSettings::amplitude>()},
+    {{.name = "pluck-at",
+      .valueName = "F",
+      .domain = pluckAtRange,
+      .step = 0.01,
+      .help = {KYMATA_TR("lab::LabLesson", "το σημείο της νύξης ως μέρος του μήκους, %1-%2 (%3)")},
+      .screenName = {KYMATA_TR("lab::LabScreen", "Σημείο νύξης x/L, χωρίς μονάδα")},
+      .mayBeMissing = true},
+     numberIn<&LabSettings::pluckAt>(),
+     // Only a pluck uses its point.
+     [](const LabSettings& s) { return s.drive == Drive::Pluck; }},
+    {{.name = "duration",
+      .valueName = "S",
+      .domain = durationRange,
+      .unit = "s",
+      .step = 0.01,
+      .help = {KYMATA_TR("lab::LabLesson", "η διάρκεια του παλμού σε s (%3)")},
+      .screenName = {KYMATA_TR("lab::LabScreen", "Διάρκεια παλμού, σε s")},
+      .description = {KYMATA_TR("lab::LabScreen", "Από %1 έως %2 s.")}},
+     numberIn<&LabSettings::duration>()},
+    {{.name = "frequency",
+      .valueName = "HZ",
+      .domain = frequencyRange,
+      .unit = "Hz",
+      .step = 0.01,
+      .help = {KYMATA_TR("lab::LabLesson", "η συχνότητα του ταλαντωτή σε Hz (%3)")},
+      .screenName = {KYMATA_TR("lab::LabScreen", "Συχνότητα ταλαντωτή, σε Hz")},
+      .description = {KYMATA_TR("lab::LabScreen", "Από %1 έως %2 Hz σε βήματα του %3 Hz. Η ένδειξη από κάτω τη συγκρίνει "
+                                        "με τον πίνακα των στάσιμων κυμάτων.")}},
+     numberIn<&LabSettings::frequency>()},
+    {{.name = "end",
+      .valueName = "fixed|free|absorbing",
+      .domain = ChoiceNames(endNames),
+      .help = {KYMATA_TR("lab::LabLesson", "το δεξί άκρο (%3)")}},
+     choiceIn<&LabSettings::end, endNames>()},
+    {{.name = "courant",
+      .valueName = "A",
+      .domain = courantRange,
+      .step = 0.01,
+      .help = {KYMATA_TR("lab::LabLesson", "ο αριθμός Courant α = c dt/dx, %1-%2 (%3)")},
+      .screenName = {KYMATA_TR("lab::LabScreen", "Αριθμός Courant α, χωρίς μονάδα")},
+      .description = {KYMATA_TR("lab::LabScreen", "α = cΔt/Δx, από %1 έως %2. Στο 1 το σχήμα είναι ακριβές· κάτω από 1 ο "
+                                        "παλμός απλώνει· πάνω από 1 είναι ασταθές. Η αλλαγή ξεκινά νέα "
+                                        "εκτέλεση.")}},
+     numberIn<&LabSettings::courant>()},
+    {{.name = "segments",
+      .valueName = "N",
+      .domain = segmentsRange,
+      .help = {KYMATA_TR("lab::LabLesson", "τα τμήματα της χορδής, %1-%2 (%3)")},
+      .screenName = {KYMATA_TR("lab::LabScreen", "Πλήθος τμημάτων N, χωρίς μονάδα")},
+      .description = {KYMATA_TR("lab::LabScreen", "Από %1 έως %2 τμήματα· Δx = L/N. Η αλλαγή ξεκινά νέα εκτέλεση.")}},
+     numberIn<&LabSettings::segments>()},
+    {{.name = "seconds",
+      .valueName = "S",
+      .domain = secondsRange,
+      .unit = "s",
+      .step = 1.0,
+      .help = {KYMATA_TR("lab::LabLesson", "η διάρκεια της κίνησης σε s προσομοίωσης (%3)")},
+      .screenName = {KYMATA_TR("lab::LabScreen", "Διάρκεια εκτέλεσης, σε s")},
+      .description = {KYMATA_TR("lab::LabScreen", "Πόσα δευτερόλεπτα προσομοίωσης διαρκεί μια εκτέλεση· ισχύει από το "
+                                        "επόμενο Ξεκίνα.")}},
+     numberIn<&LabSettings::seconds>()},
+};
+
 } // namespace
+
+SettingTable<LabSettings> labSettingTable()
+{
+    return table;
+}
 
 std::string_view nameOf(Drive drive)
 {

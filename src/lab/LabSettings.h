@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/Setting.h"
 #include "core/WholeRange.h"
 
 #include <array>
@@ -26,13 +27,7 @@ std::string_view nameOf(RightEnd end);
 std::optional<Drive> driveNamed(std::string_view name);
 std::optional<RightEnd> endNamed(std::string_view name);
 
-// A closed range of a setting and the finest step a user can give, as
-// decimals.
-struct Range {
-    double minimum;
-    double maximum;
-    int decimals;
-};
+using Range = DecimalRange;
 
 // The string of the laboratory, in SI units. Its length is always 1 m.
 struct LabSettings {
@@ -64,6 +59,11 @@ inline constexpr Range pluckAtRange{0.01, 0.99, 2};
 inline constexpr Range courantRange{0.1, 1.2, 2};
 inline constexpr WholeRange segmentsRange{20, 400};
 inline constexpr Range secondsRange{0.1, 600.0, 1};
+
+// The laboratory's settings as the command line, lesson files, the CSV
+// headings and the screen's boxes know them, in the order the help lists
+// them.
+SettingTable<LabSettings> labSettingTable();
 
 // The numbers the scheme works with, all following from the settings:
 // c = sqrt(T / mu), dx = L / N and dt = alpha dx / c.

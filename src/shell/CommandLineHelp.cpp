@@ -55,19 +55,16 @@ QString usage(const QString& screens, const kymata::Translate& words)
     return usageWord + text.mid(usageWord.size());
 }
 
-// A setting's summary with its range's ends in place of %1 and %2.
+// A setting's summary with its range's ends and its default in place of %1,
+// %2 and %3.
 QString summary(const ui::SettingSpec& spec, const kymata::Translate& words)
 {
-    std::string first;
-    std::string last;
-    if (const auto* whole = std::get_if<ui::WholeRange>(&spec.domain)) {
-        first = std::to_string(whole->minimum);
-        last = std::to_string(whole->maximum);
-    } else if (const auto* decimal = std::get_if<ui::DecimalRange>(&spec.domain)) {
-        first = QString::number(decimal->minimum, 'f', decimal->decimals).toStdString();
-        last = QString::number(decimal->maximum, 'f', decimal->decimals).toStdString();
-    }
-    return QString::fromStdString(kymata::fillIn(words(spec.summary.context, spec.summary.greek), {first, last}));
+    const std::vector<std::string>& arguments = spec.summaryArguments;
+    const auto argument = [&arguments](std::size_t i) {
+        return i < arguments.size() ? std::string_view(arguments[i]) : std::string_view();
+    };
+    return QString::fromStdString(kymata::fillIn(words(spec.summary.context, spec.summary.greek),
+                                                 {argument(0), argument(1), argument(2)}));
 }
 
 // A lesson's lines of --help: its settings, a setting without a summary on

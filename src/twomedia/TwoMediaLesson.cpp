@@ -3,57 +3,20 @@
 
 #include "twomedia/TwoMediaLesson.h"
 
-#include "twomedia/Amplitudes.h"
 #include "twomedia/PulseCsv.h"
-#include "twomedia/PulseTables.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/LessonPlayback.h"
 #include "ui/PlaybackDriver.h"
+#include "ui/SettingTable.h"
 
 namespace twomedia {
 namespace {
 
 namespace tm = kymata::twomedia;
 
-const QString speed1Name = QStringLiteral("c1");
-const QString speed2Name = QStringLiteral("c2");
-const QString heightName = QStringLiteral("height");
-const QString widthName = QStringLiteral("width");
-const QString endName = QStringLiteral("end");
-const QString fixedName = QStringLiteral("fixed");
-const QString freeName = QStringLiteral("free");
-
 std::vector<ui::SettingSpec> specs()
 {
-    const ui::WholeRange speed = tm::speedSettingRange;
-    const ui::WholeRange height = tm::heightSettingRange;
-    const ui::WholeRange width = tm::widthSettingRange;
-    return {
-        {speed1Name,
-         QStringLiteral("N"),
-         {KYMATA_TR("twomedia::TwoMediaLesson", "οι ρυθμίσεις ταχύτητας των δύο μέσων, %1-%2 (c = N / 100)")},
-         speed},
-        {speed2Name, QStringLiteral("N"), {}, speed},
-        {heightName,
-         QStringLiteral("N"),
-         {KYMATA_TR("twomedia::TwoMediaLesson", "η ρύθμιση του ύψους του παλμού, %1-%2 (τοις εκατό)")},
-         height},
-        {widthName,
-         QStringLiteral("N"),
-         {KYMATA_TR("twomedia::TwoMediaLesson", "η ρύθμιση του εύρους του παλμού, %1-%2")},
-         width},
-        {endName,
-         QStringLiteral("fixed|free"),
-         {KYMATA_TR("twomedia::TwoMediaLesson", "το άκρο της χορδής (fixed)")},
-         ui::Choice{{fixedName, freeName}}},
-    };
-}
-
-void readWhole(const ui::Settings& settings, const QString& name, int& value)
-{
-    if (const auto found = settings.find(name); found != settings.end()) {
-        value = std::get<int>(found->second);
-    }
+    return ui::settingSpecs(tm::twoMediaSettingTable());
 }
 
 } // namespace
@@ -123,25 +86,12 @@ std::vector<ui::SettingSpec> TwoMediaLesson::settingSpecs() const
 
 ui::Settings TwoMediaLesson::settings() const
 {
-    const TwoMediaScreen::PulseControls controls = screen_->pulseControls();
-    return {{speed1Name, controls.speed1},
-            {speed2Name, controls.speed2},
-            {heightName, controls.height},
-            {widthName, controls.width},
-            {endName, controls.end == kymata::EndRule::Fixed ? fixedName : freeName}};
+    return ui::valuesOf(tm::twoMediaSettingTable(), screen_->pulseControls());
 }
 
 void TwoMediaLesson::applySettings(const ui::Settings& settings)
 {
-    TwoMediaScreen::PulseControls controls = screen_->pulseControls();
-    readWhole(settings, speed1Name, controls.speed1);
-    readWhole(settings, speed2Name, controls.speed2);
-    readWhole(settings, heightName, controls.height);
-    readWhole(settings, widthName, controls.width);
-    if (const auto end = settings.find(endName); end != settings.end()) {
-        controls.end = std::get<QString>(end->second) == fixedName ? kymata::EndRule::Fixed : kymata::EndRule::Free;
-    }
-    screen_->setPulseControls(controls);
+    screen_->setPulseControls(ui::withValues(tm::twoMediaSettingTable(), screen_->pulseControls(), settings));
 }
 
 void TwoMediaLesson::startRun()

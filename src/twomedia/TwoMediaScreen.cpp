@@ -102,10 +102,11 @@ TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, ui::Navigator& navig
 
 void TwoMediaScreen::buildControls()
 {
+    const kymata::twomedia::TwoMediaSettings first;
     connect(ui::addButton(*this, "Command4", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΕΙΣΑΓΩΓΗ"),
                           {4080, 600, 975, 375}),
             &QPushButton::clicked, this, &TwoMediaScreen::openIntroduction);
-    widthBar_ = ui::addScrollBar(*this, "evros", Qt::Horizontal, scrollOver(kymata::twomedia::widthSettingRange, 5, 35),
+    widthBar_ = ui::addScrollBar(*this, "evros", Qt::Horizontal, scrollOver(kymata::twomedia::widthSettingRange, 5, first.width),
                                  {6120, 1320, 2415, 375});
     connect(widthBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::widthChanged);
     paceBar_ = ui::addScrollBar(*this, "rythmisidt", Qt::Horizontal,
@@ -123,13 +124,13 @@ void TwoMediaScreen::buildControls()
     readoutLine_ = ui::addTextBox(*this, "Text1", QStringLiteral("Text1"), {960, 120, 4215, 375});
 
     heightBar_ = ui::addScrollBar(*this, "platos", Qt::Vertical,
-                                  scrollOver(kymata::twomedia::heightSettingRange, 20, 40), {120, 1320, 255, 1575});
+                                  scrollOver(kymata::twomedia::heightSettingRange, 20, first.height), {120, 1320, 255, 1575});
     connect(heightBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::heightChanged);
     speed2Bar_ = ui::addScrollBar(*this, "cmesso2", Qt::Horizontal,
-                                  scrollOver(kymata::twomedia::speedSettingRange, 10, 30), {0, 840, 1575, 255});
+                                  scrollOver(kymata::twomedia::speedSettingRange, 10, first.speed2), {0, 840, 1575, 255});
     connect(speed2Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed2Changed);
     speed1Bar_ = ui::addScrollBar(*this, "cmeso1", Qt::Horizontal,
-                                  scrollOver(kymata::twomedia::speedSettingRange, 10, 5), {0, 480, 1575, 255});
+                                  scrollOver(kymata::twomedia::speedSettingRange, 10, first.speed1), {0, 480, 1575, 255});
     connect(speed1Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed1Changed);
 
     fixedEnd_ = ui::addOptionButton(*this, "stathero1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΣΤΑΘΕΡΟ ΑΚΡΟ"),
@@ -280,13 +281,13 @@ kymata::twomedia::PulseInputs TwoMediaScreen::pulseInputs() const
             freeEnd_->isChecked() ? EndRule::Free : EndRule::Fixed};
 }
 
-TwoMediaScreen::PulseControls TwoMediaScreen::pulseControls() const
+kymata::twomedia::TwoMediaSettings TwoMediaScreen::pulseControls() const
 {
     return {speed1Bar_->value(), speed2Bar_->value(), heightBar_->value(), widthBar_->value(),
             fixedEnd_->isChecked() ? EndRule::Fixed : EndRule::Free};
 }
 
-void TwoMediaScreen::setPulseControls(const PulseControls& controls)
+void TwoMediaScreen::setPulseControls(const kymata::twomedia::TwoMediaSettings& controls)
 {
     speed1Bar_->setValue(controls.speed1);
     speed2Bar_->setValue(controls.speed2);

@@ -42,6 +42,7 @@
 #include "twomedia/PulseCsv.h"
 #include "twomedia/PulseMeasurement.h"
 #include "twomedia/PulseTables.h"
+#include "twomedia/TwoMediaSettings.h"
 #include "ui/Form.h"
 
 class QLabel;
@@ -73,16 +74,6 @@ class TwoMediaScreen : public ui::Form {
     Q_OBJECT
 
 public:
-    // The settings of the four scroll bars that shape the pulse run and of
-    // the end option, as the controls hold them.
-    struct PulseControls {
-        int speed1;
-        int speed2;
-        int height;
-        int width;
-        kymata::EndRule end;
-    };
-
     // Building the screen loads it: the constructor runs loadReadouts.
     TwoMediaScreen(kymata::ProgramState& state, ui::Navigator& navigator);
 
@@ -116,10 +107,12 @@ public:
     // bar writes them.
     void showAmplitudes();
 
-    PulseControls pulseControls() const;
+    // The settings of the four scroll bars that shape the pulse run and of
+    // the end option, as the controls hold them.
+    kymata::twomedia::TwoMediaSettings pulseControls() const;
     // Moves the bars and chooses the end as a user would, so that every
     // read-out follows.
-    void setPulseControls(const PulseControls& controls);
+    void setPulseControls(const kymata::twomedia::TwoMediaSettings& controls);
     // The settings the pulse tables on screen were computed with, whichever
     // path computed them; none before the first pulse run.
     const std::optional<kymata::twomedia::PulseSettings>& pulseRunSettings() const { return pulseRunSettings_; }

@@ -5,6 +5,7 @@
 
 #include "core/FrameRows.h"
 #include "core/ProgramState.h"
+#include "core/Setting.h"
 #include "core/WholeRange.h"
 #include "core/Words.h"
 #include "ui/MessageBox.h"
@@ -19,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -28,41 +30,34 @@ namespace ui {
 
 class Navigator;
 
-// What one setting of a lesson may hold. A whole range is defined beside the
+// What one setting of a lesson may hold. A range is defined beside the
 // numerics that give its values their meaning.
 using WholeRange = kymata::WholeRange;
-struct DecimalRange {
-    double minimum = 0.0;
-    double maximum = 0.0;
-    int decimals = 2; // the finest step a user can give, as decimals
-};
+using DecimalRange = kymata::DecimalRange;
 struct Choice {
     QStringList names; // "fixed", "free"
 };
 
 // A Greek text of the code with its context, worded in the language spoken
 // where it is shown: {KYMATA_TR("wave::WaveLesson", "το άκρο της χορδής")}.
-struct CodeText {
-    const char* context = nullptr;
-    const char* greek = nullptr;
+using CodeText = kymata::SourceText;
 
-    bool isEmpty() const { return greek == nullptr; }
-};
-
-// One setting of a lesson as the command line, lesson files and help know it.
-// Its name is both the command-line option (without "--") and the key in a
-// lesson file; the range is the one the screen's own control offers, read
-// from the numerics that give it its meaning.
+// One setting of a lesson as the command line, lesson files and help know it,
+// made from the lesson's table of settings (ui/SettingTable.h). Its name is
+// both the command-line option (without "--") and the key in a lesson file;
+// the range is the one the screen's own control offers.
 struct SettingSpec {
     QString name;
     QString valueName; // shown in --help: "N", "fixed|free", "W"
-    CodeText summary;  // the --help line, %1 and %2 the range's ends; empty
-                       // when the setting shares the line of the one before
-                       // it ("--c1 N --c2 N")
+    CodeText summary;  // the --help line; empty when the setting shares the
+                       // line of the one before it ("--c1 N --c2 N")
     std::variant<WholeRange, DecimalRange, Choice> domain;
     // Added after lesson files of its screen were written: a file without
     // it opens, and the screen keeps its own value.
     bool mayBeMissing = false;
+    // What the summary's %1, %2 and %3 stand for: the range's ends and the
+    // default, as --help writes them.
+    std::vector<std::string> summaryArguments = {};
 };
 
 // A setting's value: int for a WholeRange, double for a DecimalRange and

@@ -4,6 +4,7 @@
 #include "wave/WaveCsv.h"
 
 #include "core/FramesCsv.h"
+#include "wave/WaveSettings.h"
 
 namespace kymata::wave {
 
@@ -11,7 +12,7 @@ std::string waveCsv(const Table& table, int lastNode, double dt, bool fixedEnd, 
 {
     CsvText csv;
     csv.setting("kymata", "wave");
-    csv.setting("end", fixedEnd ? "fixed" : "free");
+    writeSettingLines(csv, waveSettingTable(), WaveSettings{fixedEnd ? EndRule::Fixed : EndRule::Free});
     appendFrames(csv, "u", table, lastNode, dt, frames);
     return csv.text();
 }

@@ -5,22 +5,17 @@
 
 #include "ui/LessonPlayback.h"
 #include "ui/PlaybackDriver.h"
+#include "ui/SettingTable.h"
 #include "wave/WaveCsv.h"
 #include "wave/WaveScreen.h"
+#include "wave/WaveSettings.h"
 
 namespace wave {
 namespace {
 
-const QString endName = QStringLiteral("end");
-const QString fixedName = QStringLiteral("fixed");
-const QString freeName = QStringLiteral("free");
-
 std::vector<ui::SettingSpec> specs()
 {
-    return {{endName,
-             QStringLiteral("fixed|free"),
-             {KYMATA_TR("wave::WaveLesson", "το άκρο της χορδής (fixed)")},
-             ui::Choice{{fixedName, freeName}}}};
+    return ui::settingSpecs(kymata::wave::waveSettingTable());
 }
 
 } // namespace
@@ -82,15 +77,13 @@ std::vector<ui::SettingSpec> WaveLesson::settingSpecs() const
 
 ui::Settings WaveLesson::settings() const
 {
-    return {{endName, screen_->chosenEnd() == kymata::EndRule::Fixed ? fixedName : freeName}};
+    return ui::valuesOf(kymata::wave::waveSettingTable(), kymata::wave::WaveSettings{screen_->chosenEnd()});
 }
 
 void WaveLesson::applySettings(const ui::Settings& settings)
 {
-    if (const auto end = settings.find(endName); end != settings.end()) {
-        screen_->chooseEnd(std::get<QString>(end->second) == fixedName ? kymata::EndRule::Fixed
-                                                                       : kymata::EndRule::Free);
-    }
+    const kymata::wave::WaveSettings chosen{screen_->chosenEnd()};
+    screen_->chooseEnd(ui::withValues(kymata::wave::waveSettingTable(), chosen, settings).end);
 }
 
 void WaveLesson::startRun()
