@@ -93,9 +93,6 @@ struct Setting {
     // Whether the run of these settings uses it; the CSV heading names only
     // the settings a run uses. Always, when null.
     bool (*used)(const Settings&) = nullptr;
-    // Its value as the CSV heading writes it, when that is not the value
-    // itself (a speed setting written as the speed it gives).
-    std::string (*csvText)(const Settings&) = nullptr;
 
     SettingValue read(const Settings& settings) const { return value.read(settings); }
     void write(Settings& settings, const SettingValue& given) const { value.write(settings, given); }
@@ -159,13 +156,6 @@ std::string plainText(const SettingValue& value);
 // empty for a choice.
 std::string helpEnd(const SettingFacts& facts, bool maximum);
 
-// The value as text, for a CSV heading.
-template <typename Settings>
-std::string csvTextOf(const Setting<Settings>& setting, const Settings& settings)
-{
-    return setting.csvText != nullptr ? setting.csvText(settings) : plainText(setting.read(settings));
-}
-
 // The `#` lines of the settings a run of these settings uses, in the
 // table's order: "# tension: 1".
 template <typename Settings>
@@ -173,7 +163,7 @@ void writeSettingLines(CsvText& csv, SettingTable<Settings> table, const Setting
 {
     for (const Setting<Settings>& setting : table) {
         if (setting.used == nullptr || setting.used(settings)) {
-            csv.setting(setting.facts.name, csvTextOf(setting, settings));
+            csv.setting(setting.facts.name, plainText(setting.read(settings)));
         }
     }
 }

@@ -208,12 +208,11 @@ TEST_P(SettingTablesTest, CommandLineTakesTheRangeAndRefusesJustOutsideIt)
 // Each end of a range and each choice, set on the lesson's screen, comes
 // back from it and through a lesson file unchanged; the screen starts at the
 // table's default.
-TEST_P(SettingTablesTest, LessonFilesKeepEveryValueTheScreenTakes)
+class ScreenSettingTablesTest : public SettingTablesTest {};
+
+TEST_P(ScreenSettingTablesTest, LessonFilesKeepEveryValueTheScreenTakes)
 {
     const TableCase& c = GetParam();
-    if (!c.inLessonFiles) {
-        GTEST_SKIP() << "an export's own setting, which lesson files do not keep";
-    }
     ui::Lesson& lesson = program.lesson(QString::fromLatin1(c.lesson));
     const std::vector<ui::SettingSpec> specs = lesson.settingSpecs();
     const ui::SettingSpecsOf specsOf = [&specs](const QString&) { return specs; };
@@ -249,12 +248,11 @@ TEST_P(SettingTablesTest, CsvHeadingNamesEverySetting)
 // Each setting's box has the table's range, decimals, step and default, and
 // is named and described for screen readers in each language from the
 // table, its unit among the words.
-TEST_P(SettingTablesTest, ScreenBoxesFollowTheTable)
+class SettingBoxesTest : public SettingTablesTest {};
+
+TEST_P(SettingBoxesTest, ScreenBoxesFollowTheTable)
 {
     const TableCase& c = GetParam();
-    if (!c.boxName || !c.inLessonFiles) {
-        GTEST_SKIP() << "no number box of these settings";
-    }
     QWidget& window = program.lesson(QString::fromLatin1(c.lesson)).window();
     for (const char* language : {"el", "en"}) {
         ASSERT_TRUE(ui::chooseLanguage(QString::fromLatin1(language)));
@@ -291,7 +289,9 @@ TEST_P(SettingTablesTest, ScreenBoxesFollowTheTable)
             if (!facts.description.isEmpty()) {
                 const QString description = box->accessibleDescription();
                 EXPECT_EQ(description, ui::describedRange(facts)) << name.toStdString();
-                EXPECT_TRUE(description.contains(textOf(facts.unit))) << description.toStdString();
+                // What a screen reader says of the box names its unit.
+                EXPECT_TRUE((box->accessibleName() + QLatin1Char(' ') + description).contains(textOf(facts.unit)))
+                    << description.toStdString();
                 const int decimals = facts.describedDecimals >= 0 ? facts.describedDecimals : box->property("decimals").toInt();
                 const double lowest = box->property("minimum").toDouble();
                 if (std::string(facts.description.greek).find("%1") != std::string::npos) {
@@ -302,9 +302,31 @@ TEST_P(SettingTablesTest, ScreenBoxesFollowTheTable)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, SettingTablesTest, ::testing::ValuesIn(tableCases()),
-                         [](const ::testing::TestParamInfo<TableCase>& info) {
-                             return std::string(info.param.lesson) + (info.param.inLessonFiles ? "" : "Export");
-                         });
+std::string caseName(const ::testing::TestParamInfo<TableCase>& info)
+{
+    return std::string(info.param.lesson) + (info.param.inLessonFiles ? "" : "Export");
+}
+
+std::vector<TableCase> casesWhere(const std::function<bool(const TableCase&)>& wanted)
+{
+    std::vector<TableCase> chosen;
+    for (const TableCase& c : tableCases()) {
+        if (wanted(c)) {
+            chosen.push_back(c);
+        }
+    }
+    return chosen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, SettingTablesTest, ::testing::ValuesIn(tableCases()), caseName);
+// Lesson files keep the screen's settings, not an export's own.
+INSTANTIATE_TEST_SUITE_P(Lessons, ScreenSettingTablesTest,
+                         ::testing::ValuesIn(casesWhere([](const TableCase& c) { return c.inLessonFiles; })),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Lessons, SettingBoxesTest,
+                         ::testing::ValuesIn(casesWhere([](const TableCase& c) {
+                             return c.inLessonFiles && c.boxName;
+                         })),
+                         caseName);
 
 } // namespace
