@@ -7,9 +7,12 @@
 #include "ui/WindowFit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -64,6 +67,12 @@ QFont scaled(QFont font, double zoom)
 // at it: its design is that size over the zoom.
 void zoomFixedSize(QWidget& widget, double before, double zoom)
 {
+    if (auto* header = qobject_cast<QHeaderView*>(&widget)) {
+        if (!header->property(designSectionProperty).isValid()) {
+            header->setProperty(designSectionProperty, header->defaultSectionSize() / before);
+        }
+        header->setDefaultSectionSize(qRound(header->property(designSectionProperty).toDouble() * zoom));
+    }
     QVariant design = widget.property(designFixedProperty);
     if (!design.isValid()) {
         const bool fixedWidth = widget.minimumWidth() == widget.maximumWidth() && widget.minimumWidth() > 0;
@@ -81,11 +90,48 @@ void zoomFixedSize(QWidget& widget, double before, double zoom)
     if (designed.height() > 0) {
         widget.setFixedHeight(qRound(designed.height() * zoom));
     }
-    if (auto* header = qobject_cast<QHeaderView*>(&widget)) {
-        if (!header->property(designSectionProperty).isValid()) {
-            header->setProperty(designSectionProperty, header->defaultSectionSize() / before);
+}
+
+// The style of a window's option buttons and check boxes while it is
+// zoomed: the application's, with the round and square marks as large
+// times the zoom as the text beside them.
+class ZoomedMarks final : public QProxyStyle {
+public:
+    explicit ZoomedMarks(QWidget& window)
+    {
+        setParent(&window);
+        setObjectName(QString::fromLatin1(marksStyleName));
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool mark = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight
+                          || metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
+        return mark && widget != nullptr ? qRound(designed * zoomOf(*widget)) : designed;
+    }
+
+    static constexpr const char* marksStyleName = "kymataZoomedMarks";
+};
+
+// Out of the designed size an option button or check box takes the
+// window's zoomed marks; at it, the application's style again.
+void zoomMarks(QWidget& window, const std::vector<QWidget*>& widgets, double zoom)
+{
+    auto* marks = window.findChild<ZoomedMarks*>(QString::fromLatin1(ZoomedMarks::marksStyleName),
+                                                 Qt::FindDirectChildrenOnly);
+    if (marks == nullptr && zoom != 1.0) {
+        marks = new ZoomedMarks(window);
+    }
+    for (QWidget* widget : widgets) {
+        if (qobject_cast<QRadioButton*>(widget) == nullptr && qobject_cast<QCheckBox*>(widget) == nullptr) {
+            continue;
         }
-        header->setDefaultSectionSize(qRound(header->property(designSectionProperty).toDouble() * zoom));
+        if (zoom != 1.0) {
+            widget->setStyle(marks);
+        } else if (marks != nullptr && widget->style() == marks) {
+            widget->setStyle(nullptr);
+        }
     }
 }
 
@@ -174,6 +220,7 @@ void zoomFonts(QWidget& window, double zoom)
     for (QWidget* widget : widgets) {
         zoomFixedSize(*widget, before, zoom);
     }
+    zoomMarks(window, widgets, zoom);
 }
 
 void zoomWindow(QWidget& window, double zoom)

@@ -99,9 +99,10 @@ TEST_F(Presentation, AtTwiceTheSizeEveryCaptionIsTwiceAsHighAndEveryWindowFits)
     }
 }
 
-// Each translation: at 150 % and 200 % no caption or label is wider than
-// its control unless it already is as designed (the Greek "Πλάτος πρώτου
-// παλμού =" is, by design).
+// Each translation: at 150 % and 200 % no caption or label of any window
+// of a lesson (its screen, its guide, the charts and the modes it opens) is
+// wider than its control unless it already is as designed (the Greek
+// "Πλάτος πρώτου παλμού =" is, by design).
 class ZoomedTextFit : public Presentation, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(ZoomedTextFit, NoTextRunsOverItsControlThatFitsAsDesigned)
@@ -109,9 +110,9 @@ TEST_P(ZoomedTextFit, NoTextRunsOverItsControlThatFitsAsDesigned)
     const auto [language, percent] = GetParam();
     ASSERT_TRUE(ui::chooseLanguage(QString::fromLatin1(language)));
     program.start();
-    const QStringList designed = kymata::test::textsTooWide(program);
+    const QStringList designed = kymata::test::textsTooWideInEveryWindow(program);
     present(percent);
-    for (const QString& tooWide : kymata::test::textsTooWide(program)) {
+    for (const QString& tooWide : kymata::test::textsTooWideInEveryWindow(program)) {
         EXPECT_TRUE(designed.contains(tooWide)) << percent << " %: " << tooWide.toStdString();
     }
 }
