@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,7 +162,12 @@ void LabScreen::arrange(bool beside)
         grid_->addWidget(probeChart_, 1, 2, 1, 2);
         grid_->addWidget(toolsGroup_, 2, 2, 1, 2);
         probeChart_->setMinimumSize(chartBesideMinimumWidth, view_->minimumSizeHint().height());
-    } else if (beside) {
+        // Its legend beside the plot, which is wider than it is high.
+        probeChart_->chart()->legend()->setAlignment(Qt::AlignRight);
+        return;
+    }
+    probeChart_->chart()->legend()->setAlignment(Qt::AlignBottom);
+    if (beside) {
         grid_->addWidget(view_, 1, 0, 1, 3);
         grid_->addWidget(probeChart_, 1, 3);
         grid_->addWidget(toolsGroup_, 2, 2, 1, 2);

@@ -231,9 +231,12 @@ void zoomWindow(QWidget& window, double zoom)
         return;
     }
     const double before = zoomOf(window);
+    // A window on the screen, or one the program sized before showing it,
+    // grows from its size; any other is sized by its layout when shown.
+    const bool sized = window.isVisible() || window.testAttribute(Qt::WA_Resized);
     // The size as designed, read before the new fonts make the layout grow
     // the window.
-    if (window.isVisible() && !window.property(designSizeProperty).isValid()) {
+    if (sized && !window.property(designSizeProperty).isValid()) {
         window.setProperty(designSizeProperty, window.size() / before);
     }
     const QSize room = availableClientSize(window);
@@ -255,7 +258,7 @@ void zoomWindow(QWidget& window, double zoom)
         shown = std::max(1.0, shown - fittingStep);
         needed = neededAt(shown);
     }
-    if (!window.isVisible() || window.isFullScreen() || window.isMaximized()) {
+    if (!sized || window.isFullScreen() || window.isMaximized()) {
         return;
     }
     const QSize designed = window.property(designSizeProperty).toSize();
