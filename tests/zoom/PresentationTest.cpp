@@ -3,9 +3,11 @@
 
 #include "TextsTooWide.h"
 #include "WidgetTests.h"
+#include "lab/StringView.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "ui/BeadArray.h"
+#include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Language.h"
 #include "ui/PresentationCommands.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +99,22 @@ TEST_F(Presentation, AtTwiceTheSizeEveryCaptionIsTwiceAsHighAndEveryWindowFits)
         for (const auto& [name, height] : capitalHeights(*window)) {
             EXPECT_GE(height, 2 * designed[window][name] - 1) << name.toStdString();
         }
+    }
+}
+
+// The laboratory's scale of heights: its widest label, at the zoomed font,
+// stands left of the string's first bead at every zoom.
+TEST_F(Presentation, TheStringsScaleLabelsKeepTheirRoomAtEveryZoom)
+{
+    ui::Lesson& lab = program.lesson(QStringLiteral("lab"));
+    lab.open();
+    auto* view = lab.window().findChild<lab::StringView*>(QStringLiteral("stringView"));
+    ASSERT_NE(view, nullptr);
+    for (const int percent : {100, 150, 200, 250}) {
+        present(percent);
+        const QFontMetricsF metrics(ui::zoomedFont(ui::plainSans(8), *view));
+        EXPECT_LT(metrics.horizontalAdvance(QStringLiteral("−100 cm")), view->toPixels(0, 0).x() - 2 * ui::zoomOf(*view))
+            << percent << " %";
     }
 }
 
