@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QSlider>
 #include <QWidget>
 
 #include <algorithm>
@@ -92,9 +93,10 @@ void zoomFixedSize(QWidget& widget, double before, double zoom)
     }
 }
 
-// The style of a window's option buttons and check boxes while it is
-// zoomed: the application's, with the round and square marks as large
-// times the zoom as the text beside them.
+// The style of a window's option buttons, check boxes and sliders while it
+// is zoomed: the application's, with the round and square marks and the
+// sliders' grooves and handles as large times the zoom as the text beside
+// them.
 class ZoomedMarks final : public QProxyStyle {
 public:
     explicit ZoomedMarks(QWidget& window)
@@ -107,15 +109,17 @@ public:
     {
         const int designed = QProxyStyle::pixelMetric(metric, option, widget);
         const bool mark = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight
-                          || metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
+                          || metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight
+                          || metric == PM_SliderThickness || metric == PM_SliderControlThickness
+                          || metric == PM_SliderLength;
         return mark && widget != nullptr ? qRound(designed * zoomOf(*widget)) : designed;
     }
 
     static constexpr const char* marksStyleName = "kymataZoomedMarks";
 };
 
-// Out of the designed size an option button or check box takes the
-// window's zoomed marks; at it, the application's style again.
+// Out of the designed size an option button, check box or slider takes
+// the window's zoomed marks; at it, the application's style again.
 void zoomMarks(QWidget& window, const std::vector<QWidget*>& widgets, double zoom)
 {
     auto* marks = window.findChild<ZoomedMarks*>(QString::fromLatin1(ZoomedMarks::marksStyleName),
@@ -124,7 +128,8 @@ void zoomMarks(QWidget& window, const std::vector<QWidget*>& widgets, double zoo
         marks = new ZoomedMarks(window);
     }
     for (QWidget* widget : widgets) {
-        if (qobject_cast<QRadioButton*>(widget) == nullptr && qobject_cast<QCheckBox*>(widget) == nullptr) {
+        if (qobject_cast<QRadioButton*>(widget) == nullptr && qobject_cast<QCheckBox*>(widget) == nullptr
+            && qobject_cast<QSlider*>(widget) == nullptr) {
             continue;
         }
         if (zoom != 1.0) {
