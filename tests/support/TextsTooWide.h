@@ -34,8 +34,8 @@ inline bool fits(const QWidget& control, QRect room, const QString& text, bool w
 inline QStringList textsTooWide(shell::Program& program)
 {
     QStringList tooWide;
-    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
-        ui::Lesson& lesson = program.lesson(entry.id);
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
+        services::Lesson& lesson = program.lesson(entry.id);
         lesson.open();
         lesson.startRun();
         lesson.playToEnd();
