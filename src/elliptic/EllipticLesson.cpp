@@ -7,7 +7,7 @@
 #include "elliptic/EllipticSettings.h"
 #include "elliptic/OmegaSweep.h"
 #include "elliptic/PotentialCsv.h"
-#include "ui/SettingTable.h"
+#include "services/SettingTable.h"
 
 namespace elliptic {
 namespace {
@@ -17,21 +17,21 @@ namespace el = kymata::elliptic;
 // The window takes two thirds of its display's width and height.
 constexpr double displayPerWindow = 1.5;
 
-std::vector<ui::SettingSpec> specs()
+std::vector<services::SettingSpec> specs()
 {
-    return ui::settingSpecs(el::ellipticSettingTable());
+    return services::settingSpecs(el::ellipticSettingTable());
 }
 
 } // namespace
 
-EllipticLesson::EllipticLesson(const ui::LessonContext& context)
+EllipticLesson::EllipticLesson(const services::LessonContext& context)
     : screen_(std::make_unique<EllipticScreen>(context.messageBox, context.saveServices))
 {
 }
 
 EllipticLesson::~EllipticLesson() = default;
 
-ui::LessonEntry EllipticLesson::entry()
+services::LessonEntry EllipticLesson::entry()
 {
     return {QStringLiteral("elliptic"),
             specs(),
@@ -39,7 +39,7 @@ ui::LessonEntry EllipticLesson::entry()
             false,
             displayPerWindow,
             {QStringLiteral("elliptic --omega 1.7 --png bands.png --width 1200")},
-            [](const ui::LessonContext& context) { return std::make_unique<EllipticLesson>(context); }};
+            [](const services::LessonContext& context) { return std::make_unique<EllipticLesson>(context); }};
 }
 
 QString EllipticLesson::id() const
@@ -57,9 +57,9 @@ void EllipticLesson::open()
     screen_->showInFront();
 }
 
-ui::SaveOffer EllipticLesson::saveOffer()
+services::SaveOffer EllipticLesson::saveOffer()
 {
-    ui::SaveOffer offer = ui::drawingOffer(*screen_, QStringLiteral("kymata-elliptic"));
+    services::SaveOffer offer = services::drawingOffer(*screen_, QStringLiteral("kymata-elliptic"));
     offer.data = [this] {
         const auto& solve = screen_->lastSolve();
         if (!solve) {
@@ -70,19 +70,20 @@ ui::SaveOffer EllipticLesson::saveOffer()
     return offer;
 }
 
-std::vector<ui::SettingSpec> EllipticLesson::settingSpecs() const
+std::vector<services::SettingSpec> EllipticLesson::settingSpecs() const
 {
     return specs();
 }
 
-ui::Settings EllipticLesson::settings() const
+services::Settings EllipticLesson::settings() const
 {
-    return ui::valuesOf(el::ellipticSettingTable(), el::EllipticSettings{screen_->omega()});
+    return services::valuesOf(el::ellipticSettingTable(), el::EllipticSettings{screen_->omega()});
 }
 
-void EllipticLesson::applySettings(const ui::Settings& settings)
+void EllipticLesson::applySettings(const services::Settings& settings)
 {
-    screen_->setOmega(ui::withValues(el::ellipticSettingTable(), el::EllipticSettings{screen_->omega()}, settings).omega);
+    screen_->setOmega(
+        services::withValues(el::ellipticSettingTable(), el::EllipticSettings{screen_->omega()}, settings).omega);
 }
 
 void EllipticLesson::startRun()
@@ -90,7 +91,7 @@ void EllipticLesson::startRun()
     screen_->solveAndPlot();
 }
 
-std::optional<ui::RunFrames> EllipticLesson::runFrames() const
+std::optional<services::RunFrames> EllipticLesson::runFrames() const
 {
     return std::nullopt;
 }

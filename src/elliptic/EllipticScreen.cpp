@@ -5,15 +5,15 @@
 
 #include "elliptic/BandLegend.h"
 #include "elliptic/Bands.h"
-#include "elliptic/OmegaChartsWindow.h"
 #include "elliptic/EllipticSettings.h"
+#include "elliptic/OmegaChartsWindow.h"
 #include "elliptic/OmegaSweep.h"
 #include "ui/Controls.h"
-#include "ui/NumberBox.h"
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
 #include "ui/Language.h"
-#include "ui/SettingTable.h"
+#include "ui/NumberBox.h"
+#include "ui/SettingBox.h"
 #include "ui/Wording.h"
 
 #include <QCloseEvent>
@@ -52,7 +52,7 @@ constexpr ui::TwipsRect bandLegendPlace{5700, 0, 6000, 615};
 
 } // namespace
 
-EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveServices)
+EllipticScreen::EllipticScreen(ui::MessageBox messageBox, services::SaveServices saveServices)
     : ui::Form(QStringLiteral("elliptikh"),
                QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Ελλειπτική διαφορική εξίσωση"), {60, 315, 4680, 3225}),
       messageBox_(std::move(messageBox)), saveServices_(std::move(saveServices))

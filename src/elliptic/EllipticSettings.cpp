@@ -13,8 +13,8 @@ SettingTable<EllipticSettings> ellipticSettingTable()
     static const Setting<EllipticSettings> table[] = {
         {{.name = "omega",
           .valueName = "W",
-          .domain = DecimalRange{omegaFromHundredths(firstOmegaHundredths), omegaFromHundredths(lastOmegaHundredths),
-                                 2},
+          .domain =
+              DecimalRange{omegaFromHundredths(firstOmegaHundredths), omegaFromHundredths(lastOmegaHundredths), 2},
           .step = 0.01,
           .help = {KYMATA_TR("elliptic::EllipticLesson", "ο συντελεστής υπερχαλάρωσης ω, %1-%2")},
           .helpNumbers = HelpNumbers::AllDecimals},

@@ -14,7 +14,7 @@
 #include "ui/Language.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
-#include "ui/SettingTable.h"
+#include "ui/SettingBox.h"
 #include "ui/TimeBar.h"
 
 #include <QDoubleSpinBox>
@@ -98,13 +98,11 @@ void LabScreen::describeForAccess()
           {}},
          // Its numbers are written as each language writes them, whatever
          // the desktop's separator.
-         {"pluckAt",
-          boxNameOf("pluck-at"),
+         {"pluckAt", boxNameOf("pluck-at"),
           QT_TRANSLATE_NOOP("lab::LabScreen",
                             "Πού τραβιέται η χορδή, ως μέρος του μήκους της, από 0,01 έως 0,99. Νύξη στο 1/k του "
                             "μήκους αφήνει χωρίς ενέργεια τους τρόπους k, 2k, … Η αλλαγή ξεκινά νέα νύξη."),
-          nullptr,
-          spinKeys},
+          nullptr, spinKeys},
          {"endFixed",
           {},
           QT_TRANSLATE_NOOP("lab::LabScreen", "Η δεξιά άκρη μένει ακίνητη· ο παλμός επιστρέφει ανεστραμμένος."),
@@ -214,7 +212,8 @@ void LabScreen::describeRanges()
 {
     for (const auto& setting : kymata::lab::labSettingTable()) {
         if (!setting.facts.description.isEmpty()) {
-            findChild<QWidget*>(boxName(setting.facts.name))->setAccessibleDescription(ui::describedRange(setting.facts));
+            findChild<QWidget*>(boxName(setting.facts.name))
+                ->setAccessibleDescription(ui::describedRange(setting.facts));
         }
     }
     dampingScale_->setAccessibleDescription(

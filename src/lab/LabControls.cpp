@@ -13,7 +13,7 @@
 #include "ui/Fonts.h"
 #include "ui/NumberBox.h"
 #include "ui/PlaybackDriver.h"
-#include "ui/SettingTable.h"
+#include "ui/SettingBox.h"
 #include "ui/TimeBar.h"
 #include "ui/WindowFit.h"
 #include "ui/Zoom.h"
@@ -147,8 +147,8 @@ constexpr int chartBesideMinimumWidth = 200;
 
 void LabScreen::arrange(bool beside)
 {
-    for (QWidget* moved : {static_cast<QWidget*>(view_), static_cast<QWidget*>(toolsGroup_),
-                           static_cast<QWidget*>(probeChart_)}) {
+    for (QWidget* moved :
+         {static_cast<QWidget*>(view_), static_cast<QWidget*>(toolsGroup_), static_cast<QWidget*>(probeChart_)}) {
         grid_->removeWidget(moved);
     }
     if (beside && ui::zoomOf(*this) > 1.0) {

@@ -7,31 +7,30 @@
 #include "lab/LabRun.h"
 #include "lab/LabScreen.h"
 #include "lab/RunSound.h"
+#include "services/SettingTable.h"
 #include "ui/PlaybackDriver.h"
-#include "ui/SettingTable.h"
 #include "ui/WindowFit.h"
 
 #include <QCoreApplication>
-
 
 namespace lab {
 namespace {
 
 using kymata::lab::LabSettings;
 
-std::vector<ui::SettingSpec> specs()
+std::vector<services::SettingSpec> specs()
 {
-    return ui::settingSpecs(kymata::lab::labSettingTable());
+    return services::settingSpecs(kymata::lab::labSettingTable());
 }
 
 // The export's own settings: which steps its CSV writes.
-std::vector<ui::SettingSpec> exportSpecs()
+std::vector<services::SettingSpec> exportSpecs()
 {
-    return ui::settingSpecs(kymata::lab::stepsCsvSettingTable());
+    return services::settingSpecs(kymata::lab::stepsCsvSettingTable());
 }
 
 // Hands the sink's pieces on as bytes.
-kymata::TextSink textSink(const ui::ByteSink& sink)
+kymata::TextSink textSink(const services::ByteSink& sink)
 {
     return [&sink](std::string_view piece) {
         return sink(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
@@ -40,13 +39,15 @@ kymata::TextSink textSink(const ui::ByteSink& sink)
 
 } // namespace
 
-LabLesson::LabLesson(const ui::LessonContext& context) : screen_(std::make_unique<LabScreen>(context.navigator)) {}
+LabLesson::LabLesson(const services::LessonContext& context) : screen_(std::make_unique<LabScreen>(context.navigator))
+{
+}
 
 LabLesson::~LabLesson() = default;
 
-ui::LessonEntry LabLesson::entry()
+services::LessonEntry LabLesson::entry()
 {
-    ui::LessonEntry entry{
+    services::LessonEntry entry{
         QStringLiteral("lab"),
         specs(),
         true,
@@ -55,7 +56,7 @@ ui::LessonEntry LabLesson::entry()
         {QStringLiteral("lab --tension 4 --density 0.25 --end absorbing --seconds 2 --csv out.csv"),
          QStringLiteral("lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png"),
          QStringLiteral("lab --drive pluck --pluck-at 0.2 --seconds 3 --modes modes.csv --wav pluck.wav")},
-        [](const ui::LessonContext& context) { return std::make_unique<LabLesson>(context); }};
+        [](const services::LessonContext& context) { return std::make_unique<LabLesson>(context); }};
     entry.exportSpecs = exportSpecs();
     entry.ownOutputs = {
         {QStringLiteral("modes"),
@@ -74,19 +75,19 @@ QWidget& LabLesson::window()
     return *screen_;
 }
 
-std::vector<ui::SettingSpec> LabLesson::settingSpecs() const
+std::vector<services::SettingSpec> LabLesson::settingSpecs() const
 {
     return specs();
 }
 
-std::optional<ui::RunFrames> LabLesson::runFrames() const
+std::optional<services::RunFrames> LabLesson::runFrames() const
 {
     const kymata::lab::LabRun* run = screen_->run();
     if (run == nullptr) {
         return std::nullopt;
     }
-    return ui::RunFrames{{run->history().oldestRow(), run->lastRow(), kymata::lab::LabRun::rowsPerFrame},
-                         kymata::lab::LabRun::rowsPerFrame};
+    return services::RunFrames{{run->history().oldestRow(), run->lastRow(), kymata::lab::LabRun::rowsPerFrame},
+                               kymata::lab::LabRun::rowsPerFrame};
 }
 
 void LabLesson::holdFrame(int row)
@@ -117,7 +118,7 @@ void LabLesson::playToEnd()
     screen_->playToEnd();
 }
 
-bool LabLesson::writeData(const ui::ByteSink& sink, const std::function<QByteArray()>& history) const
+bool LabLesson::writeData(const services::ByteSink& sink, const std::function<QByteArray()>& history) const
 {
     if (playedWhole_ && screen_->runUntouched()) {
         return kymata::lab::writeStepsCsv(screen_->run()->scheme().settings(), csvSettings_.every, textSink(sink));
@@ -125,9 +126,9 @@ bool LabLesson::writeData(const ui::ByteSink& sink, const std::function<QByteArr
     return sink(history());
 }
 
-ui::SaveOffer LabLesson::saveOffer()
+services::SaveOffer LabLesson::saveOffer()
 {
-    ui::SaveOffer offer = screen_->saveOffer();
+    services::SaveOffer offer = screen_->saveOffer();
     offer.data = [this, history = offer.data] {
         QByteArray bytes;
         writeData(
@@ -141,18 +142,18 @@ ui::SaveOffer LabLesson::saveOffer()
     return offer;
 }
 
-std::optional<ui::StreamedOutput> LabLesson::streamedOutput(const QString& output)
+std::optional<services::StreamedOutput> LabLesson::streamedOutput(const QString& output)
 {
     if (output == QLatin1String("modes") || output == QLatin1String("wav")) {
         const LabSettings settings = screen_->settings();
         const bool modes = output == QLatin1String("modes");
-        return ui::StreamedOutput{
-            modes ? kymata::lab::modesCsvBound(settings) : kymata::lab::runWavBytes(settings),
-            QCoreApplication::translate("lab::LabLesson", "δώστε λιγότερα --seconds"),
-            [settings, modes](const ui::ByteSink& sink) {
-                return modes ? kymata::lab::writeModesCsv(settings, textSink(sink))
-                             : kymata::lab::writeRunWav(settings, textSink(sink));
-            }};
+        return services::StreamedOutput{modes ? kymata::lab::modesCsvBound(settings)
+                                              : kymata::lab::runWavBytes(settings),
+                                        QCoreApplication::translate("lab::LabLesson", "δώστε λιγότερα --seconds"),
+                                        [settings, modes](const services::ByteSink& sink) {
+                                            return modes ? kymata::lab::writeModesCsv(settings, textSink(sink))
+                                                         : kymata::lab::writeRunWav(settings, textSink(sink));
+                                        }};
     }
     if (output != QLatin1String("csv")) {
         return std::nullopt;
@@ -161,21 +162,22 @@ std::optional<ui::StreamedOutput> LabLesson::streamedOutput(const QString& outpu
     const QString smaller =
         QCoreApplication::translate("lab::LabLesson", "δώστε λιγότερα --segments ή --seconds, ή --every K για να "
                                                       "γραφτεί κάθε K-οστό βήμα (χωράει το --every %1)")
-            .arg(kymata::lab::everyWithin(settings, ui::largestStreamedOutput));
-    return ui::StreamedOutput{
-        kymata::lab::stepsCsvBound(settings, csvSettings_.every), smaller,
-        [this, history = screen_->saveOffer().data](const ui::ByteSink& sink) { return writeData(sink, history); }};
+            .arg(kymata::lab::everyWithin(settings, services::largestStreamedOutput));
+    return services::StreamedOutput{kymata::lab::stepsCsvBound(settings, csvSettings_.every), smaller,
+                                    [this, history = screen_->saveOffer().data](const services::ByteSink& sink) {
+                                        return writeData(sink, history);
+                                    }};
 }
 
-ui::Settings LabLesson::settings() const
+services::Settings LabLesson::settings() const
 {
-    return ui::valuesOf(kymata::lab::labSettingTable(), screen_->settings());
+    return services::valuesOf(kymata::lab::labSettingTable(), screen_->settings());
 }
 
-void LabLesson::applySettings(const ui::Settings& given)
+void LabLesson::applySettings(const services::Settings& given)
 {
-    csvSettings_ = ui::withValues(kymata::lab::stepsCsvSettingTable(), csvSettings_, given);
-    screen_->applySettings(ui::withValues(kymata::lab::labSettingTable(), screen_->settings(), given));
+    csvSettings_ = services::withValues(kymata::lab::stepsCsvSettingTable(), csvSettings_, given);
+    screen_->applySettings(services::withValues(kymata::lab::labSettingTable(), screen_->settings(), given));
 }
 
 } // namespace lab

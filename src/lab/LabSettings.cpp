@@ -29,8 +29,9 @@ const Setting<LabSettings> table[] = {
       .step = 0.1,
       .help = {KYMATA_TR("lab::LabLesson", "η τάση της χορδής σε N, %1-%2 (%3)")},
       .screenName = {KYMATA_TR("lab::LabScreen", "Τάση T, σε newton")},
-      .description = {KYMATA_TR("lab::LabScreen", "Η τάση της χορδής, από %1 έως %2 N. Μαζί με την πυκνότητα δίνει την "
-                                        "ταχύτητα c = √(T/μ). Η αλλαγή ξεκινά νέα εκτέλεση από την ηρεμία.")}},
+      .description = {KYMATA_TR("lab::LabScreen",
+                                "Η τάση της χορδής, από %1 έως %2 N. Μαζί με την πυκνότητα δίνει την "
+                                "ταχύτητα c = √(T/μ). Η αλλαγή ξεκινά νέα εκτέλεση από την ηρεμία.")}},
      numberIn<&LabSettings::tension>()},
     {{.name = "density",
       .valueName = "KG_PER_M",
@@ -40,7 +41,7 @@ const Setting<LabSettings> table[] = {
       .help = {KYMATA_TR("lab::LabLesson", "η γραμμική πυκνότητά της σε kg/m, %1-%2 (%3)")},
       .screenName = {KYMATA_TR("lab::LabScreen", "Γραμμική πυκνότητα μ, σε kg/m")},
       .description = {KYMATA_TR("lab::LabScreen", "Μάζα ανά μέτρο της χορδής, από %1 έως %2 kg/m. Η αλλαγή ξεκινά νέα "
-                                        "εκτέλεση.")}},
+                                                  "εκτέλεση.")}},
      numberIn<&LabSettings::density>()},
     {{.name = "damping",
       .valueName = "G",
@@ -50,14 +51,15 @@ const Setting<LabSettings> table[] = {
       .help = {KYMATA_TR("lab::LabLesson", "η απόσβεση γ σε 1/s, %1-%2 (%3)")},
       .screenName = {KYMATA_TR("lab::LabScreen", "Απόσβεση γ, σε s⁻¹")},
       .description = {KYMATA_TR("lab::LabScreen", "Η ακριβής τιμή της απόσβεσης, από %1 έως %2 s⁻¹· ισχύει από το καρέ "
-                                        "που φαίνεται.")},
+                                                  "που φαίνεται.")},
       .describedDecimals = 0},
      numberIn<&LabSettings::damping>()},
     {{.name = "drive",
       .valueName = "pulse|oscillator|manual|pluck",
       .domain = ChoiceNames(driveNames),
-      .help = {KYMATA_TR("lab::LabLesson", "τι κινεί το αριστερό άκρο (%3). Το manual το κρατά ακίνητο· το pluck το κρατά "
-                                 "και αφήνει τη χορδή τραβηγμένη σε τρίγωνο")}},
+      .help = {KYMATA_TR("lab::LabLesson",
+                         "τι κινεί το αριστερό άκρο (%3). Το manual το κρατά ακίνητο· το pluck το κρατά "
+                         "και αφήνει τη χορδή τραβηγμένη σε τρίγωνο")}},
      choiceIn<&LabSettings::drive, driveNames>()},
     {{.name = "amplitude",
       .valueName = "M",
@@ -66,8 +68,9 @@ const Setting<LabSettings> table[] = {
       .step = 0.005,
       .help = {KYMATA_TR("lab::LabLesson", "το ύψος παλμού ή νύξης ή το πλάτος του ταλαντωτή σε m (%3)")},
       .screenName = {KYMATA_TR("lab::LabScreen", "Ύψος παλμού ή πλάτος ταλαντωτή, σε m")},
-      .description = {KYMATA_TR("lab::LabScreen", "Από %1 έως %2 m. Το μισό του είναι και το κατώφλι των αισθητήρων για "
-                                        "τη μέτρηση της ταχύτητας.")}},
+      .description = {KYMATA_TR("lab::LabScreen",
+                                "Από %1 έως %2 m. Το μισό του είναι και το κατώφλι των αισθητήρων για "
+                                "τη μέτρηση της ταχύτητας.")}},
      numberIn<&LabSettings::amplitude>()},
     {{.name = "pluck-at",
       .valueName = "F",
@@ -95,8 +98,9 @@ const Setting<LabSettings> table[] = {
       .step = 0.01,
       .help = {KYMATA_TR("lab::LabLesson", "η συχνότητα του ταλαντωτή σε Hz (%3)")},
       .screenName = {KYMATA_TR("lab::LabScreen", "Συχνότητα ταλαντωτή, σε Hz")},
-      .description = {KYMATA_TR("lab::LabScreen", "Από %1 έως %2 Hz σε βήματα του %3 Hz. Η ένδειξη από κάτω τη συγκρίνει "
-                                        "με τον πίνακα των στάσιμων κυμάτων.")}},
+      .description = {KYMATA_TR("lab::LabScreen",
+                                "Από %1 έως %2 Hz σε βήματα του %3 Hz. Η ένδειξη από κάτω τη συγκρίνει "
+                                "με τον πίνακα των στάσιμων κυμάτων.")}},
      numberIn<&LabSettings::frequency>()},
     {{.name = "end",
       .valueName = "fixed|free|absorbing",
@@ -109,9 +113,10 @@ const Setting<LabSettings> table[] = {
       .step = 0.01,
       .help = {KYMATA_TR("lab::LabLesson", "ο αριθμός Courant α = c dt/dx, %1-%2 (%3)")},
       .screenName = {KYMATA_TR("lab::LabScreen", "Αριθμός Courant α, χωρίς μονάδα")},
-      .description = {KYMATA_TR("lab::LabScreen", "α = cΔt/Δx, από %1 έως %2. Στο 1 το σχήμα είναι ακριβές· κάτω από 1 ο "
-                                        "παλμός απλώνει· πάνω από 1 είναι ασταθές. Η αλλαγή ξεκινά νέα "
-                                        "εκτέλεση.")}},
+      .description = {KYMATA_TR("lab::LabScreen",
+                                "α = cΔt/Δx, από %1 έως %2. Στο 1 το σχήμα είναι ακριβές· κάτω από 1 ο "
+                                "παλμός απλώνει· πάνω από 1 είναι ασταθές. Η αλλαγή ξεκινά νέα "
+                                "εκτέλεση.")}},
      numberIn<&LabSettings::courant>()},
     {{.name = "segments",
       .valueName = "N",
@@ -128,7 +133,7 @@ const Setting<LabSettings> table[] = {
       .help = {KYMATA_TR("lab::LabLesson", "η διάρκεια της κίνησης σε s προσομοίωσης (%3)")},
       .screenName = {KYMATA_TR("lab::LabScreen", "Διάρκεια εκτέλεσης, σε s")},
       .description = {KYMATA_TR("lab::LabScreen", "Πόσα δευτερόλεπτα προσομοίωσης διαρκεί μια εκτέλεση· ισχύει από το "
-                                        "επόμενο Ξεκίνα.")}},
+                                                  "επόμενο Ξεκίνα.")}},
      numberIn<&LabSettings::seconds>()},
 };
 

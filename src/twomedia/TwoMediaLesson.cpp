@@ -3,32 +3,32 @@
 
 #include "twomedia/TwoMediaLesson.h"
 
+#include "services/LessonPlayback.h"
+#include "services/SettingTable.h"
 #include "twomedia/PulseCsv.h"
 #include "twomedia/TwoMediaScreen.h"
-#include "ui/LessonPlayback.h"
 #include "ui/PlaybackDriver.h"
-#include "ui/SettingTable.h"
 
 namespace twomedia {
 namespace {
 
 namespace tm = kymata::twomedia;
 
-std::vector<ui::SettingSpec> specs()
+std::vector<services::SettingSpec> specs()
 {
-    return ui::settingSpecs(tm::twoMediaSettingTable());
+    return services::settingSpecs(tm::twoMediaSettingTable());
 }
 
 } // namespace
 
-TwoMediaLesson::TwoMediaLesson(const ui::LessonContext& context)
+TwoMediaLesson::TwoMediaLesson(const services::LessonContext& context)
     : state_(context.state), screen_(std::make_unique<TwoMediaScreen>(context.state, context.navigator))
 {
 }
 
 TwoMediaLesson::~TwoMediaLesson() = default;
 
-ui::LessonEntry TwoMediaLesson::entry()
+services::LessonEntry TwoMediaLesson::entry()
 {
     return {QStringLiteral("twomedia"),
             specs(),
@@ -37,7 +37,7 @@ ui::LessonEntry TwoMediaLesson::entry()
             1.0,
             {QStringLiteral("twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -"),
              QStringLiteral("twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800")},
-            [](const ui::LessonContext& context) { return std::make_unique<TwoMediaLesson>(context); }};
+            [](const services::LessonContext& context) { return std::make_unique<TwoMediaLesson>(context); }};
 }
 
 QString TwoMediaLesson::id() const
@@ -65,9 +65,9 @@ void TwoMediaLesson::openPrepared()
     screen_->showAmplitudes();
 }
 
-ui::SaveOffer TwoMediaLesson::saveOffer()
+services::SaveOffer TwoMediaLesson::saveOffer()
 {
-    ui::SaveOffer offer = ui::drawingOffer(*screen_, QStringLiteral("kymata-two-media"));
+    services::SaveOffer offer = services::drawingOffer(*screen_, QStringLiteral("kymata-two-media"));
     offer.data = [this] {
         const auto& settings = screen_->pulseRunSettings();
         if (!settings || !screen_->pulsePlayback().hasRun()) {
@@ -79,19 +79,19 @@ ui::SaveOffer TwoMediaLesson::saveOffer()
     return offer;
 }
 
-std::vector<ui::SettingSpec> TwoMediaLesson::settingSpecs() const
+std::vector<services::SettingSpec> TwoMediaLesson::settingSpecs() const
 {
     return specs();
 }
 
-ui::Settings TwoMediaLesson::settings() const
+services::Settings TwoMediaLesson::settings() const
 {
-    return ui::valuesOf(tm::twoMediaSettingTable(), screen_->pulseControls());
+    return services::valuesOf(tm::twoMediaSettingTable(), screen_->pulseControls());
 }
 
-void TwoMediaLesson::applySettings(const ui::Settings& settings)
+void TwoMediaLesson::applySettings(const services::Settings& settings)
 {
-    screen_->setPulseControls(ui::withValues(tm::twoMediaSettingTable(), screen_->pulseControls(), settings));
+    screen_->setPulseControls(services::withValues(tm::twoMediaSettingTable(), screen_->pulseControls(), settings));
 }
 
 void TwoMediaLesson::startRun()
@@ -99,19 +99,19 @@ void TwoMediaLesson::startRun()
     screen_->startPulse();
 }
 
-std::optional<ui::RunFrames> TwoMediaLesson::runFrames() const
+std::optional<services::RunFrames> TwoMediaLesson::runFrames() const
 {
-    return ui::runFramesOf(screen_->pulseDriver());
+    return services::runFramesOf(screen_->pulseDriver());
 }
 
 void TwoMediaLesson::holdFrame(int row)
 {
-    ui::holdFrameOf(screen_->pulseDriver(), row);
+    services::holdFrameOf(screen_->pulseDriver(), row);
 }
 
 void TwoMediaLesson::playToEnd()
 {
-    ui::playToEndOf(screen_->pulseDriver());
+    services::playToEndOf(screen_->pulseDriver());
 }
 
 } // namespace twomedia

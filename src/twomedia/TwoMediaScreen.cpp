@@ -3,6 +3,7 @@
 
 #include "twomedia/TwoMediaScreen.h"
 
+#include "services/Navigator.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/PulseTables.h"
 #include "twomedia/Readout.h"
@@ -14,7 +15,6 @@
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
 #include "ui/Language.h"
-#include "ui/Navigator.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
@@ -76,7 +76,7 @@ void showWordsAndNumber(QLabel& label, const char* words, const QString& number)
 
 } // namespace
 
-TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, ui::Navigator& navigator)
+TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, services::Navigator& navigator)
     : ui::Form(QStringLiteral("dyomessa"), QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Δυο μέσα"),
                {60, 345, 4680, 3195}),
       state_(state), navigator_(navigator)
@@ -106,8 +106,9 @@ void TwoMediaScreen::buildControls()
     connect(ui::addButton(*this, "Command4", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΕΙΣΑΓΩΓΗ"),
                           {4080, 600, 975, 375}),
             &QPushButton::clicked, this, &TwoMediaScreen::openIntroduction);
-    widthBar_ = ui::addScrollBar(*this, "evros", Qt::Horizontal, scrollOver(kymata::twomedia::widthSettingRange, 5, first.width),
-                                 {6120, 1320, 2415, 375});
+    widthBar_ =
+        ui::addScrollBar(*this, "evros", Qt::Horizontal,
+                         scrollOver(kymata::twomedia::widthSettingRange, 5, first.width), {6120, 1320, 2415, 375});
     connect(widthBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::widthChanged);
     paceBar_ = ui::addScrollBar(*this, "rythmisidt", Qt::Horizontal,
                                 scrollOver(kymata::twomedia::paceSettingRange, 0, 1), {2880, 1080, 1455, 255});
@@ -123,14 +124,17 @@ void TwoMediaScreen::buildControls()
 
     readoutLine_ = ui::addTextBox(*this, "Text1", QStringLiteral("Text1"), {960, 120, 4215, 375});
 
-    heightBar_ = ui::addScrollBar(*this, "platos", Qt::Vertical,
-                                  scrollOver(kymata::twomedia::heightSettingRange, 20, first.height), {120, 1320, 255, 1575});
+    heightBar_ =
+        ui::addScrollBar(*this, "platos", Qt::Vertical,
+                         scrollOver(kymata::twomedia::heightSettingRange, 20, first.height), {120, 1320, 255, 1575});
     connect(heightBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::heightChanged);
-    speed2Bar_ = ui::addScrollBar(*this, "cmesso2", Qt::Horizontal,
-                                  scrollOver(kymata::twomedia::speedSettingRange, 10, first.speed2), {0, 840, 1575, 255});
+    speed2Bar_ =
+        ui::addScrollBar(*this, "cmesso2", Qt::Horizontal,
+                         scrollOver(kymata::twomedia::speedSettingRange, 10, first.speed2), {0, 840, 1575, 255});
     connect(speed2Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed2Changed);
-    speed1Bar_ = ui::addScrollBar(*this, "cmeso1", Qt::Horizontal,
-                                  scrollOver(kymata::twomedia::speedSettingRange, 10, first.speed1), {0, 480, 1575, 255});
+    speed1Bar_ =
+        ui::addScrollBar(*this, "cmeso1", Qt::Horizontal,
+                         scrollOver(kymata::twomedia::speedSettingRange, 10, first.speed1), {0, 480, 1575, 255});
     connect(speed1Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed1Changed);
 
     fixedEnd_ = ui::addOptionButton(*this, "stathero1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΣΤΑΘΕΡΟ ΑΚΡΟ"),

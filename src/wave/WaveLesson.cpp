@@ -3,9 +3,9 @@
 
 #include "wave/WaveLesson.h"
 
-#include "ui/LessonPlayback.h"
+#include "services/LessonPlayback.h"
+#include "services/SettingTable.h"
 #include "ui/PlaybackDriver.h"
-#include "ui/SettingTable.h"
 #include "wave/WaveCsv.h"
 #include "wave/WaveScreen.h"
 #include "wave/WaveSettings.h"
@@ -13,21 +13,21 @@
 namespace wave {
 namespace {
 
-std::vector<ui::SettingSpec> specs()
+std::vector<services::SettingSpec> specs()
 {
-    return ui::settingSpecs(kymata::wave::waveSettingTable());
+    return services::settingSpecs(kymata::wave::waveSettingTable());
 }
 
 } // namespace
 
-WaveLesson::WaveLesson(const ui::LessonContext& context)
+WaveLesson::WaveLesson(const services::LessonContext& context)
     : state_(context.state), screen_(std::make_unique<WaveScreen>(context.state, context.navigator))
 {
 }
 
 WaveLesson::~WaveLesson() = default;
 
-ui::LessonEntry WaveLesson::entry()
+services::LessonEntry WaveLesson::entry()
 {
     return {QStringLiteral("wave"),
             specs(),
@@ -37,7 +37,7 @@ ui::LessonEntry WaveLesson::entry()
             {QStringLiteral("wave --end fixed --csv out.csv"),
              QStringLiteral("wave --end free --row 230 --png wave.png --width 1600 --height 1000"),
              QStringLiteral("wave --end free --gif wave.gif --width 800 --height 500 --fps 25")},
-            [](const ui::LessonContext& context) { return std::make_unique<WaveLesson>(context); }};
+            [](const services::LessonContext& context) { return std::make_unique<WaveLesson>(context); }};
 }
 
 QString WaveLesson::id() const
@@ -55,9 +55,9 @@ void WaveLesson::open()
     screen_->computeRun();
 }
 
-ui::SaveOffer WaveLesson::saveOffer()
+services::SaveOffer WaveLesson::saveOffer()
 {
-    ui::SaveOffer offer = ui::drawingOffer(*screen_, QStringLiteral("kymata-wave"));
+    services::SaveOffer offer = services::drawingOffer(*screen_, QStringLiteral("kymata-wave"));
     offer.data = [this] {
         const auto end = screen_->computedEnd();
         if (!end || !screen_->runPlayback().hasRun()) {
@@ -70,20 +70,20 @@ ui::SaveOffer WaveLesson::saveOffer()
     return offer;
 }
 
-std::vector<ui::SettingSpec> WaveLesson::settingSpecs() const
+std::vector<services::SettingSpec> WaveLesson::settingSpecs() const
 {
     return specs();
 }
 
-ui::Settings WaveLesson::settings() const
+services::Settings WaveLesson::settings() const
 {
-    return ui::valuesOf(kymata::wave::waveSettingTable(), kymata::wave::WaveSettings{screen_->chosenEnd()});
+    return services::valuesOf(kymata::wave::waveSettingTable(), kymata::wave::WaveSettings{screen_->chosenEnd()});
 }
 
-void WaveLesson::applySettings(const ui::Settings& settings)
+void WaveLesson::applySettings(const services::Settings& settings)
 {
     const kymata::wave::WaveSettings chosen{screen_->chosenEnd()};
-    screen_->chooseEnd(ui::withValues(kymata::wave::waveSettingTable(), chosen, settings).end);
+    screen_->chooseEnd(services::withValues(kymata::wave::waveSettingTable(), chosen, settings).end);
 }
 
 void WaveLesson::startRun()
@@ -91,19 +91,19 @@ void WaveLesson::startRun()
     screen_->startRun();
 }
 
-std::optional<ui::RunFrames> WaveLesson::runFrames() const
+std::optional<services::RunFrames> WaveLesson::runFrames() const
 {
-    return ui::runFramesOf(screen_->runDriver());
+    return services::runFramesOf(screen_->runDriver());
 }
 
 void WaveLesson::holdFrame(int row)
 {
-    ui::holdFrameOf(screen_->runDriver(), row);
+    services::holdFrameOf(screen_->runDriver(), row);
 }
 
 void WaveLesson::playToEnd()
 {
-    ui::playToEndOf(screen_->runDriver());
+    services::playToEndOf(screen_->runDriver());
 }
 
 } // namespace wave

@@ -12,15 +12,16 @@
 #include "lab/LabCsv.h"
 #include "lab/LabScreenKit.h"
 #include "lab/LabSettings.h"
+#include "services/LessonFile.h"
+#include "services/SettingTable.h"
 #include "shell/CommandLine.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "twomedia/PulseCsv.h"
 #include "twomedia/TwoMediaSettings.h"
 #include "ui/Language.h"
-#include "ui/LessonFile.h"
 #include "ui/NumberFormat.h"
-#include "ui/SettingTable.h"
+#include "ui/SettingBox.h"
 #include "wave/WaveCsv.h"
 #include "wave/WaveSettings.h"
 
@@ -95,11 +96,8 @@ std::vector<TableCase> tableCases()
     const std::string potentialCsv = kymata::elliptic::potentialCsv(kymata::elliptic::solveLaplace(), 1.8);
     TableCase elliptic = caseOf("elliptic", kymata::elliptic::ellipticSettingTable(), potentialCsv);
     elliptic.boxName = [](std::string_view) { return QStringLiteral("omegaBox"); };
-    return {lab,
-            every,
-            caseOf("twomedia", kymata::twomedia::twoMediaSettingTable(), pulseCsv),
-            caseOf("wave", kymata::wave::waveSettingTable(), waveCsv),
-            elliptic};
+    return {lab, every, caseOf("twomedia", kymata::twomedia::twoMediaSettingTable(), pulseCsv),
+            caseOf("wave", kymata::wave::waveSettingTable(), waveCsv), elliptic};
 }
 
 QString textOf(std::string_view text)
@@ -110,7 +108,7 @@ QString textOf(std::string_view text)
 // The values a setting takes at the edges of its domain, and just outside
 // it, as the command line is given them.
 struct Edges {
-    std::vector<std::pair<QString, ui::SettingValue>> inside;
+    std::vector<std::pair<QString, services::SettingValue>> inside;
     QStringList outside;
 };
 
@@ -162,8 +160,8 @@ TEST_P(SettingTablesTest, HelpShowsTheTablesRangeAndDefault)
         for (std::size_t i = 0; i < c.facts.size(); ++i) {
             const kymata::SettingFacts& facts = c.facts[i];
             const QString option = QStringLiteral("--%1 %2 ").arg(textOf(facts.name), textOf(facts.valueName));
-            const auto line = std::find_if(lines.begin(), lines.end(),
-                                           [&option](const QString& l) { return l.contains(option); });
+            const auto line =
+                std::find_if(lines.begin(), lines.end(), [&option](const QString& l) { return l.contains(option); });
             ASSERT_NE(line, lines.end()) << language << " " << option.toStdString();
             if (facts.help.isEmpty()) {
                 continue;
@@ -175,7 +173,8 @@ TEST_P(SettingTablesTest, HelpShowsTheTablesRangeAndDefault)
                 EXPECT_TRUE(line->contains(range)) << language << ": " << line->toStdString();
             }
             if (pattern.find("%3") != std::string::npos) {
-                const QString shown = QStringLiteral("(%1)").arg(QString::fromStdString(kymata::plainText(c.defaults[i])));
+                const QString shown =
+                    QStringLiteral("(%1)").arg(QString::fromStdString(kymata::plainText(c.defaults[i])));
                 EXPECT_TRUE(line->contains(shown)) << language << ": " << line->toStdString();
             }
         }
@@ -193,8 +192,8 @@ TEST_P(SettingTablesTest, CommandLineTakesTheRangeAndRefusesJustOutsideIt)
         const Edges edges = edgesOf(facts);
         for (const auto& [text, value] : edges.inside) {
             const shell::CommandLineOutcome outcome = read({"export", c.lesson, option, text, "--csv", csv});
-            ASSERT_EQ(outcome.action, Action::Export) << option.toStdString() << " " << text.toStdString() << ": "
-                                                     << outcome.text.toStdString();
+            ASSERT_EQ(outcome.action, Action::Export)
+                << option.toStdString() << " " << text.toStdString() << ": " << outcome.text.toStdString();
             EXPECT_EQ(outcome.request.settings.at(textOf(facts.name)), value) << option.toStdString();
         }
         for (const QString& text : edges.outside) {
@@ -213,23 +212,23 @@ class ScreenSettingTablesTest : public SettingTablesTest {};
 TEST_P(ScreenSettingTablesTest, LessonFilesKeepEveryValueTheScreenTakes)
 {
     const TableCase& c = GetParam();
-    ui::Lesson& lesson = program.lesson(QString::fromLatin1(c.lesson));
-    const std::vector<ui::SettingSpec> specs = lesson.settingSpecs();
-    const ui::SettingSpecsOf specsOf = [&specs](const QString&) { return specs; };
+    services::Lesson& lesson = program.lesson(QString::fromLatin1(c.lesson));
+    const std::vector<services::SettingSpec> specs = lesson.settingSpecs();
+    const services::SettingSpecsOf specsOf = [&specs](const QString&) { return specs; };
     for (std::size_t i = 0; i < c.facts.size(); ++i) {
         const QString name = textOf(c.facts[i].name);
-        EXPECT_EQ(lesson.settings().at(name), ui::settingValueOf(c.defaults[i])) << name.toStdString();
+        EXPECT_EQ(lesson.settings().at(name), services::settingValueOf(c.defaults[i])) << name.toStdString();
     }
     for (const kymata::SettingFacts& facts : c.facts) {
         const QString name = textOf(facts.name);
         for (const auto& [text, value] : edgesOf(facts).inside) {
-            ui::Settings given = lesson.settings();
+            services::Settings given = lesson.settings();
             given.insert_or_assign(name, value);
             lesson.applySettings(given);
-            const ui::Settings shown = lesson.settings();
+            const services::Settings shown = lesson.settings();
             EXPECT_EQ(shown.at(name), value) << name.toStdString() << " " << text.toStdString();
-            const ui::LessonFileReading reading =
-                ui::readLessonBytes(ui::lessonFileBytes(QString::fromLatin1(c.lesson), specs, shown), specsOf);
+            const services::LessonFileReading reading = services::readLessonBytes(
+                services::lessonFileBytes(QString::fromLatin1(c.lesson), specs, shown), specsOf);
             ASSERT_TRUE(reading.content) << reading.problem.toStdString();
             EXPECT_EQ(reading.content->settings.at(name), value) << name.toStdString() << " " << text.toStdString();
         }
@@ -292,10 +291,12 @@ TEST_P(SettingBoxesTest, ScreenBoxesFollowTheTable)
                 // What a screen reader says of the box names its unit.
                 EXPECT_TRUE((box->accessibleName() + QLatin1Char(' ') + description).contains(textOf(facts.unit)))
                     << description.toStdString();
-                const int decimals = facts.describedDecimals >= 0 ? facts.describedDecimals : box->property("decimals").toInt();
+                const int decimals =
+                    facts.describedDecimals >= 0 ? facts.describedDecimals : box->property("decimals").toInt();
                 const double lowest = box->property("minimum").toDouble();
                 if (std::string(facts.description.greek).find("%1") != std::string::npos) {
-                    EXPECT_TRUE(description.contains(ui::formatDecimals(lowest, decimals))) << description.toStdString();
+                    EXPECT_TRUE(description.contains(ui::formatDecimals(lowest, decimals)))
+                        << description.toStdString();
                 }
             }
         }
@@ -321,10 +322,8 @@ std::vector<TableCase> casesWhere(const std::function<bool(const TableCase&)>& w
 INSTANTIATE_TEST_SUITE_P(Lessons, SettingTablesTest, ::testing::ValuesIn(tableCases()), caseName);
 // Lesson files keep the screen's settings, not an export's own.
 INSTANTIATE_TEST_SUITE_P(Lessons, ScreenSettingTablesTest,
-                         ::testing::ValuesIn(casesWhere([](const TableCase& c) { return c.inLessonFiles; })),
-                         caseName);
-INSTANTIATE_TEST_SUITE_P(Lessons, SettingBoxesTest,
-                         ::testing::ValuesIn(casesWhere([](const TableCase& c) {
+                         ::testing::ValuesIn(casesWhere([](const TableCase& c) { return c.inLessonFiles; })), caseName);
+INSTANTIATE_TEST_SUITE_P(Lessons, SettingBoxesTest, ::testing::ValuesIn(casesWhere([](const TableCase& c) {
                              return c.inLessonFiles && c.boxName;
                          })),
                          caseName);
