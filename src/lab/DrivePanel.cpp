@@ -118,10 +118,10 @@ void DrivePanel::readInto(kymata::lab::LabSettings& settings) const
 
 void DrivePanel::apply(const kymata::lab::LabSettings& settings)
 {
-    const QSignalBlocker quiet[] = {QSignalBlocker(amplitude_),   QSignalBlocker(duration_),
-                                    QSignalBlocker(frequency_),   QSignalBlocker(drivePulse_),
+    const QSignalBlocker quiet[] = {QSignalBlocker(amplitude_),       QSignalBlocker(duration_),
+                                    QSignalBlocker(frequency_),       QSignalBlocker(drivePulse_),
                                     QSignalBlocker(driveOscillator_), QSignalBlocker(driveManual_),
-                                    QSignalBlocker(drivePluck_),  QSignalBlocker(pluckAt_)};
+                                    QSignalBlocker(drivePluck_),      QSignalBlocker(pluckAt_)};
     amplitude_->setValue(settings.amplitude);
     duration_->setValue(settings.duration);
     frequency_->setValue(settings.frequency);

@@ -13,8 +13,7 @@ namespace lab {
 
 using kymata::lab::RightEnd;
 
-EndPanel::EndPanel(const std::function<void()>& changed)
-    : QGroupBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Δεξί άκρο"))
+EndPanel::EndPanel(const std::function<void()>& changed) : QGroupBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Δεξί άκρο"))
 {
     setObjectName(QStringLiteral("endGroup"));
     endFixed_ = option("endFixed", QT_TRANSLATE_NOOP("lab::LabScreen", "Ακλόνητο"));
@@ -41,8 +40,7 @@ void EndPanel::readInto(kymata::lab::LabSettings& settings) const
 
 void EndPanel::apply(const kymata::lab::LabSettings& settings)
 {
-    const QSignalBlocker quiet[] = {QSignalBlocker(endFixed_), QSignalBlocker(endFree_),
-                                    QSignalBlocker(endAbsorbing_)};
+    const QSignalBlocker quiet[] = {QSignalBlocker(endFixed_), QSignalBlocker(endFree_), QSignalBlocker(endAbsorbing_)};
     (settings.end == RightEnd::Fixed ? endFixed_ : (settings.end == RightEnd::Free ? endFree_ : endAbsorbing_))
         ->setChecked(true);
 }

@@ -35,7 +35,8 @@ void LabScreen::buildParts()
     const SettingChanges changes{[this] { liveSettingChanged(); }, [this] { gridSettingChanged(); }};
     string_ = new StringPanel(*session_, changes);
     grid_->addWidget(string_, 0, 0);
-    drive_ = new DrivePanel(*session_, changes, [this] { pluckChosen(); }, [this] { newPulse(); });
+    drive_ = new DrivePanel(
+        *session_, changes, [this] { pluckChosen(); }, [this] { newPulse(); });
     grid_->addWidget(drive_, 0, 1);
     end_ = new EndPanel(changes.live);
     grid_->addWidget(end_, 0, 2);
@@ -67,7 +68,8 @@ constexpr int chartBesideMinimumWidth = 200;
 void LabScreen::arrange(bool beside)
 {
     QChartView& chart = chart_->view();
-    for (QWidget* moved : {static_cast<QWidget*>(view_), static_cast<QWidget*>(tools_), static_cast<QWidget*>(&chart)}) {
+    for (QWidget* moved :
+         {static_cast<QWidget*>(view_), static_cast<QWidget*>(tools_), static_cast<QWidget*>(&chart)}) {
         grid_->removeWidget(moved);
     }
     if (beside) {

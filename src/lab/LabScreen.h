@@ -3,32 +3,35 @@
 
 #pragma once
 
-// The string laboratory "Εργαστήριο χορδής", made of a run session and
-// panels. Its controls, by objectName, and the part that holds them:
+// The string laboratory "Εργαστήριο χορδής": a run session (LabSession)
+// and the panels that show it and ask it for changes. Its controls, by
+// objectName, under the part that holds them:
 //
-//   string_  group "Χορδή"            tension, density, dampingScale, damping,
-//                                     speedReadout
-//   drive_   group "Διέγερση"         drivePulse, driveOscillator, driveManual,
-//                                     amplitude, duration, frequency,
-//                                     pulseButton, frequencyMark, and, once the
-//                                     modes' window has been opened or a pluck
-//                                     chosen, drivePluck and pluckAt
-//   end_     group "Δεξί άκρο"        endFixed, endFree, endAbsorbing
-//   runPanel_ group "Εκτέλεση"        seconds, startButton, introButton
-//   view_    stringView               the string (and the drive's end bead),
-//                                     with the tools ruler and referenceLine
-//                                     over it, and
-//   notice_                           heightNotice along its top while the
-//                                     string has outgrown its +-25 cm
-//   scheme_  group "Αριθμητικό σχήμα" formula, courant, segments, gridReadout,
-//                                     stabilityWarning, modeTable
-//   tools_   group "Εργαλεία"         rulerShown, referenceShown,
-//                                     stopwatchReadout, stopwatchStart,
-//                                     stopwatchStop, stopwatchReset, probe1,
-//                                     probe2, measuredSpeed
-//   chart_   probeChart               y(t) of the probes
-//   timeBar_ timeBar                  the run's time bar over the bottom strip,
-//                                     playing session_'s run
+//   string_    group "Χορδή"             tension, density, dampingScale,
+//                                        damping, speedReadout
+//   drive_     group "Διέγερση"          drivePulse, driveOscillator,
+//                                        driveManual, amplitude, duration,
+//                                        frequency, pulseButton, frequencyMark,
+//                                        and, once the modes' window has been
+//                                        opened or a pluck chosen, drivePluck
+//                                        and pluckAt
+//   end_       group "Δεξί άκρο"         endFixed, endFree, endAbsorbing
+//   runPanel_  group "Εκτέλεση"          seconds, startButton, introButton
+//   view_      stringView                the string (and the drive's end
+//                                        bead), with the tools ruler and
+//                                        referenceLine over it
+//   notice_    heightNotice              along the string's top while it has
+//                                        outgrown its +-25 cm
+//   scheme_    group "Αριθμητικό σχήμα"  formula, courant, segments,
+//                                        gridReadout, stabilityWarning,
+//                                        modeTable
+//   tools_     group "Εργαλεία"          rulerShown, referenceShown,
+//                                        stopwatchReadout, stopwatchStart,
+//                                        stopwatchStop, stopwatchReset,
+//                                        probe1, probe2, measuredSpeed
+//   chart_     probeChart                y(t) of the probes
+//   timeBar_   timeBar                   the session's time bar over the
+//                                        bottom strip
 //
 // F7 opens the window of the string's modes, "Φάσμα και ήχος" (ModesWindow);
 // F8 turns the string's sound on and off.

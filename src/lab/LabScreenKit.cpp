@@ -12,6 +12,12 @@
 #include <QRadioButton>
 
 namespace lab {
+namespace {
+
+// The property of a read-out that keeps the Greek of what it shows.
+constexpr const char* readoutNameProperty = "kymataReadoutName";
+
+} // namespace
 
 QDoubleSpinBox* decimalBox(const char* name, const kymata::lab::Range& range, double value, double step,
                            const QString& suffix)

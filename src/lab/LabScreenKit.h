@@ -12,8 +12,6 @@
 
 #include "lab/LabSettings.h"
 
-#include <QtGlobal>
-
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -21,19 +19,6 @@ class QRadioButton;
 class QString;
 
 namespace lab {
-
-// The probes' chart shows the last few seconds and follows a playing run
-// at most five times a second (redrawing it costs more than the string).
-inline constexpr double chartSeconds = 5.0;
-inline constexpr qint64 chartPeriodMs = 200;
-
-// A probe box's value when it names no bead.
-inline constexpr int noProbe = -1;
-
-// A read-out's accessible name says what it shows, then its value, so that
-// a screen reader reads both when it comes to it. The Greek of what it
-// shows is kept in this property of the label.
-inline constexpr const char* readoutNameProperty = "kymataReadoutName";
 
 // A number box of a setting: its range and decimals, a step of the arrows,
 // its unit after the number; typed values count once they are entered.
@@ -49,6 +34,9 @@ QPushButton* button(const char* name, const QString& caption);
 // A label the keyboard reaches and whose text can be selected. `greekName`
 // says what it shows, for its accessible name; a text that never changes
 // (the formula) has none here and is named with the other controls.
+//
+// A read-out's accessible name says what it shows, then its value, so that
+// a screen reader reads both when it comes to it.
 QLabel* readout(const char* name, const char* greekName);
 
 // A read-out's text, and its accessible name: what it shows, then its

@@ -3,7 +3,6 @@
 
 #include "lab/ProbeChart.h"
 
-#include "lab/LabScreenKit.h"
 #include "lab/LabSession.h"
 #include "ui/Charts.h"
 
@@ -17,6 +16,14 @@
 #include <cmath>
 
 namespace lab {
+namespace {
+
+// The chart shows the last few seconds and follows a playing run at most
+// five times a second (redrawing it costs more than the string).
+constexpr double chartSeconds = 5.0;
+constexpr qint64 chartPeriodMs = 200;
+
+} // namespace
 
 ProbeChart::ProbeChart(const LabSession& session, QWidget& parent) : session_(session)
 {

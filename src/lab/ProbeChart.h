@@ -18,7 +18,7 @@ class LabSession;
 
 // The chart "probeChart": y(t) of the two probes, in cm, over the last few
 // seconds up to the frame on screen. It reads the session's history and
-// whether it plays: playing, it is redrawn at most every chartPeriodMs.
+// whether it plays: playing, it is redrawn at most five times a second.
 class ProbeChart {
     Q_DECLARE_TR_FUNCTIONS(lab::LabScreen)
 

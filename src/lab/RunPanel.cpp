@@ -16,8 +16,8 @@ RunPanel::RunPanel(const std::function<void()>& start, const std::function<void(
     : QGroupBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Εκτέλεση"))
 {
     setObjectName(QStringLiteral("runGroup"));
-    seconds_ = decimalBox("seconds", kymata::lab::secondsRange, kymata::lab::LabSettings().seconds, 1.0,
-                          QStringLiteral(" s"));
+    seconds_ =
+        decimalBox("seconds", kymata::lab::secondsRange, kymata::lab::LabSettings().seconds, 1.0, QStringLiteral(" s"));
     QPushButton* startButton = button("startButton", QT_TRANSLATE_NOOP("lab::LabScreen", "Ξεκίνα"));
     QPushButton* introButton = button("introButton", QT_TRANSLATE_NOOP("lab::LabScreen", "ΕΙΣΑΓΩΓΗ"));
     auto* form = new QFormLayout(this);

@@ -18,6 +18,9 @@
 namespace lab {
 namespace {
 
+// A probe box's value when it names no bead.
+constexpr int noProbe = -1;
+
 QSpinBox* probeBox(const char* name)
 {
     auto* box = new ui::WholeBox;
@@ -148,8 +151,7 @@ void ToolsPanel::showFrame(const kymata::lab::Frame& frame)
                     playing);
     } else {
         showReadout(*measuredSpeed_,
-                    tr("Μετρημένη ταχύτητα: όταν ο παλμός περάσει και τους δύο· √(T/μ) = %1 m/s").arg(theory),
-                    playing);
+                    tr("Μετρημένη ταχύτητα: όταν ο παλμός περάσει και τους δύο· √(T/μ) = %1 m/s").arg(theory), playing);
     }
     // The run's end stops the stopwatch (its last frame comes after the
     // playback has stopped).
