@@ -3,12 +3,19 @@
 
 #pragma once
 
-#include "lab/StringPanel.h"
+#include "lab/LabScreenKit.h"
 
+#include <QCoreApplication>
+#include <QGroupBox>
+
+class QDoubleSpinBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
 namespace lab {
+
+class LabSession;
 
 // The group "Διέγερση αριστερού άκρου": the pulse, the oscillator and the
 // hand, each beside the values it uses, "Νέος παλμός", and the oscillator's

@@ -11,6 +11,7 @@
 #include "lab/HeightNotice.h"
 #include "lab/PictureDescription.h"
 #include "lab/SchemePanel.h"
+#include "lab/StringPanel.h"
 #include "lab/ToolsPanel.h"
 #include "ui/Controls.h"
 #include "ui/DescribedPicture.h"

@@ -13,6 +13,7 @@
 #include "lab/ProbeChart.h"
 #include "lab/RunPanel.h"
 #include "lab/SchemePanel.h"
+#include "lab/StringPanel.h"
 #include "lab/StringView.h"
 #include "lab/ToolsPanel.h"
 #include "ui/Navigator.h"

@@ -12,6 +12,7 @@
 #include "lab/RunPanel.h"
 #include "lab/SchemePanel.h"
 #include "lab/SoundPanel.h"
+#include "lab/StringPanel.h"
 #include "lab/StringView.h"
 #include "lab/ToolsPanel.h"
 #include "ui/Fonts.h"

@@ -12,6 +12,8 @@
 
 #include "lab/LabSettings.h"
 
+#include <functional>
+
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -19,6 +21,14 @@ class QRadioButton;
 class QString;
 
 namespace lab {
+
+// What a panel of settings asks when a student changes one of its values:
+// `live`, a value the run takes from the frame on screen; `grid`, one that
+// starts a new run from rest.
+struct SettingChanges {
+    std::function<void()> live;
+    std::function<void()> grid;
+};
 
 // A number box of a setting: its range and decimals, a step of the arrows,
 // its unit after the number; typed values count once they are entered.

@@ -12,6 +12,7 @@
 #include "lab/LabSession.h"
 #include "lab/ProbeChart.h"
 #include "lab/SchemePanel.h"
+#include "lab/StringPanel.h"
 #include "lab/StringView.h"
 #include "lab/ToolsPanel.h"
 #include "ui/DescribedPicture.h"

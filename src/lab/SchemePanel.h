@@ -3,15 +3,22 @@
 
 #pragma once
 
-#include "lab/StringPanel.h"
+#include "lab/LabScreenKit.h"
 #include "lab/StringScheme.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
 
 #include <optional>
 
+class QDoubleSpinBox;
+class QLabel;
 class QSpinBox;
 class QTableWidget;
 
 namespace lab {
+
+class LabSession;
 
 // The group "Αριθμητικό σχήμα": the scheme's formula, alpha and N (which
 // give the grid: a change starts a new run), dx, dt and alpha as read-outs,

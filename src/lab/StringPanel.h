@@ -3,12 +3,10 @@
 
 #pragma once
 
-#include "lab/LabSettings.h"
+#include "lab/LabScreenKit.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
-
-#include <functional>
 
 class QDoubleSpinBox;
 class QLabel;
@@ -17,14 +15,6 @@ class QSlider;
 namespace lab {
 
 class LabSession;
-
-// What a panel of settings asks when a student changes one of its values:
-// `live`, a value the run takes from the frame on screen; `grid`, one that
-// starts a new run from rest.
-struct SettingChanges {
-    std::function<void()> live;
-    std::function<void()> grid;
-};
 
 // The group "Χορδή (L = 1 m)": the tension and the density (which give the
 // grid: a change starts a new run), the damping on a logarithmic slider
