@@ -18,9 +18,12 @@
 #include "lab/ToolsPanel.h"
 #include "ui/Navigator.h"
 #include "ui/TimeBar.h"
+#include "ui/WindowFit.h"
+#include "ui/Zoom.h"
 
 #include <QChartView>
 #include <QGridLayout>
+#include <QLegend>
 
 namespace lab {
 
@@ -73,6 +76,19 @@ void LabScreen::arrange(bool beside)
          {static_cast<QWidget*>(view_), static_cast<QWidget*>(tools_), static_cast<QWidget*>(&chart)}) {
         grid_->removeWidget(moved);
     }
+    if (beside && ui::zoomOf(*this) > 1.0) {
+        // Zoomed: the string beside the chart, the scheme below the one and
+        // the tools below the other; the chart adds no height to the
+        // string's row, as the larger text needs all the height there is.
+        grid_->addWidget(view_, 1, 0, 1, 2);
+        grid_->addWidget(&chart, 1, 2, 1, 2);
+        grid_->addWidget(tools_, 2, 2, 1, 2);
+        chart.setMinimumSize(chartBesideMinimumWidth, view_->minimumSizeHint().height());
+        // Its legend beside the plot, which is wider than it is high.
+        chart.chart()->legend()->setAlignment(Qt::AlignRight);
+        return;
+    }
+    chart.chart()->legend()->setAlignment(Qt::AlignBottom);
     if (beside) {
         grid_->addWidget(view_, 1, 0, 1, 3);
         grid_->addWidget(&chart, 1, 3);
@@ -89,9 +105,23 @@ void LabScreen::arrange(bool beside)
 void LabScreen::arrangeFor(int width)
 {
     arrange(false);
-    if (grid_->minimumSize().width() > width) {
+    if (ui::zoomOf(*this) > 1.0 || grid_->minimumSize().width() > width) {
         arrange(true);
     }
+}
+
+void LabScreen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && grid_ != nullptr) {
+        arrangeFor(ui::availableClientSize(*this).width());
+        // The chart's view asks for the size it was last given: it asks
+        // for its smallest again, so that the rows share the window as at
+        // first and not as at the zoom before.
+        QChartView& chart = chart_->view();
+        chart.setSceneRect(QRectF(QPointF(), chart.minimumSize()));
+        chart.updateGeometry();
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace lab
