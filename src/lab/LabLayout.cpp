@@ -16,7 +16,7 @@
 #include "lab/StringPanel.h"
 #include "lab/StringView.h"
 #include "lab/ToolsPanel.h"
-#include "ui/Navigator.h"
+#include "services/Navigator.h"
 #include "ui/TimeBar.h"
 #include "ui/WindowFit.h"
 #include "ui/Zoom.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/Lesson.h"
+#include "services/Lesson.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,15 +21,15 @@ class LabScreen;
 // run. The save offer's data is the history on screen; once the caller has
 // played the run to its end at once (playToEnd(), as the command line does)
 // and nothing touched it, it is the steps too.
-class LabLesson final : public ui::Lesson {
+class LabLesson final : public services::Lesson {
 public:
-    explicit LabLesson(const ui::LessonContext& context);
+    explicit LabLesson(const services::LessonContext& context);
     ~LabLesson() override;
     LabLesson(const LabLesson&) = delete;
     LabLesson& operator=(const LabLesson&) = delete;
 
     // How the program registers the lesson.
-    static ui::LessonEntry entry();
+    static services::LessonEntry entry();
 
     LabScreen& screen() { return *screen_; }
 
@@ -38,15 +38,15 @@ public:
     // Brings the laboratory to the front, at 1280 x 800 (or the whole
     // screen when it is smaller) the first time.
     void open() override;
-    ui::SaveOffer saveOffer() override;
-    std::vector<ui::SettingSpec> settingSpecs() const override;
-    ui::Settings settings() const override;
-    void applySettings(const ui::Settings& settings) override;
+    services::SaveOffer saveOffer() override;
+    std::vector<services::SettingSpec> settingSpecs() const override;
+    services::Settings settings() const override;
+    void applySettings(const services::Settings& settings) override;
     void startRun() override;
-    std::optional<ui::RunFrames> runFrames() const override;
+    std::optional<services::RunFrames> runFrames() const override;
     void holdFrame(int row) override;
     void playToEnd() override;
-    std::optional<ui::StreamedOutput> streamedOutput(const QString& output) override;
+    std::optional<services::StreamedOutput> streamedOutput(const QString& output) override;
 
 private:
     // The laboratory's two data files: the frames of the history on screen
@@ -57,7 +57,7 @@ private:
     // The one the save offer holds.
     LabData dataOnOffer() const;
     // Hands it to the sink in pieces.
-    bool writeData(LabData data, const ui::ByteSink& sink) const;
+    bool writeData(LabData data, const services::ByteSink& sink) const;
 
     std::unique_ptr<LabScreen> screen_;
     // The caller played the run, untouched, to its end at once.

@@ -29,7 +29,7 @@ namespace lab {
 
 using kymata::lab::LabSettings;
 
-LabScreen::LabScreen(ui::Navigator& navigator) : navigator_(navigator), session_(new LabSession(*this))
+LabScreen::LabScreen(services::Navigator& navigator) : navigator_(navigator), session_(new LabSession(*this))
 {
     setObjectName(QStringLiteral("lab"));
     setWindowTitle(QT_TRANSLATE_NOOP("lab::LabScreen", "Εργαστήριο χορδής"));
@@ -172,9 +172,9 @@ void LabScreen::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-ui::SaveOffer LabScreen::saveOffer()
+services::SaveOffer LabScreen::saveOffer()
 {
-    ui::SaveOffer offer;
+    services::SaveOffer offer;
     offer.fileStem = QStringLiteral("kymata-lab");
     offer.picture = [this] { return grab().toImage(); };
     offer.drawing = [this](QPainter& painter) { render(&painter); };

@@ -39,7 +39,7 @@
 #include "lab/LabCsv.h"
 #include "lab/LabRun.h"
 #include "lab/LabSettings.h"
-#include "ui/SaveCommands.h"
+#include "services/SaveCommands.h"
 
 #include <QWidget>
 
@@ -49,11 +49,13 @@ class QGridLayout;
 
 namespace ui {
 class DescribedPicture;
-class Navigator;
 class PlaybackDriver;
 class TimeBar;
 struct PictureState;
 } // namespace ui
+namespace services {
+class Navigator;
+} // namespace services
 
 namespace lab {
 
@@ -73,7 +75,7 @@ class LabScreen : public QWidget {
     Q_OBJECT
 
 public:
-    explicit LabScreen(ui::Navigator& navigator);
+    explicit LabScreen(services::Navigator& navigator);
     ~LabScreen() override;
 
     // The settings the controls hold, and the controls set to settings.
@@ -96,7 +98,7 @@ public:
 
     // What the save commands offer: the window as PNG and SVG, the history
     // on screen with the probes as CSV.
-    ui::SaveOffer saveOffer();
+    services::SaveOffer saveOffer();
 
     // The window of the string's modes, made at its first use, and opened.
     ModesWindow& modesWindow();
@@ -156,7 +158,7 @@ private:
     void showModes(const kymata::lab::Frame& frame);
     void addModesCommands();
 
-    ui::Navigator& navigator_;
+    services::Navigator& navigator_;
     LabSession* session_;
     StringView* view_ = nullptr;
     std::unique_ptr<HeightNotice> notice_;
