@@ -17,10 +17,10 @@ const QString omegaName = QStringLiteral("omega");
 // The window takes two thirds of its display's width and height.
 constexpr double displayPerWindow = 1.5;
 
-std::vector<ui::SettingSpec> specs()
+std::vector<services::SettingSpec> specs()
 {
-    const ui::DecimalRange omega{el::omegaFromHundredths(el::firstOmegaHundredths),
-                                 el::omegaFromHundredths(el::lastOmegaHundredths), 2};
+    const services::DecimalRange omega{el::omegaFromHundredths(el::firstOmegaHundredths),
+                                       el::omegaFromHundredths(el::lastOmegaHundredths), 2};
     return {{omegaName,
              QStringLiteral("W"),
              {KYMATA_TR("elliptic::EllipticLesson", "ο συντελεστής υπερχαλάρωσης ω, %1-%2")},
@@ -29,14 +29,14 @@ std::vector<ui::SettingSpec> specs()
 
 } // namespace
 
-EllipticLesson::EllipticLesson(const ui::LessonContext& context)
+EllipticLesson::EllipticLesson(const services::LessonContext& context)
     : screen_(std::make_unique<EllipticScreen>(context.messageBox, context.saveServices))
 {
 }
 
 EllipticLesson::~EllipticLesson() = default;
 
-ui::LessonEntry EllipticLesson::entry()
+services::LessonEntry EllipticLesson::entry()
 {
     return {QStringLiteral("elliptic"),
             specs(),
@@ -44,7 +44,7 @@ ui::LessonEntry EllipticLesson::entry()
             false,
             displayPerWindow,
             {QStringLiteral("elliptic --omega 1.7 --png bands.png --width 1200")},
-            [](const ui::LessonContext& context) { return std::make_unique<EllipticLesson>(context); }};
+            [](const services::LessonContext& context) { return std::make_unique<EllipticLesson>(context); }};
 }
 
 QString EllipticLesson::id() const
@@ -62,9 +62,9 @@ void EllipticLesson::open()
     screen_->showInFront();
 }
 
-ui::SaveOffer EllipticLesson::saveOffer()
+services::SaveOffer EllipticLesson::saveOffer()
 {
-    ui::SaveOffer offer = ui::drawingOffer(*screen_, QStringLiteral("kymata-elliptic"));
+    services::SaveOffer offer = services::drawingOffer(*screen_, QStringLiteral("kymata-elliptic"));
     offer.data = [this] {
         const auto& solve = screen_->lastSolve();
         if (!solve) {
@@ -75,17 +75,17 @@ ui::SaveOffer EllipticLesson::saveOffer()
     return offer;
 }
 
-std::vector<ui::SettingSpec> EllipticLesson::settingSpecs() const
+std::vector<services::SettingSpec> EllipticLesson::settingSpecs() const
 {
     return specs();
 }
 
-ui::Settings EllipticLesson::settings() const
+services::Settings EllipticLesson::settings() const
 {
     return {{omegaName, screen_->omega()}};
 }
 
-void EllipticLesson::applySettings(const ui::Settings& settings)
+void EllipticLesson::applySettings(const services::Settings& settings)
 {
     if (const auto omega = settings.find(omegaName); omega != settings.end()) {
         screen_->setOmega(std::get<double>(omega->second));
@@ -97,7 +97,7 @@ void EllipticLesson::startRun()
     screen_->solveAndPlot();
 }
 
-std::optional<ui::RunFrames> EllipticLesson::runFrames() const
+std::optional<services::RunFrames> EllipticLesson::runFrames() const
 {
     return std::nullopt;
 }

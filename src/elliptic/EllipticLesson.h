@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/Lesson.h"
+#include "services/Lesson.h"
 
 #include <memory>
 
@@ -14,15 +14,15 @@ class EllipticScreen;
 // The elliptic-equation screen as a lesson: ω is its one setting, "ΛΥΣΗ"
 // solves, and its data is the potential of the solve on screen with its ω
 // and sweep count. It plays no run.
-class EllipticLesson final : public ui::Lesson {
+class EllipticLesson final : public services::Lesson {
 public:
-    explicit EllipticLesson(const ui::LessonContext& context);
+    explicit EllipticLesson(const services::LessonContext& context);
     ~EllipticLesson() override;
     EllipticLesson(const EllipticLesson&) = delete;
     EllipticLesson& operator=(const EllipticLesson&) = delete;
 
     // How the program registers the lesson.
-    static ui::LessonEntry entry();
+    static services::LessonEntry entry();
 
     EllipticScreen& screen() { return *screen_; }
 
@@ -30,13 +30,13 @@ public:
     QWidget& window() override;
     // As "Ελλειπτική διαφορική": brings the screen to the front.
     void open() override;
-    ui::SaveOffer saveOffer() override;
-    std::vector<ui::SettingSpec> settingSpecs() const override;
-    ui::Settings settings() const override;
-    void applySettings(const ui::Settings& settings) override;
+    services::SaveOffer saveOffer() override;
+    std::vector<services::SettingSpec> settingSpecs() const override;
+    services::Settings settings() const override;
+    void applySettings(const services::Settings& settings) override;
     // As "ΛΥΣΗ": solves, draws and reports the sweep count.
     void startRun() override;
-    std::optional<ui::RunFrames> runFrames() const override;
+    std::optional<services::RunFrames> runFrames() const override;
     void holdFrame(int row) override;
     void playToEnd() override;
 

@@ -7,15 +7,16 @@
 
 namespace intro {
 
-IntroLesson::IntroLesson(const ui::LessonContext& context) : screen_(std::make_unique<IntroScreen>(context.navigator))
+IntroLesson::IntroLesson(const services::LessonContext& context)
+    : screen_(std::make_unique<IntroScreen>(context.navigator))
 {
 }
 
 IntroLesson::~IntroLesson() = default;
 
-ui::LessonEntry IntroLesson::entry()
+services::LessonEntry IntroLesson::entry()
 {
-    return {QStringLiteral("intro"), {}, false, false, 1.0, {}, [](const ui::LessonContext& context) {
+    return {QStringLiteral("intro"), {}, false, false, 1.0, {}, [](const services::LessonContext& context) {
                 return std::make_unique<IntroLesson>(context);
             }};
 }
@@ -35,10 +36,10 @@ void IntroLesson::open()
     screen_->showInFront();
 }
 
-ui::SaveOffer IntroLesson::saveOffer()
+services::SaveOffer IntroLesson::saveOffer()
 {
     // The introduction's controls are widgets, not a drawing: PNG only.
-    return ui::pictureOffer(*screen_, QStringLiteral("kymata-introduction"));
+    return services::pictureOffer(*screen_, QStringLiteral("kymata-introduction"));
 }
 
 } // namespace intro

@@ -3,10 +3,9 @@
 
 #pragma once
 
-#include "ui/Lesson.h"
+#include "services/Lesson.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace lab {
@@ -17,20 +16,20 @@ class LabScreen;
 // command line spells them (tension, density, damping, drive, amplitude,
 // duration, frequency, end, courant, segments, seconds).
 //
-// Its data is the history's frames with the probes, as the screen's save
-// command writes them; once a run is played to its end at once (as the
-// command line does) and nothing touched it, every time step of it from
-// t = 0, `t,y0,...,yN` (every `--every`-th step), which the command line
-// streams to its file as it is computed (streamedOutput("csv")).
-class LabLesson final : public ui::Lesson {
+// The run has two data files (LabData). The export's "csv", streamed to its
+// file as it is computed (streamedOutput("csv")), is the steps of the whole
+// run. The save offer's data is the history on screen; once the caller has
+// played the run to its end at once (playToEnd(), as the command line does)
+// and nothing touched it, it is the steps too.
+class LabLesson final : public services::Lesson {
 public:
-    explicit LabLesson(const ui::LessonContext& context);
+    explicit LabLesson(const services::LessonContext& context);
     ~LabLesson() override;
     LabLesson(const LabLesson&) = delete;
     LabLesson& operator=(const LabLesson&) = delete;
 
     // How the program registers the lesson.
-    static ui::LessonEntry entry();
+    static services::LessonEntry entry();
 
     LabScreen& screen() { return *screen_; }
 
@@ -39,22 +38,29 @@ public:
     // Brings the laboratory to the front, at 1280 x 800 (or the whole
     // screen when it is smaller) the first time.
     void open() override;
-    ui::SaveOffer saveOffer() override;
-    std::vector<ui::SettingSpec> settingSpecs() const override;
-    ui::Settings settings() const override;
-    void applySettings(const ui::Settings& settings) override;
+    services::SaveOffer saveOffer() override;
+    std::vector<services::SettingSpec> settingSpecs() const override;
+    services::Settings settings() const override;
+    void applySettings(const services::Settings& settings) override;
     void startRun() override;
-    std::optional<ui::RunFrames> runFrames() const override;
+    std::optional<services::RunFrames> runFrames() const override;
     void holdFrame(int row) override;
     void playToEnd() override;
-    std::optional<ui::StreamedOutput> streamedOutput(const QString& output) override;
+    std::optional<services::StreamedOutput> streamedOutput(const QString& output) override;
 
 private:
-    // The data as saveOffer() describes it, handed to the sink in pieces;
-    // `history` gives the screen's own data.
-    bool writeData(const ui::ByteSink& sink, const std::function<QByteArray()>& history) const;
+    // The laboratory's two data files: the frames of the history on screen
+    // with the probes, and every `--every`-th time step of the whole run
+    // from t = 0, `t,y0,...,yN`.
+    enum class LabData { History, Steps };
+
+    // The one the save offer holds.
+    LabData dataOnOffer() const;
+    // Hands it to the sink in pieces.
+    bool writeData(LabData data, const services::ByteSink& sink) const;
 
     std::unique_ptr<LabScreen> screen_;
+    // The caller played the run, untouched, to its end at once.
     bool playedWhole_ = false;
     // The steps between two lines of the whole run's CSV.
     std::int64_t every_ = 1;

@@ -3,11 +3,11 @@
 
 #include "shell/Program.h"
 
+#include "services/AnimationCommand.h"
+#include "services/LessonCommands.h"
+#include "services/ProgramCommands.h"
 #include "shell/Lessons.h"
-#include "ui/AnimationCommand.h"
 #include "ui/KeyboardAccess.h"
-#include "ui/LessonCommands.h"
-#include "ui/ProgramCommands.h"
 #include "ui/Timer.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,8 @@
 
 namespace shell {
 
-Program::Program(ui::MessageBox messageBox, ui::SavePathChooser choosePath, ui::OpenPathChooser chooseOpenPath)
+Program::Program(ui::MessageBox messageBox, services::SavePathChooser choosePath,
+                 services::OpenPathChooser chooseOpenPath)
     : messageBox_(std::move(messageBox)), saveServices_({std::move(choosePath), messageBox_}),
       chooseOpenPath_(std::move(chooseOpenPath)), entries_(lessonEntries()), lessons_(entries_.size())
 {
@@ -46,19 +47,19 @@ void Program::startAt(const QString& id)
 
 bool Program::openLessonFile(const QString& path)
 {
-    return ui::openLesson(
+    return services::openLesson(
         nullptr, path, [this](const QString& id) { return findLesson(id); }, messageBox_);
 }
 
-ui::Lesson& Program::lesson(const QString& id)
+services::Lesson& Program::lesson(const QString& id)
 {
-    if (ui::Lesson* found = findLesson(id)) {
+    if (services::Lesson* found = findLesson(id)) {
         return *found;
     }
     throw std::out_of_range("no lesson " + id.toStdString());
 }
 
-ui::Lesson* Program::findLesson(const QString& id)
+services::Lesson* Program::findLesson(const QString& id)
 {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].id != id) {
@@ -66,17 +67,18 @@ ui::Lesson* Program::findLesson(const QString& id)
         }
         if (!lessons_[i]) {
             lessons_[i] = entries_[i].make({state_, *this, messageBox_, saveServices_});
-            ui::Lesson& made = *lessons_[i];
+            services::Lesson& made = *lessons_[i];
             QWidget& window = made.window();
             ui::addScreenKeys(window, [this] { endProgram(); });
-            ui::installSaveCommands(window, made.saveOffer(), saveServices_);
+            services::installSaveCommands(window, made.saveOffer(), saveServices_);
             if (entries_[i].playsRun) {
-                ui::installAnimationCommand(window, made,
-                                            {ui::askAnimationChoice, saveServices_.choosePath, messageBox_});
+                services::installAnimationCommand(
+                    window, made, {services::askAnimationChoice, saveServices_.choosePath, messageBox_});
             }
-            ui::installLessonCommands(window, made, [this](const QString& lessonId) { return findLesson(lessonId); },
-                                      {saveServices_.choosePath, chooseOpenPath_, messageBox_});
-            ui::addProgramCommands(window, made.id());
+            services::installLessonCommands(window, made,
+                                            [this](const QString& lessonId) { return findLesson(lessonId); },
+                                            {saveServices_.choosePath, chooseOpenPath_, messageBox_});
+            services::addProgramCommands(window, made.id());
             presentationCommands_.addTo(window);
         }
         return lessons_[i].get();

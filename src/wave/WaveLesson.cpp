@@ -3,7 +3,7 @@
 
 #include "wave/WaveLesson.h"
 
-#include "ui/LessonPlayback.h"
+#include "services/LessonPlayback.h"
 #include "ui/PlaybackDriver.h"
 #include "wave/WaveCsv.h"
 #include "wave/WaveScreen.h"
@@ -15,24 +15,24 @@ const QString endName = QStringLiteral("end");
 const QString fixedName = QStringLiteral("fixed");
 const QString freeName = QStringLiteral("free");
 
-std::vector<ui::SettingSpec> specs()
+std::vector<services::SettingSpec> specs()
 {
     return {{endName,
              QStringLiteral("fixed|free"),
              {KYMATA_TR("wave::WaveLesson", "το άκρο της χορδής (fixed)")},
-             ui::Choice{{fixedName, freeName}}}};
+             services::Choice{{fixedName, freeName}}}};
 }
 
 } // namespace
 
-WaveLesson::WaveLesson(const ui::LessonContext& context)
+WaveLesson::WaveLesson(const services::LessonContext& context)
     : state_(context.state), screen_(std::make_unique<WaveScreen>(context.state, context.navigator))
 {
 }
 
 WaveLesson::~WaveLesson() = default;
 
-ui::LessonEntry WaveLesson::entry()
+services::LessonEntry WaveLesson::entry()
 {
     return {QStringLiteral("wave"),
             specs(),
@@ -42,7 +42,7 @@ ui::LessonEntry WaveLesson::entry()
             {QStringLiteral("wave --end fixed --csv out.csv"),
              QStringLiteral("wave --end free --row 230 --png wave.png --width 1600 --height 1000"),
              QStringLiteral("wave --end free --gif wave.gif --width 800 --height 500 --fps 25")},
-            [](const ui::LessonContext& context) { return std::make_unique<WaveLesson>(context); }};
+            [](const services::LessonContext& context) { return std::make_unique<WaveLesson>(context); }};
 }
 
 QString WaveLesson::id() const
@@ -60,9 +60,9 @@ void WaveLesson::open()
     screen_->computeRun();
 }
 
-ui::SaveOffer WaveLesson::saveOffer()
+services::SaveOffer WaveLesson::saveOffer()
 {
-    ui::SaveOffer offer = ui::drawingOffer(*screen_, QStringLiteral("kymata-wave"));
+    services::SaveOffer offer = services::drawingOffer(*screen_, QStringLiteral("kymata-wave"));
     offer.data = [this] {
         const auto end = screen_->computedEnd();
         if (!end || !screen_->runPlayback().hasRun()) {
@@ -75,17 +75,17 @@ ui::SaveOffer WaveLesson::saveOffer()
     return offer;
 }
 
-std::vector<ui::SettingSpec> WaveLesson::settingSpecs() const
+std::vector<services::SettingSpec> WaveLesson::settingSpecs() const
 {
     return specs();
 }
 
-ui::Settings WaveLesson::settings() const
+services::Settings WaveLesson::settings() const
 {
     return {{endName, screen_->chosenEnd() == kymata::EndRule::Fixed ? fixedName : freeName}};
 }
 
-void WaveLesson::applySettings(const ui::Settings& settings)
+void WaveLesson::applySettings(const services::Settings& settings)
 {
     if (const auto end = settings.find(endName); end != settings.end()) {
         screen_->chooseEnd(std::get<QString>(end->second) == fixedName ? kymata::EndRule::Fixed
@@ -98,19 +98,19 @@ void WaveLesson::startRun()
     screen_->startRun();
 }
 
-std::optional<ui::RunFrames> WaveLesson::runFrames() const
+std::optional<services::RunFrames> WaveLesson::runFrames() const
 {
-    return ui::runFramesOf(screen_->runDriver());
+    return services::runFramesOf(screen_->runDriver());
 }
 
 void WaveLesson::holdFrame(int row)
 {
-    ui::holdFrameOf(screen_->runDriver(), row);
+    services::holdFrameOf(screen_->runDriver(), row);
 }
 
 void WaveLesson::playToEnd()
 {
-    ui::playToEndOf(screen_->runDriver());
+    services::playToEndOf(screen_->runDriver());
 }
 
 } // namespace wave

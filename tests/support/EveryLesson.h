@@ -22,8 +22,8 @@ inline void triggerAction(QWidget& window, const char* action)
 // about windows, as a user trying each in turn.
 inline void runEveryLessonWithItsHelp(shell::Program& program)
 {
-    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
-        ui::Lesson& lesson = program.lesson(entry.id);
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
+        services::Lesson& lesson = program.lesson(entry.id);
         lesson.open();
         lesson.startRun();
         QCoreApplication::processEvents();

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/Lesson.h"
+#include "services/Lesson.h"
 
 #include <QWidget>
 
@@ -11,30 +11,30 @@
 
 // A lesson that records what is asked of it, with the settings of a
 // two-media-like screen by default: whole numbers, a choice and a decimal.
-class FakeLesson : public ui::Lesson {
+class FakeLesson : public services::Lesson {
 public:
-    explicit FakeLesson(QString id, std::vector<ui::SettingSpec> specs = defaultSpecs())
+    explicit FakeLesson(QString id, std::vector<services::SettingSpec> specs = defaultSpecs())
         : id_(std::move(id)), specs_(std::move(specs))
     {
     }
 
-    static std::vector<ui::SettingSpec> defaultSpecs()
+    static std::vector<services::SettingSpec> defaultSpecs()
     {
-        return {
-            {QStringLiteral("c1"), QStringLiteral("N"), ui::CodeText{"FakeLesson", "speed"}, ui::WholeRange{1, 200}},
-            {QStringLiteral("end"), QStringLiteral("fixed|free"), ui::CodeText{"FakeLesson", "end"},
-             ui::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}},
-            {QStringLiteral("omega"), QStringLiteral("W"), ui::CodeText{"FakeLesson", "omega"},
-             ui::DecimalRange{1.0, 1.99, 2}}};
+        return {{QStringLiteral("c1"), QStringLiteral("N"), services::CodeText{"FakeLesson", "speed"},
+                 services::WholeRange{1, 200}},
+                {QStringLiteral("end"), QStringLiteral("fixed|free"), services::CodeText{"FakeLesson", "end"},
+                 services::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}},
+                {QStringLiteral("omega"), QStringLiteral("W"), services::CodeText{"FakeLesson", "omega"},
+                 services::DecimalRange{1.0, 1.99, 2}}};
     }
 
     QString id() const override { return id_; }
     QWidget& window() override { return window_; }
     void open() override { ++opened; }
-    ui::SaveOffer saveOffer() override { return {}; }
-    std::vector<ui::SettingSpec> settingSpecs() const override { return specs_; }
-    ui::Settings settings() const override { return current; }
-    void applySettings(const ui::Settings& settings) override
+    services::SaveOffer saveOffer() override { return {}; }
+    std::vector<services::SettingSpec> settingSpecs() const override { return specs_; }
+    services::Settings settings() const override { return current; }
+    void applySettings(const services::Settings& settings) override
     {
         for (const auto& [name, value] : settings) {
             current.insert_or_assign(name, value);
@@ -42,11 +42,11 @@ public:
         ++applied;
     }
     void startRun() override { ++started; }
-    std::optional<ui::RunFrames> runFrames() const override { return std::nullopt; }
+    std::optional<services::RunFrames> runFrames() const override { return std::nullopt; }
     void holdFrame(int) override {}
     void playToEnd() override {}
 
-    ui::Settings current{
+    services::Settings current{
         {QStringLiteral("c1"), 100}, {QStringLiteral("end"), QStringLiteral("fixed")}, {QStringLiteral("omega"), 1.8}};
     int opened = 0;
     int applied = 0;
@@ -54,6 +54,6 @@ public:
 
 private:
     QString id_;
-    std::vector<ui::SettingSpec> specs_;
+    std::vector<services::SettingSpec> specs_;
     QWidget window_;
 };
