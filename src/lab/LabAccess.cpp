@@ -7,19 +7,21 @@
 
 #include "lab/LabScreen.h"
 
+#include "lab/DrivePanel.h"
+#include "lab/HeightNotice.h"
 #include "lab/LabScreenKit.h"
 #include "lab/PictureDescription.h"
+#include "lab/SchemePanel.h"
+#include "lab/StringPanel.h"
+#include "lab/ToolsPanel.h"
 #include "ui/Controls.h"
 #include "ui/DescribedPicture.h"
 #include "ui/Language.h"
 #include "ui/NumberFormat.h"
-#include "ui/PlaybackDriver.h"
 #include "ui/SettingBox.h"
 #include "ui/TimeBar.h"
 
-#include <QDoubleSpinBox>
 #include <QLabel>
-#include <QSlider>
 
 #include <span>
 #include <string_view>
@@ -42,8 +44,8 @@ void LabScreen::describeForAccess()
 {
     ui::describeControls(
         *this,
-        {{"tension", QT_TRANSLATE_NOOP("lab::LabScreen", "Τάση T, σε newton"), {}, nullptr, spinKeys},
-         {"density", QT_TRANSLATE_NOOP("lab::LabScreen", "Γραμμική πυκνότητα μ, σε kg/m"), {}, nullptr, spinKeys},
+        {{"tension", boxNameOf("tension"), {}, nullptr, spinKeys},
+         {"density", boxNameOf("density"), {}, nullptr, spinKeys},
          {"dampingScale",
           QT_TRANSLATE_NOOP("lab::LabScreen", "Απόσβεση γ, λογαριθμική κλίμακα, σε s⁻¹"),
           {},
@@ -118,7 +120,7 @@ void LabScreen::describeForAccess()
           QT_TRANSLATE_NOOP("lab::LabScreen", "Η δεξιά άκρη απορροφά: το κύμα φεύγει σαν να συνεχιζόταν η χορδή."),
           nullptr,
           {}},
-         {"seconds", boxNameOf("seconds"), {}, nullptr, spinKeys},
+         {"seconds", boxNameOf("seconds"), boxDescription("seconds"), nullptr, spinKeys},
          {"startButton",
           {},
           QT_TRANSLATE_NOOP("lab::LabScreen", "Νέα εκτέλεση από την ηρεμία με τις τιμές που ορίστηκαν."),
@@ -206,35 +208,27 @@ void LabScreen::describeForAccess()
     connect(timeBar_, &ui::TimeBar::moment, picture_, &ui::DescribedPicture::tell);
 }
 
-// The descriptions of the settings' boxes and of the damping's scale, with
-// their numbers written as the desktop writes them, in the language spoken.
+// The descriptions that give a range, with its numbers written as the
+// desktop writes them, in the language spoken.
 void LabScreen::describeRanges()
 {
-    for (const auto& setting : kymata::lab::labSettingTable()) {
-        if (!setting.facts.description.isEmpty()) {
-            findChild<QWidget*>(boxName(setting.facts.name))
-                ->setAccessibleDescription(ui::describedRange(setting.facts));
-        }
-    }
-    dampingScale_->setAccessibleDescription(
-        tr("Αριστερά καμία απόσβεση· μετά από %1 έως %2 s⁻¹ σε ίσους λόγους. Η ενέργεια ενός ελεύθερου κύματος "
-           "φθίνει ως e^(−γt).")
-            .arg(ui::formatDecimals(kymata::lab::dampingAt(1), kymata::lab::dampingRange.decimals),
-                 ui::formatDecimals(kymata::lab::dampingRange.maximum, 0)));
+    string_->describeRanges();
+    drive_->describeRanges();
+    scheme_->describeRanges();
 }
 
 ui::PictureState LabScreen::pictureState() const
 {
     const QString readoutName = tr("Μετρημένη ταχύτητα");
-    if (!run_) {
+    if (run() == nullptr) {
         const kymata::lab::LabSettings s = settings();
         const std::vector<double> rest(static_cast<std::size_t>(s.segments + 1), 0.0);
         return {QString::fromStdString(kymata::lab::describeLabPicture(
                     {s, 0.0, rest, rest, {}}, ui::decimalSeparator().toStdString(), ui::spokenWords())),
-                readoutName, measuredSpeed_->text()};
+                readoutName, tools_->measuredSpeed()};
     }
     const int row = shownRow();
-    const kymata::lab::History& history = run_->history();
+    const kymata::lab::History& history = run()->history();
     const kymata::lab::Frame& now = history.at(row);
     const kymata::lab::Frame& before = history.at(row - kymata::lab::LabRun::rowsPerFrame);
     std::vector<std::span<const double>> recent;
@@ -243,13 +237,13 @@ ui::PictureState LabScreen::pictureState() const
             recent.emplace_back(frame.state.now);
         }
     }
-    const kymata::lab::LabPicture picture{run_->scheme().settings(), now.state.step * run_->grid().dt, now.state.now,
+    const kymata::lab::LabPicture picture{run()->scheme().settings(), now.state.step * run()->grid().dt, now.state.now,
                                           before.state.now, recent};
     // The notice of the view's heights, when it stands, comes first.
     const QString words = QString::fromStdString(
         kymata::lab::describeLabPicture(picture, ui::decimalSeparator().toStdString(), ui::spokenWords()));
-    return {heightNotice_->text().isEmpty() ? words : heightNotice_->text() + QLatin1Char(' ') + words, readoutName,
-            measuredSpeed_->text()};
+    const QString notice = notice_->label().text();
+    return {notice.isEmpty() ? words : notice + QLatin1Char(' ') + words, readoutName, tools_->measuredSpeed()};
 }
 
 } // namespace lab
