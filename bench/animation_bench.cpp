@@ -21,7 +21,7 @@ namespace {
 void BM_WaveRunAsGif800(benchmark::State& bench)
 {
     shell::Program program([](QWidget*, const QString&) {});
-    ui::Lesson& lesson = program.lesson(QStringLiteral("wave"));
+    ui::LessonWithRun& lesson = *ui::runOf(program.lesson(QStringLiteral("wave")));
     lesson.startRun();
     lesson.playToEnd();
     lesson.window().resize(1280, 800);

@@ -38,18 +38,11 @@ EllipticLesson::~EllipticLesson() = default;
 
 ui::LessonEntry EllipticLesson::entry()
 {
-    return {QStringLiteral("elliptic"),
-            specs(),
-            true,
-            false,
-            displayPerWindow,
-            {QStringLiteral("elliptic --omega 1.7 --png bands.png --width 1200")},
-            [](const ui::LessonContext& context) { return std::make_unique<EllipticLesson>(context); }};
-}
-
-QString EllipticLesson::id() const
-{
-    return QStringLiteral("elliptic");
+    return {.id = QStringLiteral("elliptic"),
+            .type = ui::lessonType<EllipticLesson>(),
+            .settingSpecs = specs(),
+            .exportDisplayScale = displayPerWindow,
+            .helpExamples = {QStringLiteral("elliptic --omega 1.7 --png bands.png --width 1200")}};
 }
 
 QWidget& EllipticLesson::window()
@@ -75,11 +68,6 @@ ui::SaveOffer EllipticLesson::saveOffer()
     return offer;
 }
 
-std::vector<ui::SettingSpec> EllipticLesson::settingSpecs() const
-{
-    return specs();
-}
-
 ui::Settings EllipticLesson::settings() const
 {
     return {{omegaName, screen_->omega()}};
@@ -96,14 +84,5 @@ void EllipticLesson::startRun()
 {
     screen_->solveAndPlot();
 }
-
-std::optional<ui::RunFrames> EllipticLesson::runFrames() const
-{
-    return std::nullopt;
-}
-
-void EllipticLesson::holdFrame(int /*row*/) {}
-
-void EllipticLesson::playToEnd() {}
 
 } // namespace elliptic

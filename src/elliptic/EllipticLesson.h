@@ -26,19 +26,14 @@ public:
 
     EllipticScreen& screen() { return *screen_; }
 
-    QString id() const override;
     QWidget& window() override;
     // As "Ελλειπτική διαφορική": brings the screen to the front.
     void open() override;
     ui::SaveOffer saveOffer() override;
-    std::vector<ui::SettingSpec> settingSpecs() const override;
     ui::Settings settings() const override;
     void applySettings(const ui::Settings& settings) override;
     // As "ΛΥΣΗ": solves, draws and reports the sweep count.
     void startRun() override;
-    std::optional<ui::RunFrames> runFrames() const override;
-    void holdFrame(int row) override;
-    void playToEnd() override;
 
 private:
     std::unique_ptr<EllipticScreen> screen_;

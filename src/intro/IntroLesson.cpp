@@ -15,14 +15,7 @@ IntroLesson::~IntroLesson() = default;
 
 ui::LessonEntry IntroLesson::entry()
 {
-    return {QStringLiteral("intro"), {}, false, false, 1.0, {}, [](const ui::LessonContext& context) {
-                return std::make_unique<IntroLesson>(context);
-            }};
-}
-
-QString IntroLesson::id() const
-{
-    return QStringLiteral("intro");
+    return {.id = QStringLiteral("intro"), .type = ui::lessonType<IntroLesson>(), .onCommandLine = false};
 }
 
 QWidget& IntroLesson::window()

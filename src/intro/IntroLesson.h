@@ -23,18 +23,12 @@ public:
     // How the program registers the lesson.
     static ui::LessonEntry entry();
 
-    QString id() const override;
     QWidget& window() override;
     // As "ΕΙΣΑΓΩΓΗ": brings the introduction to the front.
     void open() override;
     ui::SaveOffer saveOffer() override;
-    std::vector<ui::SettingSpec> settingSpecs() const override { return {}; }
     ui::Settings settings() const override { return {}; }
     void applySettings(const ui::Settings& /*settings*/) override {}
-    void startRun() override {}
-    std::optional<ui::RunFrames> runFrames() const override { return std::nullopt; }
-    void holdFrame(int /*row*/) override {}
-    void playToEnd() override {}
 
 private:
     std::unique_ptr<IntroScreen> screen_;

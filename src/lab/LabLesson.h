@@ -22,7 +22,7 @@ class LabScreen;
 // command line does) and nothing touched it, every time step of it from
 // t = 0, `t,y0,...,yN` (every `--every`-th step), which the command line
 // streams to its file as it is computed (streamedOutput("csv")).
-class LabLesson final : public ui::Lesson {
+class LabLesson final : public ui::LessonWithRun {
 public:
     explicit LabLesson(const ui::LessonContext& context);
     ~LabLesson() override;
@@ -34,13 +34,11 @@ public:
 
     LabScreen& screen() { return *screen_; }
 
-    QString id() const override;
     QWidget& window() override;
     // Brings the laboratory to the front, at 1280 x 800 (or the whole
     // screen when it is smaller) the first time.
     void open() override;
     ui::SaveOffer saveOffer() override;
-    std::vector<ui::SettingSpec> settingSpecs() const override;
     ui::Settings settings() const override;
     void applySettings(const ui::Settings& settings) override;
     void startRun() override;

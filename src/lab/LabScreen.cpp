@@ -92,7 +92,7 @@ void LabScreen::connectControls()
     }
     connect(pulseButton_, &QPushButton::clicked, this, &LabScreen::newPulse);
     connect(startButton_, &QPushButton::clicked, this, &LabScreen::startRun);
-    connect(introButton_, &QPushButton::clicked, this, [this] { navigator_.showIntroduction(); });
+    connect(introButton_, &QPushButton::clicked, this, [this] { navigator_.openLesson(QStringLiteral("intro")); });
     connect(rulerShown_, &QCheckBox::toggled, &view_->ruler(), &QWidget::setVisible);
     connect(referenceShown_, &QCheckBox::toggled, &view_->referenceLine(), &QWidget::setVisible);
     connect(stopwatchStart_, &QPushButton::clicked, this, [this] {

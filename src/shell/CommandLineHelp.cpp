@@ -83,7 +83,7 @@ QString lessonHelp(const ui::LessonEntry& lesson, const kymata::Translate& words
             lines.push_back({option, summary(spec, words)});
         }
     }
-    if (lesson.playsRun) {
+    if (lesson.type.playsRun) {
         lines.push_back(
             {QStringLiteral("--row N"),
              ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "το καρέ που δείχνει η εικόνα, σε παύση εκεί "
@@ -217,7 +217,7 @@ QString helpText(const std::vector<ui::LessonEntry>& lessons, const kymata::Tran
         }
         settings += lessonHelp(lesson, words);
         examples += examplesOf(lesson);
-        if (lesson.playsRun) {
+        if (lesson.type.playsRun) {
             withRun.append(lesson.id);
         }
     }
@@ -243,7 +243,7 @@ QString screenHelpText(const ui::LessonEntry& lesson, const kymata::Translate& w
            + said(words, KYMATA_TR("shell::CommandLineHelp",
                                    "Οι ρυθμίσεις της οθόνης (μια ρύθμιση που δεν δίνεται κρατά την τιμή της "
                                    "οθόνης):"))
-           + lessonHelp(lesson, words) + outputs(lesson.playsRun ? QStringList{lesson.id} : QStringList{}, words)
+           + lessonHelp(lesson, words) + outputs(lesson.type.playsRun ? QStringList{lesson.id} : QStringList{}, words)
            + QLatin1Char('\n') + examplesAndStatuses(examplesOf(lesson), words);
 }
 

@@ -78,7 +78,7 @@ std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifReque
     return problem;
 }
 
-std::optional<QByteArray> runGif(ui::Lesson& lesson, const GifRequest& request, int width, QString& problem)
+std::optional<QByteArray> runGif(ui::LessonWithRun& lesson, const GifRequest& request, int width, QString& problem)
 {
     const kymata::Translate words = ui::spokenWords();
     const std::optional<ui::RunFrames> run = lesson.runFrames();

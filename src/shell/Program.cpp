@@ -47,7 +47,7 @@ void Program::startAt(const QString& id)
 bool Program::openLessonFile(const QString& path)
 {
     return ui::openLesson(
-        nullptr, path, [this](const QString& id) { return findLesson(id); }, messageBox_);
+        nullptr, path, [this](const QString& id) { return found(id); }, messageBox_);
 }
 
 ui::Lesson& Program::lesson(const QString& id)
@@ -60,48 +60,35 @@ ui::Lesson& Program::lesson(const QString& id)
 
 ui::Lesson* Program::findLesson(const QString& id)
 {
+    const std::optional<ui::FoundLesson> lesson = found(id);
+    return lesson ? &lesson->lesson : nullptr;
+}
+
+std::optional<ui::FoundLesson> Program::found(const QString& id)
+{
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].id != id) {
             continue;
         }
         if (!lessons_[i]) {
-            lessons_[i] = entries_[i].make({state_, *this, messageBox_, saveServices_});
+            const ui::LessonEntry& entry = entries_[i];
+            lessons_[i] = entry.type.make({state_, *this, messageBox_, saveServices_});
             ui::Lesson& made = *lessons_[i];
             QWidget& window = made.window();
             ui::addScreenKeys(window, [this] { endProgram(); });
             ui::installSaveCommands(window, made.saveOffer(), saveServices_);
-            if (entries_[i].playsRun) {
-                ui::installAnimationCommand(window, made,
+            if (ui::LessonWithRun* run = ui::runOf(made)) {
+                ui::installAnimationCommand(window, *run,
                                             {ui::askAnimationChoice, saveServices_.choosePath, messageBox_});
             }
-            ui::installLessonCommands(window, made, [this](const QString& lessonId) { return findLesson(lessonId); },
+            ui::installLessonCommands(window, {entry, made}, [this](const QString& lessonId) { return found(lessonId); },
                                       {saveServices_.choosePath, chooseOpenPath_, messageBox_});
-            ui::addProgramCommands(window, made.id());
+            ui::addProgramCommands(window, entry.id);
             presentationCommands_.addTo(window);
         }
-        return lessons_[i].get();
+        return ui::FoundLesson{entries_[i], *lessons_[i]};
     }
-    return nullptr;
-}
-
-void Program::showIntroduction()
-{
-    openLesson(QStringLiteral("intro"));
-}
-
-void Program::computeSimpleSolution()
-{
-    openLesson(QStringLiteral("wave"));
-}
-
-void Program::showElliptic()
-{
-    openLesson(QStringLiteral("elliptic"));
-}
-
-void Program::showTwoMedia()
-{
-    openLesson(QStringLiteral("twomedia"));
+    return std::nullopt;
 }
 
 void Program::openLesson(const QString& id)

@@ -5,6 +5,7 @@
 
 #include "core/ProgramState.h"
 #include "ui/Lesson.h"
+#include "ui/LessonCommands.h"
 #include "ui/MessageBox.h"
 #include "ui/Navigator.h"
 #include "ui/PresentationCommands.h"
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace shell {
@@ -65,14 +67,14 @@ public:
     // True once the program was ended.
     bool hasEnded() const { return ended_; }
 
-    void showIntroduction() override;
-    void computeSimpleSolution() override;
-    void showElliptic() override;
-    void showTwoMedia() override;
     void openLesson(const QString& id) override;
     void endProgram() override;
 
 private:
+    // The lesson of that id with its entry, made at its first use with its
+    // window's commands; none for an id that no lesson has.
+    std::optional<ui::FoundLesson> found(const QString& id);
+
     // Every window of the program, however it is opened, fits its screen.
     ui::WindowFitting windowFitting_;
     kymata::ProgramState state_;

@@ -67,19 +67,11 @@ TwoMediaLesson::~TwoMediaLesson() = default;
 
 ui::LessonEntry TwoMediaLesson::entry()
 {
-    return {QStringLiteral("twomedia"),
-            specs(),
-            true,
-            true,
-            1.0,
-            {QStringLiteral("twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -"),
-             QStringLiteral("twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800")},
-            [](const ui::LessonContext& context) { return std::make_unique<TwoMediaLesson>(context); }};
-}
-
-QString TwoMediaLesson::id() const
-{
-    return QStringLiteral("twomedia");
+    return {.id = QStringLiteral("twomedia"),
+            .type = ui::lessonType<TwoMediaLesson>(),
+            .settingSpecs = specs(),
+            .helpExamples = {QStringLiteral("twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -"),
+                             QStringLiteral("twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800")}};
 }
 
 QWidget& TwoMediaLesson::window()
@@ -114,11 +106,6 @@ ui::SaveOffer TwoMediaLesson::saveOffer()
                                                       kymata::FrameRows::of(screen_->pulsePlayback())));
     };
     return offer;
-}
-
-std::vector<ui::SettingSpec> TwoMediaLesson::settingSpecs() const
-{
-    return specs();
 }
 
 ui::Settings TwoMediaLesson::settings() const

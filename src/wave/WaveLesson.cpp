@@ -34,20 +34,12 @@ WaveLesson::~WaveLesson() = default;
 
 ui::LessonEntry WaveLesson::entry()
 {
-    return {QStringLiteral("wave"),
-            specs(),
-            true,
-            true,
-            1.0,
-            {QStringLiteral("wave --end fixed --csv out.csv"),
-             QStringLiteral("wave --end free --row 230 --png wave.png --width 1600 --height 1000"),
-             QStringLiteral("wave --end free --gif wave.gif --width 800 --height 500 --fps 25")},
-            [](const ui::LessonContext& context) { return std::make_unique<WaveLesson>(context); }};
-}
-
-QString WaveLesson::id() const
-{
-    return QStringLiteral("wave");
+    return {.id = QStringLiteral("wave"),
+            .type = ui::lessonType<WaveLesson>(),
+            .settingSpecs = specs(),
+            .helpExamples = {QStringLiteral("wave --end fixed --csv out.csv"),
+                             QStringLiteral("wave --end free --row 230 --png wave.png --width 1600 --height 1000"),
+                             QStringLiteral("wave --end free --gif wave.gif --width 800 --height 500 --fps 25")}};
 }
 
 QWidget& WaveLesson::window()
@@ -73,11 +65,6 @@ ui::SaveOffer WaveLesson::saveOffer()
                                                                kymata::FrameRows::of(screen_->runPlayback())));
     };
     return offer;
-}
-
-std::vector<ui::SettingSpec> WaveLesson::settingSpecs() const
-{
-    return specs();
 }
 
 ui::Settings WaveLesson::settings() const

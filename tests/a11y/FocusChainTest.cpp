@@ -3,11 +3,9 @@
 
 #include "ActiveWindow.h"
 #include "CaseName.h"
-#include "elliptic/EllipticScreen.h"
-#include "intro/IntroScreen.h"
 #include "lab/LabScreen.h"
+#include "shell/Lessons.h"
 #include "shell/Program.h"
-#include "twomedia/TwoMediaScreen.h"
 #include "wave/WaveScreen.h"
 
 #include <QAbstractButton>
@@ -98,7 +96,7 @@ bool reachedByArrowsInItsGroup(QRadioButton& option, const std::set<const QWidge
 }
 
 struct ScreenCase {
-    const char* name;
+    std::string name;
     std::function<QWidget&(shell::Program&)> open;
     bool hasPicture = true;
 };
@@ -235,47 +233,42 @@ TEST_P(FocusChain, EveryControlWorksFromTheKeyboard)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FocusChain,
-                         ::testing::Values(ScreenCase{"Wave",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          return screenOf<wave::WaveScreen>(p, "wave");
-                                                      }},
-                                           // A run enables the time bar along the bottom edge.
-                                           ScreenCase{"WaveAfterARun",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          screenOf<wave::WaveScreen>(p, "wave").startRun();
-                                                          return screenOf<wave::WaveScreen>(p, "wave");
-                                                      }},
-                                           ScreenCase{"Introduction",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          p.showIntroduction();
-                                                          return screenOf<intro::IntroScreen>(p, "intro");
-                                                      },
-                                                      false},
-                                           ScreenCase{"Elliptic",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          p.showElliptic();
-                                                          return screenOf<elliptic::EllipticScreen>(p, "elliptic");
-                                                      }},
-                                           ScreenCase{"TwoMedia",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          p.showTwoMedia();
-                                                          return screenOf<twomedia::TwoMediaScreen>(p, "twomedia");
-                                                      }},
-                                           ScreenCase{"Lab",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          p.openLesson(QStringLiteral("lab"));
-                                                          return screenOf<lab::LabScreen>(p, "lab");
-                                                      }},
-                                           // A run enables the time bar along the bottom edge.
-                                           ScreenCase{"LabAfterARun",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          p.openLesson(QStringLiteral("lab"));
-                                                          auto& lab = screenOf<lab::LabScreen>(p, "lab");
-                                                          lab.startRun();
-                                                          lab.holdFrame(160);
-                                                          return lab;
-                                                      }}),
-                         CaseName{});
+// Every registered lesson's screen as it opens, and the states that enable
+// more controls.
+std::vector<ScreenCase> screenCases()
+{
+    // Screens whose picture is their controls, with no drawing to describe.
+    const std::set<QString> withoutDrawing{QStringLiteral("intro")};
+    const std::vector<ui::LessonEntry> entries = shell::lessonEntries();
+    std::vector<ScreenCase> cases;
+    for (const ui::LessonEntry& entry : entries) {
+        // The program starts on the first lesson's screen; the others are
+        // opened as their buttons open them.
+        const bool first = entry.id == entries.front().id;
+        cases.push_back({entry.id.toStdString(),
+                         [id = entry.id, first](shell::Program& p) -> QWidget& {
+                             if (!first) {
+                                 p.openLesson(id);
+                             }
+                             return p.lesson(id).window();
+                         },
+                         !withoutDrawing.contains(entry.id)});
+    }
+    // A run enables the time bar along the bottom edge.
+    cases.push_back({"WaveAfterARun", [](shell::Program& p) -> QWidget& {
+                         screenOf<wave::WaveScreen>(p, "wave").startRun();
+                         return screenOf<wave::WaveScreen>(p, "wave");
+                     }});
+    cases.push_back({"LabAfterARun", [](shell::Program& p) -> QWidget& {
+                         p.openLesson(QStringLiteral("lab"));
+                         auto& lab = screenOf<lab::LabScreen>(p, "lab");
+                         lab.startRun();
+                         lab.holdFrame(160);
+                         return lab;
+                     }});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FocusChain, ::testing::ValuesIn(screenCases()), CaseName{});
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "shell/CommandLine.h"
 #include "CaseName.h"
+#include "shell/Lessons.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <variant>
 
 namespace {
 
@@ -41,10 +43,19 @@ shell::CommandLineOutcome readInEnglish(const QStringList& arguments)
 // «so», is left out.
 QStringList englishWords(QString line)
 {
-    static const QStringList kept{"kymata", "export", "wave",      "twomedia", "elliptic",   "lab",    "intro",
-                                  "fixed",  "free",   "absorbing", "pulse",    "oscillator", "manual", "pluck", "el",
-                                  "en",     "kg",     "m",         "s",        "Hz",         "c",      "dt",
-                                  "dx",     "x",      "Courant",   "CSV",      "PNG",        "SVG",    "GIF"};
+    static const QStringList kept = [] {
+        QStringList words{"kymata", "export", "el", "en",      "kg",  "m",   "s",   "Hz",
+                          "c",      "dt",     "dx", "x",       "Courant", "CSV", "PNG", "SVG", "GIF"};
+        for (const ui::LessonEntry& lesson : shell::lessonEntries()) {
+            words.append(lesson.id);
+            for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+                if (const auto* choice = std::get_if<ui::Choice>(&spec.domain)) {
+                    words.append(choice->names);
+                }
+            }
+        }
+        return words;
+    }();
     static const QRegularExpression given(QStringLiteral("«[^»]*»"));
     static const QRegularExpression option(QStringLiteral("(^|\\s)--?[a-z][a-z0-9-]*"));
     static const QRegularExpression valueName(QStringLiteral("\\b[A-Z][A-Z_]*(x[A-Z]+)?\\b"));

@@ -78,10 +78,11 @@ QString lessonFile(const QString& lesson)
     static const QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(lesson + QStringLiteral(".kymata"));
     shell::Program program([](QWidget*, const QString&) {});
-    const ui::Lesson& made = program.lesson(lesson);
+    const std::vector<ui::LessonEntry> entries = shell::lessonEntries();
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(ui::lessonFileBytes(lesson, made.settingSpecs(), made.settings()));
+        file.write(
+            ui::lessonFileBytes(lesson, shell::findLesson(entries, lesson)->settingSpecs, program.lesson(lesson).settings()));
     }
     return path;
 }

@@ -31,9 +31,9 @@ TEST(LabLesson, SettingsCarryTheCommandLinesNamesAndRoundTrip)
 {
     MadeLesson made;
     lab::LabLesson& lesson = made.lesson;
-    EXPECT_EQ(lesson.id(), QStringLiteral("lab"));
+    EXPECT_EQ(lab::LabLesson::entry().id, QStringLiteral("lab"));
     QStringList names;
-    for (const ui::SettingSpec& spec : lesson.settingSpecs()) {
+    for (const ui::SettingSpec& spec : lab::LabLesson::entry().settingSpecs) {
         names << spec.name;
     }
     EXPECT_EQ(names, QStringList({"tension", "density", "damping", "drive", "amplitude", "pluck-at", "duration",
@@ -78,7 +78,7 @@ TEST(LabLesson, ExampleLessonsShowTheirModes)
         MadeLesson made;
         const QString path = QStringLiteral(KYMATA_SOURCE_DIR "/examples/") + QString::fromLatin1(example.file);
         const ui::LessonFileReading reading = ui::readLessonFile(path, [&](const QString&) {
-            return std::optional(made.lesson.settingSpecs());
+            return std::optional(lab::LabLesson::entry().settingSpecs);
         });
         ASSERT_TRUE(reading.content.has_value()) << reading.problem.toStdString();
         made.lesson.applySettings(reading.content->settings);
@@ -107,7 +107,7 @@ TEST(LabLesson, AFileFromBeforeThePluckOpens)
         "damping": 0, "density": 0.25, "drive": "pulse", "duration": 0.1, "end": "free", "frequency": 2,
         "seconds": 20, "segments": 100, "tension": 1}})";
     const ui::LessonFileReading reading =
-        ui::readLessonBytes(before, [&](const QString&) { return std::optional(made.lesson.settingSpecs()); });
+        ui::readLessonBytes(before, [&](const QString&) { return std::optional(lab::LabLesson::entry().settingSpecs); });
     ASSERT_TRUE(reading.content.has_value()) << reading.problem.toStdString();
     EXPECT_FALSE(reading.content->settings.contains(QStringLiteral("pluck-at")));
     made.lesson.applySettings(reading.content->settings);
@@ -164,7 +164,7 @@ TEST(LabLesson, IntroductionButtonAsksForTheIntroduction)
     EXPECT_TRUE(lesson.window().isVisible());
     EXPECT_LE(lesson.window().width(), 1280);
     lesson.window().findChild<QPushButton*>(QStringLiteral("introButton"))->click();
-    EXPECT_EQ(made.navigator.calls, std::vector<std::string>{"showIntroduction"});
+    EXPECT_EQ(made.navigator.calls, std::vector<std::string>{"openLesson intro"});
 }
 
 } // namespace

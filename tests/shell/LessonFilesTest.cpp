@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/TwoMediaScreen.h"
@@ -43,20 +44,22 @@ class LessonFilesTest : public ::testing::Test {
 protected:
     QString pathOf(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
-    // "Αποθήκευση μαθήματος…" of the lesson, into `name`.
-    QString save(ui::Lesson& lesson, const QString& name)
+    // "Αποθήκευση μαθήματος…" of the lesson of that id, into `name`.
+    QString save(const QString& id, const QString& name)
     {
+        ui::Lesson& lesson = program.lesson(id);
         ui::LessonServices services;
         services.chooseSavePath = [&](QWidget*, const QString&, const QString&, const QString&) {
             return pathOf(name);
         };
         services.report = [this](QWidget*, const QString& text) { messages.append(text); };
-        ui::saveLesson(&lesson.window(), lesson, services);
+        ui::saveLesson(&lesson.window(), {*shell::findLesson(entries, id), lesson}, services);
         return pathOf(name);
     }
 
     QTemporaryDir folder;
     QStringList messages;
+    const std::vector<ui::LessonEntry> entries = shell::lessonEntries();
     shell::Program program{[this](QWidget*, const QString& text) { messages.append(text); }};
 };
 
@@ -74,9 +77,9 @@ TEST_F(LessonFilesTest, EveryScreensSettingsComeBackAndNoRunStarts)
         ui::Lesson& lesson = program.lesson(id);
         lesson.applySettings(settings);
         const ui::Settings saved = lesson.settings();
-        const QString path = save(lesson, id + QStringLiteral(".kymata"));
+        const QString path = save(id, id + QStringLiteral(".kymata"));
         // Other settings on the screen, then the file opened.
-        lesson.applySettings(otherThan(lesson.settingSpecs(), saved));
+        lesson.applySettings(otherThan(shell::findLesson(entries, id)->settingSpecs, saved));
         if (!saved.empty()) {
             EXPECT_NE(lesson.settings(), saved) << id.toStdString();
         }
@@ -95,7 +98,7 @@ TEST_F(LessonFilesTest, HandEditedBadValueChangesNothing)
 {
     ui::Lesson& twoMedia = program.lesson(QStringLiteral("twomedia"));
     twoMedia.applySettings({{"c1", 36}, {"c2", 196}});
-    const QString path = save(twoMedia, QStringLiteral("edited.kymata"));
+    const QString path = save(QStringLiteral("twomedia"), QStringLiteral("edited.kymata"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QJsonObject lesson = QJsonDocument::fromJson(file.readAll()).object();

@@ -3,18 +3,19 @@
 
 #pragma once
 
-#include "ui/Lesson.h"
+#include "ui/LessonCommands.h"
 
 #include <QWidget>
 
 #include <utility>
 
-// A lesson that records what is asked of it, with the settings of a
-// two-media-like screen by default: whole numbers, a choice and a decimal.
-class FakeLesson : public ui::Lesson {
+// A lesson that records what is asked of it, with its entry, whose settings
+// are those of a two-media-like screen by default: whole numbers, a choice
+// and a decimal. Its run has no frames.
+class FakeLesson : public ui::LessonWithRun {
 public:
     explicit FakeLesson(QString id, std::vector<ui::SettingSpec> specs = defaultSpecs())
-        : id_(std::move(id)), specs_(std::move(specs))
+        : entry{.id = std::move(id), .type = {}, .settingSpecs = std::move(specs)}
     {
     }
 
@@ -28,11 +29,9 @@ public:
              ui::DecimalRange{1.0, 1.99, 2}}};
     }
 
-    QString id() const override { return id_; }
     QWidget& window() override { return window_; }
     void open() override { ++opened; }
     ui::SaveOffer saveOffer() override { return {}; }
-    std::vector<ui::SettingSpec> settingSpecs() const override { return specs_; }
     ui::Settings settings() const override { return current; }
     void applySettings(const ui::Settings& settings) override
     {
@@ -46,6 +45,10 @@ public:
     void holdFrame(int) override {}
     void playToEnd() override {}
 
+    // The lesson as a lookup finds it.
+    ui::FoundLesson found() { return {entry, *this}; }
+
+    ui::LessonEntry entry;
     ui::Settings current{
         {QStringLiteral("c1"), 100}, {QStringLiteral("end"), QStringLiteral("fixed")}, {QStringLiteral("omega"), 1.8}};
     int opened = 0;
@@ -53,7 +56,5 @@ public:
     int started = 0;
 
 private:
-    QString id_;
-    std::vector<ui::SettingSpec> specs_;
     QWidget window_;
 };

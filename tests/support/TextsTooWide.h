@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "EveryLesson.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "ui/CommandButton.h"
@@ -35,10 +36,7 @@ inline QStringList textsTooWide(shell::Program& program)
 {
     QStringList tooWide;
     for (const ui::LessonEntry& entry : shell::lessonEntries()) {
-        ui::Lesson& lesson = program.lesson(entry.id);
-        lesson.open();
-        lesson.startRun();
-        lesson.playToEnd();
+        ui::Lesson& lesson = playedToItsEnd(program, entry.id);
         QCoreApplication::processEvents();
         for (const QWidget* control : lesson.window().findChildren<QWidget*>()) {
             if (!control->isVisible()) {

@@ -135,8 +135,11 @@ protected:
     FakeLesson wave{QStringLiteral("wave"),
                     {{QStringLiteral("end"), QStringLiteral("fixed|free"), ui::CodeText{"FakeLesson", "end"},
                       ui::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}}}};
-    ui::LessonLookup lookup = [this](const QString& id) -> ui::Lesson* {
-        return id == twoMedia.id() ? &twoMedia : id == wave.id() ? static_cast<ui::Lesson*>(&wave) : nullptr;
+    ui::LessonLookup lookup = [this](const QString& id) -> std::optional<ui::FoundLesson> {
+        if (id == twoMedia.entry.id) {
+            return twoMedia.found();
+        }
+        return id == wave.entry.id ? std::optional(wave.found()) : std::nullopt;
     };
     QStringList messages;
 };
@@ -167,7 +170,7 @@ TEST_F(LessonOpening, SavedLessonOpensToTheSameSettings)
         return path;
     };
     services.report = [this](QWidget*, const QString& text) { messages << text; };
-    ui::saveLesson(nullptr, twoMedia, services);
+    ui::saveLesson(nullptr, twoMedia.found(), services);
     const ui::Settings saved = twoMedia.current;
     twoMedia.current = FakeLesson(QStringLiteral("other")).current;
     ASSERT_TRUE(open(path));
