@@ -81,7 +81,8 @@ std::optional<ui::FoundLesson> Program::found(const QString& id)
                 ui::installAnimationCommand(window, *run,
                                             {ui::askAnimationChoice, saveServices_.choosePath, messageBox_});
             }
-            ui::installLessonCommands(window, {entry, made}, [this](const QString& lessonId) { return found(lessonId); },
+            ui::installLessonCommands(window, {entry, made},
+                                      [this](const QString& lessonId) { return found(lessonId); },
                                       {saveServices_.choosePath, chooseOpenPath_, messageBox_});
             ui::addProgramCommands(window, entry.id);
             presentationCommands_.addTo(window);

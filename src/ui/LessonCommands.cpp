@@ -32,8 +32,8 @@ QString translated(const char* caption)
 void saveLesson(QWidget* owner, const FoundLesson& lesson, const LessonServices& services)
 {
     const QString& id = lesson.entry.id;
-    const QString path = services.chooseSavePath(owner, translated(saveLessonCaption),
-                                                 QStringLiteral("kymata-%1.%2").arg(id, lessonFileSuffix), lessonFilter());
+    const QString path = services.chooseSavePath(
+        owner, translated(saveLessonCaption), QStringLiteral("kymata-%1.%2").arg(id, lessonFileSuffix), lessonFilter());
     if (path.isEmpty()) {
         return;
     }

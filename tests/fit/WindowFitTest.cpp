@@ -81,8 +81,8 @@ QString lessonFile(const QString& lesson)
     const std::vector<ui::LessonEntry> entries = shell::lessonEntries();
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(
-            ui::lessonFileBytes(lesson, shell::findLesson(entries, lesson)->settingSpecs, program.lesson(lesson).settings()));
+        file.write(ui::lessonFileBytes(lesson, shell::findLesson(entries, lesson)->settingSpecs,
+                                       program.lesson(lesson).settings()));
     }
     return path;
 }

@@ -106,8 +106,8 @@ TEST(LabLesson, AFileFromBeforeThePluckOpens)
     const QByteArray before = R"({"screen": "lab", "version": 1, "settings": {"amplitude": 0.05, "courant": 1,
         "damping": 0, "density": 0.25, "drive": "pulse", "duration": 0.1, "end": "free", "frequency": 2,
         "seconds": 20, "segments": 100, "tension": 1}})";
-    const ui::LessonFileReading reading =
-        ui::readLessonBytes(before, [&](const QString&) { return std::optional(lab::LabLesson::entry().settingSpecs); });
+    const ui::LessonFileReading reading = ui::readLessonBytes(
+        before, [&](const QString&) { return std::optional(lab::LabLesson::entry().settingSpecs); });
     ASSERT_TRUE(reading.content.has_value()) << reading.problem.toStdString();
     EXPECT_FALSE(reading.content->settings.contains(QStringLiteral("pluck-at")));
     made.lesson.applySettings(reading.content->settings);
