@@ -97,8 +97,9 @@ bool reachedByArrowsInItsGroup(QRadioButton& option, const std::set<const QWidge
 
 struct ScreenCase {
     std::string name;
+    // The lesson whose screen it is.
+    QString lesson;
     std::function<QWidget&(shell::Program&)> open;
-    bool hasPicture = true;
 };
 
 class FocusChain : public ::testing::TestWithParam<ScreenCase> {
@@ -169,8 +170,9 @@ TEST_P(FocusChain, F6ReachesTheDescriptionOfThePictureAndComesBack)
     ASSERT_NE(before, nullptr);
 
     ASSERT_TRUE(pressOnFocus(Qt::Key_F6));
-    if (!GetParam().hasPicture) {
-        // The introduction is text only: F6 leaves the focus where it was.
+    if (!program->lesson(GetParam().lesson).saveOffer().drawing) {
+        // A screen that draws nothing, as the introduction, is text and
+        // controls only: F6 leaves the focus where it was.
         EXPECT_EQ(QApplication::focusWidget(), before);
         return;
     }
@@ -237,29 +239,25 @@ TEST_P(FocusChain, EveryControlWorksFromTheKeyboard)
 // more controls.
 std::vector<ScreenCase> screenCases()
 {
-    // Screens whose picture is their controls, with no drawing to describe.
-    const std::set<QString> withoutDrawing{QStringLiteral("intro")};
     const std::vector<ui::LessonEntry> entries = shell::lessonEntries();
     std::vector<ScreenCase> cases;
     for (const ui::LessonEntry& entry : entries) {
         // The program starts on the first lesson's screen; the others are
         // opened as their buttons open them.
         const bool first = entry.id == entries.front().id;
-        cases.push_back({entry.id.toStdString(),
-                         [id = entry.id, first](shell::Program& p) -> QWidget& {
+        cases.push_back({entry.id.toStdString(), entry.id, [id = entry.id, first](shell::Program& p) -> QWidget& {
                              if (!first) {
                                  p.openLesson(id);
                              }
                              return p.lesson(id).window();
-                         },
-                         !withoutDrawing.contains(entry.id)});
+                         }});
     }
     // A run enables the time bar along the bottom edge.
-    cases.push_back({"WaveAfterARun", [](shell::Program& p) -> QWidget& {
+    cases.push_back({"WaveAfterARun", QStringLiteral("wave"), [](shell::Program& p) -> QWidget& {
                          screenOf<wave::WaveScreen>(p, "wave").startRun();
                          return screenOf<wave::WaveScreen>(p, "wave");
                      }});
-    cases.push_back({"LabAfterARun", [](shell::Program& p) -> QWidget& {
+    cases.push_back({"LabAfterARun", QStringLiteral("lab"), [](shell::Program& p) -> QWidget& {
                          p.openLesson(QStringLiteral("lab"));
                          auto& lab = screenOf<lab::LabScreen>(p, "lab");
                          lab.startRun();

@@ -210,7 +210,7 @@ TEST_F(Presentation, ProjectorViewNamesTheBandsAndLeavesTheDesignedColoursAlone)
     EXPECT_TRUE(legend->text().contains(QStringLiteral("188")));
     // Every screen that draws shows it; the introduction draws nothing.
     for (const ui::LessonEntry& entry : shell::lessonEntries()) {
-        if (entry.id == QLatin1String("intro")) {
+        if (!program.lesson(entry.id).saveOffer().drawing) {
             continue;
         }
         QWidget& window = program.lesson(entry.id).window();
