@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 // For each setting a value other than the one given: the lowest, or the
@@ -63,23 +65,27 @@ protected:
     shell::Program program{[this](QWidget*, const QString& text) { messages.append(text); }};
 };
 
-// Each screen's settings come back as they were saved, and its run is not
-// started by the opening.
+// Each registered screen's settings come back as they were saved, and its
+// run is not started by the opening.
 TEST_F(LessonFilesTest, EveryScreensSettingsComeBackAndNoRunStarts)
 {
-    const std::vector<std::pair<QString, ui::Settings>> chosen{
+    // Settings between the ends of their ranges; a screen not named here
+    // saves its own.
+    const std::map<QString, ui::Settings> chosen{
         {"wave", {{"end", QStringLiteral("free")}}},
         {"twomedia", {{"c1", 36}, {"c2", 196}, {"height", 70}, {"width", 15}, {"end", QStringLiteral("free")}}},
         {"elliptic", {{"omega", 1.9}}},
-        {"intro", {}},
     };
-    for (const auto& [id, settings] : chosen) {
+    for (const ui::LessonEntry& entry : entries) {
+        const QString& id = entry.id;
         ui::Lesson& lesson = program.lesson(id);
-        lesson.applySettings(settings);
+        if (const auto settings = chosen.find(id); settings != chosen.end()) {
+            lesson.applySettings(settings->second);
+        }
         const ui::Settings saved = lesson.settings();
         const QString path = save(id, id + QStringLiteral(".kymata"));
         // Other settings on the screen, then the file opened.
-        lesson.applySettings(otherThan(shell::findLesson(entries, id)->settingSpecs, saved));
+        lesson.applySettings(otherThan(entry.settingSpecs, saved));
         if (!saved.empty()) {
             EXPECT_NE(lesson.settings(), saved) << id.toStdString();
         }
