@@ -14,6 +14,8 @@
 #include "ui/NumberBox.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
+#include "ui/WindowFit.h"
+#include "ui/Zoom.h"
 
 #include <QChart>
 #include <QChartView>
@@ -24,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,6 +154,19 @@ void LabScreen::arrange(bool beside)
                            static_cast<QWidget*>(probeChart_)}) {
         grid_->removeWidget(moved);
     }
+    if (beside && ui::zoomOf(*this) > 1.0) {
+        // Zoomed: the string beside the chart, the scheme below the one and
+        // the tools below the other; the chart adds no height to the
+        // string's row, as the larger text needs all the height there is.
+        grid_->addWidget(view_, 1, 0, 1, 2);
+        grid_->addWidget(probeChart_, 1, 2, 1, 2);
+        grid_->addWidget(toolsGroup_, 2, 2, 1, 2);
+        probeChart_->setMinimumSize(chartBesideMinimumWidth, view_->minimumSizeHint().height());
+        // Its legend beside the plot, which is wider than it is high.
+        probeChart_->chart()->legend()->setAlignment(Qt::AlignRight);
+        return;
+    }
+    probeChart_->chart()->legend()->setAlignment(Qt::AlignBottom);
     if (beside) {
         grid_->addWidget(view_, 1, 0, 1, 3);
         grid_->addWidget(probeChart_, 1, 3);
@@ -167,9 +183,22 @@ void LabScreen::arrange(bool beside)
 void LabScreen::arrangeFor(int width)
 {
     arrange(false);
-    if (grid_->minimumSize().width() > width) {
+    if (ui::zoomOf(*this) > 1.0 || grid_->minimumSize().width() > width) {
         arrange(true);
     }
+}
+
+void LabScreen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && grid_ != nullptr) {
+        arrangeFor(ui::availableClientSize(*this).width());
+        // The chart's view asks for the size it was last given: it asks
+        // for its smallest again, so that the rows share the window as at
+        // first and not as at the zoom before.
+        probeChart_->setSceneRect(QRectF(QPointF(), probeChart_->minimumSize()));
+        probeChart_->updateGeometry();
+    }
+    QWidget::changeEvent(event);
 }
 
 QGroupBox* LabScreen::buildStringGroup()

@@ -106,11 +106,16 @@ public:
 
     // Lays the controls out for a window that many pixels wide: below the
     // width their usual arrangement needs, the probes' chart moves up beside
-    // the string and the tools take its place (LabControls.cpp).
+    // the string and the tools take its place. Zoomed, the chart always
+    // stands beside the string, as wide as the tools below it, so that its
+    // larger text leaves room for its plot (LabControls.cpp).
     void arrangeFor(int width);
 protected:
     // Closing the laboratory closes its modes' window and silences it.
     void closeEvent(QCloseEvent* event) override;
+    // A zoom reaches the window as a change of its font: the controls are
+    // arranged anew for its screen.
+    void changeEvent(QEvent* event) override;
 
 private:
     // The controls in their groups (LabControls.cpp).

@@ -21,8 +21,10 @@
 namespace lab {
 namespace {
 
-constexpr int leftMargin = 64;
-constexpr int rightMargin = 24;
+// The strips beside the string, as designed: the scale's labels on the
+// left, the right end's support on the right; they grow with the zoom.
+constexpr int designedLeftMargin = 64;
+constexpr int designedRightMargin = 24;
 constexpr int plainMargin = 10;
 constexpr double largestBead = 9.0; // px, 135 twips at 96 dots per inch
 constexpr double smallestBead = 4.0;
@@ -126,26 +128,36 @@ void StringView::holdNotice(QLabel& notice)
 void StringView::placeNotice()
 {
     if (notice_ != nullptr) {
-        notice_->setGeometry(leftMargin, 2, width() - leftMargin - rightMargin, verticalMargin() - 4);
+        notice_->setGeometry(leftMargin(), 2, width() - leftMargin() - rightMargin(), verticalMargin() - 4);
     }
 }
 
 // The top and bottom strips: room for the notice while it is shown.
 int StringView::verticalMargin() const
 {
-    return factor_ > 1 && notice_ != nullptr ? notice_->sizeHint().height() + 6 : plainMargin;
+    return factor_ > 1 && notice_ != nullptr ? notice_->sizeHint().height() + 6 : qRound(plainMargin * ui::zoomOf(*this));
+}
+
+int StringView::leftMargin() const
+{
+    return qRound(designedLeftMargin * ui::zoomOf(*this));
+}
+
+int StringView::rightMargin() const
+{
+    return qRound(designedRightMargin * ui::zoomOf(*this));
 }
 
 // x from the left margin to the right one over L = 1 m; y +-heightShown()
 // over the height between the vertical margins, upwards.
 QPointF StringView::toPixels(double x, double y) const
 {
-    return {leftMargin + x * pixelsPerMetreX(), height() / 2.0 - y * pixelsPerMetreY()};
+    return {leftMargin() + x * pixelsPerMetreX(), height() / 2.0 - y * pixelsPerMetreY()};
 }
 
 double StringView::xAt(double pixelX) const
 {
-    return (pixelX - leftMargin) / pixelsPerMetreX();
+    return (pixelX - leftMargin()) / pixelsPerMetreX();
 }
 
 double StringView::yAt(double pixelY) const
@@ -155,7 +167,7 @@ double StringView::yAt(double pixelY) const
 
 double StringView::pixelsPerMetreX() const
 {
-    return std::max(1, width() - leftMargin - rightMargin);
+    return std::max(1, width() - leftMargin() - rightMargin());
 }
 
 double StringView::pixelsPerMetreY() const
@@ -212,12 +224,12 @@ void StringView::paintScale(QPainter& painter) const
     for (const int mark : {-20, -10, 0, 10, 20}) {
         const int cm = mark * factor_;
         const double py = toPixels(0, cm / 100.0).y();
-        painter.drawLine(QPointF(leftMargin - 6, py), QPointF(leftMargin - 2, py));
-        painter.drawText(QRectF(0, py - 8 * zoom, leftMargin - 8, 16 * zoom), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawLine(QPointF(leftMargin() - 6 * zoom, py), QPointF(leftMargin() - 2 * zoom, py));
+        painter.drawText(QRectF(0, py - 8 * zoom, leftMargin() - 8 * zoom, 16 * zoom), Qt::AlignRight | Qt::AlignVCenter,
                          heightText(cm, factor_ >= 10));
     }
     // The support of the right end.
-    painter.drawLine(toPixels(1, -0.03) + QPointF(8, 0), toPixels(1, 0.03) + QPointF(8, 0));
+    painter.drawLine(toPixels(1, -0.03) + QPointF(8 * zoom, 0), toPixels(1, 0.03) + QPointF(8 * zoom, 0));
 }
 
 double StringView::beadDiameter(int segments) const
@@ -326,7 +338,7 @@ const QPixmap& StringView::beadSprite(double diameter, double pixelRatio) const
 void StringView::mousePressEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    if (manual_ && QLineF(at, toPixels(0, y_.front())).length() < handGrabPixels) {
+    if (manual_ && QLineF(at, toPixels(0, y_.front())).length() < handGrabPixels * ui::zoomOf(*this)) {
         draggingHand_ = true;
         setManualTarget(yAt(at.y()));
         return;
@@ -380,6 +392,18 @@ void StringView::resizeEvent(QResizeEvent* /*event*/)
     ruler_->placeOnView();
     referenceLine_->placeOnView();
     placeNotice();
+}
+
+// A zoom reaches the view as its window's font: the margins grow with it.
+void StringView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        ruler_->placeOnView();
+        referenceLine_->placeOnView();
+        placeNotice();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace lab

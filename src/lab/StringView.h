@@ -79,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int nodeAt(double pixelX) const;
@@ -87,6 +88,9 @@ private:
     double beadDiameter(int segments) const;
     QRect stringBand() const;
     int verticalMargin() const;
+    // The strips left and right of the string, px.
+    int leftMargin() const;
+    int rightMargin() const;
     void placeNotice();
     // One bead, antialiased, for the given diameter and device pixel ratio.
     const QPixmap& beadSprite(double diameter, double pixelRatio) const;

@@ -7,9 +7,13 @@
 #include "ui/WindowFit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QSlider>
 #include <QWidget>
 
 #include <algorithm>
@@ -64,6 +68,12 @@ QFont scaled(QFont font, double zoom)
 // at it: its design is that size over the zoom.
 void zoomFixedSize(QWidget& widget, double before, double zoom)
 {
+    if (auto* header = qobject_cast<QHeaderView*>(&widget)) {
+        if (!header->property(designSectionProperty).isValid()) {
+            header->setProperty(designSectionProperty, header->defaultSectionSize() / before);
+        }
+        header->setDefaultSectionSize(qRound(header->property(designSectionProperty).toDouble() * zoom));
+    }
     QVariant design = widget.property(designFixedProperty);
     if (!design.isValid()) {
         const bool fixedWidth = widget.minimumWidth() == widget.maximumWidth() && widget.minimumWidth() > 0;
@@ -81,11 +91,52 @@ void zoomFixedSize(QWidget& widget, double before, double zoom)
     if (designed.height() > 0) {
         widget.setFixedHeight(qRound(designed.height() * zoom));
     }
-    if (auto* header = qobject_cast<QHeaderView*>(&widget)) {
-        if (!header->property(designSectionProperty).isValid()) {
-            header->setProperty(designSectionProperty, header->defaultSectionSize() / before);
+}
+
+// The style of a window's option buttons, check boxes and sliders while it
+// is zoomed: the application's, with the round and square marks and the
+// sliders' grooves and handles as large times the zoom as the text beside
+// them.
+class ZoomedMarks final : public QProxyStyle {
+public:
+    explicit ZoomedMarks(QWidget& window)
+    {
+        setParent(&window);
+        setObjectName(QString::fromLatin1(marksStyleName));
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool mark = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight
+                          || metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight
+                          || metric == PM_SliderThickness || metric == PM_SliderControlThickness
+                          || metric == PM_SliderLength;
+        return mark && widget != nullptr ? qRound(designed * zoomOf(*widget)) : designed;
+    }
+
+    static constexpr const char* marksStyleName = "kymataZoomedMarks";
+};
+
+// Out of the designed size an option button, check box or slider takes
+// the window's zoomed marks; at it, the application's style again.
+void zoomMarks(QWidget& window, const std::vector<QWidget*>& widgets, double zoom)
+{
+    auto* marks = window.findChild<ZoomedMarks*>(QString::fromLatin1(ZoomedMarks::marksStyleName),
+                                                 Qt::FindDirectChildrenOnly);
+    if (marks == nullptr && zoom != 1.0) {
+        marks = new ZoomedMarks(window);
+    }
+    for (QWidget* widget : widgets) {
+        if (qobject_cast<QRadioButton*>(widget) == nullptr && qobject_cast<QCheckBox*>(widget) == nullptr
+            && qobject_cast<QSlider*>(widget) == nullptr) {
+            continue;
         }
-        header->setDefaultSectionSize(qRound(header->property(designSectionProperty).toDouble() * zoom));
+        if (zoom != 1.0) {
+            widget->setStyle(marks);
+        } else if (marks != nullptr && widget->style() == marks) {
+            widget->setStyle(nullptr);
+        }
     }
 }
 
@@ -174,6 +225,7 @@ void zoomFonts(QWidget& window, double zoom)
     for (QWidget* widget : widgets) {
         zoomFixedSize(*widget, before, zoom);
     }
+    zoomMarks(window, widgets, zoom);
 }
 
 void zoomWindow(QWidget& window, double zoom)
@@ -184,9 +236,12 @@ void zoomWindow(QWidget& window, double zoom)
         return;
     }
     const double before = zoomOf(window);
+    // A window on the screen, or one the program sized before showing it,
+    // grows from its size; any other is sized by its layout when shown.
+    const bool sized = window.isVisible() || window.testAttribute(Qt::WA_Resized);
     // The size as designed, read before the new fonts make the layout grow
     // the window.
-    if (window.isVisible() && !window.property(designSizeProperty).isValid()) {
+    if (sized && !window.property(designSizeProperty).isValid()) {
         window.setProperty(designSizeProperty, window.size() / before);
     }
     const QSize room = availableClientSize(window);
@@ -208,7 +263,7 @@ void zoomWindow(QWidget& window, double zoom)
         shown = std::max(1.0, shown - fittingStep);
         needed = neededAt(shown);
     }
-    if (!window.isVisible() || window.isFullScreen() || window.isMaximized()) {
+    if (!sized || window.isFullScreen() || window.isMaximized()) {
         return;
     }
     const QSize designed = window.property(designSizeProperty).toSize();

@@ -17,6 +17,7 @@
 #include "shell/Program.h"
 #include "ui/LessonFile.h"
 #include "ui/TimeBar.h"
+#include "ui/Zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,10 +27,12 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <ostream>
@@ -174,6 +177,28 @@ TEST_P(WindowFitTest, EveryWindowWithItsFrameLiesWithinTheAvailableArea)
     }
 }
 
+void expectTimeBarAndButtonsInside(QWidget& window)
+{
+    const QRect client = window.rect();
+    std::vector<QWidget*> parts;
+    for (QWidget* bar : window.findChildren<ui::TimeBar*>()) {
+        parts.push_back(bar);
+    }
+    for (QWidget* button : window.findChildren<QAbstractButton*>()) {
+        parts.push_back(button);
+    }
+    for (QWidget* part : parts) {
+        if (!part->isVisible() || part->window() != &window) {
+            continue;
+        }
+        const QRect placed(part->mapTo(&window, QPoint(0, 0)), part->size());
+        EXPECT_TRUE(client.contains(placed))
+            << window.objectName().toStdString() << ": " << part->objectName().toStdString() << " at " << placed.x()
+            << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " in " << client.width() << "x"
+            << client.height();
+    }
+}
+
 // The wave screen at its design size, as the program starts, shows the
 // top-left corner of its layout; every other window shows all of it.
 TEST_P(WindowFitTest, TheTimeBarAndEveryButtonLieInsideTheirWindow)
@@ -184,28 +209,46 @@ TEST_P(WindowFitTest, TheTimeBarAndEveryButtonLieInsideTheirWindow)
         atDesignSize = nullptr;
     }
     for (QWidget* window : shownWindows()) {
-        if (window == atDesignSize) {
-            continue;
-        }
-        const QRect client = window->rect();
-        std::vector<QWidget*> parts;
-        for (QWidget* bar : window->findChildren<ui::TimeBar*>()) {
-            parts.push_back(bar);
-        }
-        for (QWidget* button : window->findChildren<QAbstractButton*>()) {
-            parts.push_back(button);
-        }
-        for (QWidget* part : parts) {
-            if (!part->isVisible() || part->window() != window) {
-                continue;
-            }
-            const QRect placed(part->mapTo(window, QPoint(0, 0)), part->size());
-            EXPECT_TRUE(client.contains(placed))
-                << window->objectName().toStdString() << ": " << part->objectName().toStdString() << " at "
-                << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " in "
-                << client.width() << "x" << client.height();
+        if (window != atDesignSize) {
+            expectTimeBarAndButtonsInside(*window);
         }
     }
+}
+
+// Zoomed for a class, the laboratory grows as far as its screen allows,
+// its controls arranged anew for the room: to 150 % on a 1280 x 800 screen,
+// to 200 % on a 1920 x 1080 one; it stays within the available area with
+// its time bar and buttons inside. Back at 100 % it is laid out as before.
+TEST(ZoomedLaboratory, GrowsAsFarAsItsScreenAllowsAndKeepsItsTimeBarAndButtonsInside)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    shell::Program program([](QWidget*, const QString&) {});
+    program.start();
+    program.openLesson(QStringLiteral("lab"));
+    QCoreApplication::processEvents();
+    QWidget& lab = windowOf(program, "lab");
+    const auto places = [&lab] {
+        std::vector<QRect> placed;
+        for (const char* part : {"stringView", "probeChart", "toolsGroup", "schemeGroup", "timeBar"}) {
+            const QWidget& widget = findControl<QWidget>(lab, part);
+            placed.emplace_back(widget.mapTo(&lab, QPoint(0, 0)), widget.size());
+        }
+        return placed;
+    };
+    const std::vector<QRect> designed = places();
+    const QRect area = lab.screen()->availableGeometry();
+    const double reachable = area.width() >= 1920 ? 2.0 : (area.width() >= 1280 ? 1.5 : 1.0);
+    for (const int percent : {150, 200}) {
+        SCOPED_TRACE(percent);
+        program.present({percent, false});
+        QCoreApplication::processEvents();
+        EXPECT_GE(ui::zoomOf(lab), std::min(reachable, percent / 100.0));
+        EXPECT_TRUE(area.contains(lab.frameGeometry()));
+        expectTimeBarAndButtonsInside(lab);
+    }
+    program.present({100, false});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places(), designed);
 }
 
 TEST_P(WindowFitTest, AScreenSizedToTheScreenCoversTheAvailableAreaAndOneAtItsDesignSizeKeepsIt)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ TEST_F(ZoomedForm, GrowsAsAWholeAtEachZoom)
     const QSize designed = form.size();
     const QRect buttonDesigned = button->geometry();
     const QRectF beadDesigned = form.beads()->pixelRect(0);
+    const int markDesigned = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option);
     for (const double zoom : {1.25, 1.5, 2.0, 2.5, 1.0}) {
         SCOPED_TRACE(zoom);
         ui::zoomWindow(form, zoom);
@@ -67,12 +69,16 @@ TEST_F(ZoomedForm, GrowsAsAWholeAtEachZoom)
         EXPECT_DOUBLE_EQ(form.font().pointSizeF(), 8.25 * zoom);
         EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 8.25 * zoom);
         EXPECT_DOUBLE_EQ(option->font().pointSizeF(), 15.75 * zoom);
+        // The option's round mark grows with its text.
+        EXPECT_NEAR(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option),
+                    markDesigned * zoom, 0.5);
         // A bead grows about its centre, which the user coordinates fix.
         const QRectF bead = form.beads()->pixelRect(0);
         EXPECT_NEAR(bead.width(), beadDesigned.width() * zoom, 1e-9);
         EXPECT_NEAR(bead.center().x(), beadDesigned.center().x(), 1e-9);
         EXPECT_NEAR(bead.center().y(), beadDesigned.center().y(), 1e-9);
     }
+    EXPECT_EQ(option->style(), QApplication::style()) << "as designed, the application's own style";
 }
 
 TEST_F(ZoomedForm, BackAtTheDesignedSizeEveryPixelIsAsBefore)

@@ -3,9 +3,11 @@
 
 #include "TextsTooWide.h"
 #include "WidgetTests.h"
+#include "lab/StringView.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "ui/BeadArray.h"
+#include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Language.h"
 #include "ui/PresentationCommands.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,9 +98,26 @@ TEST_F(Presentation, AtTwiceTheSizeEveryCaptionIsTwiceAsHighAndEveryWindowFits)
     }
 }
 
-// Each translation: at 150 % and 200 % no caption or label is wider than
-// its control unless it already is as designed (the Greek "Πλάτος πρώτου
-// παλμού =" is, by design).
+// The laboratory's scale of heights: its widest label, at the zoomed font,
+// stands left of the string's first bead at every zoom.
+TEST_F(Presentation, TheStringsScaleLabelsKeepTheirRoomAtEveryZoom)
+{
+    ui::Lesson& lab = program.lesson(QStringLiteral("lab"));
+    lab.open();
+    auto* view = lab.window().findChild<lab::StringView*>(QStringLiteral("stringView"));
+    ASSERT_NE(view, nullptr);
+    for (const int percent : {100, 150, 200, 250}) {
+        present(percent);
+        const QFontMetricsF metrics(ui::zoomedFont(ui::plainSans(8), *view));
+        EXPECT_LT(metrics.horizontalAdvance(QStringLiteral("−100 cm")), view->toPixels(0, 0).x() - 2 * ui::zoomOf(*view))
+            << percent << " %";
+    }
+}
+
+// Each translation: at 150 % and 200 % no caption or label of any window
+// of a lesson (its screen, its guide, the charts and the modes it opens) is
+// wider than its control unless it already is as designed (the Greek
+// "Πλάτος πρώτου παλμού =" is, by design).
 class ZoomedTextFit : public Presentation, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(ZoomedTextFit, NoTextRunsOverItsControlThatFitsAsDesigned)
@@ -105,9 +125,9 @@ TEST_P(ZoomedTextFit, NoTextRunsOverItsControlThatFitsAsDesigned)
     const auto [language, percent] = GetParam();
     ASSERT_TRUE(ui::chooseLanguage(QString::fromLatin1(language)));
     program.start();
-    const QStringList designed = kymata::test::textsTooWide(program);
+    const QStringList designed = kymata::test::textsTooWideInEveryWindow(program);
     present(percent);
-    for (const QString& tooWide : kymata::test::textsTooWide(program)) {
+    for (const QString& tooWide : kymata::test::textsTooWideInEveryWindow(program)) {
         EXPECT_TRUE(designed.contains(tooWide)) << percent << " %: " << tooWide.toStdString();
     }
 }
