@@ -203,8 +203,8 @@ LessonType lessonType()
 // lesson at its first use. Written with its fields named:
 //   {.id = QStringLiteral("sound"), .type = ui::lessonType<SoundLesson>(), .settingSpecs = specs(), ...}
 struct LessonEntry {
-    // The screen's name on the command line, in lesson files and in
-    // Navigator::openLesson: "intro", "wave", "twomedia", "elliptic", "lab".
+    // The screen's name on the command line, in lesson files, in
+    // Navigator::openLesson and in the names of its guide pages: "wave".
     QString id;
     LessonType type;
     // The settings the screen offers: the command line's options and a
