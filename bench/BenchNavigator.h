@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "ui/Navigator.h"
+#include "services/Navigator.h"
 
 // A navigator for screens measured on their own: no other screen exists.
-class BenchNavigator final : public ui::Navigator {
+class BenchNavigator final : public services::Navigator {
 public:
     void openLesson(const QString& /*id*/) override {}
     void endProgram() override {}

@@ -4,9 +4,9 @@
 #include "CpuTime.h"
 #include "PaintCounter.h"
 #include "core/AnimationPlan.h"
+#include "services/AnimationJob.h"
+#include "services/LessonAnimation.h"
 #include "shell/Program.h"
-#include "ui/AnimationJob.h"
-#include "ui/LessonAnimation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,7 @@ namespace {
 void BM_WaveRunAsGif800(benchmark::State& bench)
 {
     shell::Program program([](QWidget*, const QString&) {});
-    ui::LessonWithRun& lesson = *ui::runOf(program.lesson(QStringLiteral("wave")));
+    services::LessonWithRun& lesson = *services::runOf(program.lesson(QStringLiteral("wave")));
     lesson.startRun();
     lesson.playToEnd();
     lesson.window().resize(1280, 800);
@@ -30,11 +30,11 @@ void BM_WaveRunAsGif800(benchmark::State& bench)
         return;
     }
     const kymata::AnimationPlan plan = kymata::planAnimation(lesson.runFrames().value().rows, 40.0);
-    const auto frames = ui::lessonFrames(lesson, ui::AnimationView::WholeScreen);
+    const auto frames = services::lessonFrames(lesson, services::AnimationView::WholeScreen);
     QByteArray gif;
     const double cpuBefore = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : bench) {
-        gif = ui::makeAnimation(plan, 800, frames);
+        gif = services::makeAnimation(plan, 800, frames);
     }
     bench.counters["process_cpu_ms"] = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / static_cast<double>(bench.iterations());
     bench.counters["frames"] = static_cast<double>(plan.rows.size());

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "services/PresentationCommands.h"
+#include "services/UserSettings.h"
 #include "shell/CommandLine.h"
 #include "shell/ExportCommand.h"
 #include "shell/Program.h"
 #include "ui/Fonts.h"
 #include "ui/Language.h"
-#include "ui/PresentationCommands.h"
-#include "ui/UserSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
     // one chosen last in the menu (an export's Greek). With no application
     // yet, only the catalogues compiled in are known.
     const shell::CommandLineOutcome command =
-        shell::readCommandLine(arguments, ui::LanguageMemory(*ui::openUserSettings()).language());
+        shell::readCommandLine(arguments, ui::LanguageMemory(*services::openUserSettings()).language());
     switch (command.action) {
     case shell::CommandLineOutcome::Action::Print:
         std::fputs(command.text.toUtf8().constData(), stdout);
@@ -71,12 +71,12 @@ int main(int argc, char* argv[])
     ui::installFontSubstitutes();
     // --lang chooses for this run; otherwise the language chosen last in the
     // menu, Greek until one is.
-    ui::chooseLanguage(command.language.isEmpty() ? ui::LanguageMemory(*ui::openUserSettings()).language()
+    ui::chooseLanguage(command.language.isEmpty() ? ui::LanguageMemory(*services::openUserSettings()).language()
                                                   : command.language);
 
     shell::Program program;
     // The zoom and colours chosen last, the designed ones until any is.
-    program.present(ui::PresentationCommands::remembered(*ui::openUserSettings()));
+    program.present(services::PresentationCommands::remembered(*services::openUserSettings()));
     // A lesson file or a screen asked for opens in place of the first screen;
     // a lesson file refused is said, and the program starts as always.
     if (!command.lessonPath.isEmpty() && program.openLessonFile(command.lessonPath)) {

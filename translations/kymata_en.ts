@@ -1727,7 +1727,7 @@ over %1 GB it is refused before anything is computed</translation>
     </message>
 </context>
 <context>
-    <name>ui::AboutBox</name>
+    <name>services::AboutBox</name>
     <message>
         <source>Σχετικά με το kymata</source>
         <translation>About kymata</translation>
@@ -1748,7 +1748,7 @@ Qt %2</translation>
     </message>
 </context>
 <context>
-    <name>ui::AnimationCommand</name>
+    <name>services::AnimationCommand</name>
     <message>
         <source>Ρυθμός: ένα καρέ κάθε %1 ms, όπως στη μπάρα χρόνου· η εικόνα επαναλαμβάνεται.</source>
         <translation>Pace: one frame every %1 ms, as on the time bar; the picture loops.</translation>
@@ -1823,7 +1823,7 @@ Qt %2</translation>
     </message>
 </context>
 <context>
-    <name>ui::AnimationSaving</name>
+    <name>services::AnimationSaving</name>
     <message>
         <source>Γράφεται η κίνηση: καρέ %1 από %2.</source>
         <translation>Writing the animation: frame %1 of %2.</translation>
@@ -1883,7 +1883,7 @@ Qt %2</translation>
     </message>
 </context>
 <context>
-    <name>ui::HelpWindow</name>
+    <name>services::HelpWindow</name>
     <message>
         <source>Οδηγός της οθόνης</source>
         <translation>Guide to the screen</translation>
@@ -1902,7 +1902,7 @@ Qt %2</translation>
     </message>
 </context>
 <context>
-    <name>ui::LessonCommands</name>
+    <name>services::LessonCommands</name>
     <message>
         <source>Μάθημα kymata (*.kymata)</source>
         <translation>kymata lesson (*.kymata)</translation>
@@ -1925,7 +1925,7 @@ Qt %2</translation>
     </message>
 </context>
 <context>
-    <name>ui::LessonFile</name>
+    <name>services::LessonFile</name>
     <message>
         <source>έναν πίνακα</source>
         <translation>an array</translation>
@@ -2016,7 +2016,7 @@ Qt %2</translation>
     </message>
 </context>
 <context>
-    <name>ui::PresentationCommands</name>
+    <name>services::PresentationCommands</name>
     <message>
         <source>Μεγέθυνση</source>
         <translation>Zoom in</translation>
@@ -2059,7 +2059,7 @@ Qt %2</translation>
     </message>
 </context>
 <context>
-    <name>ui::ProgramCommands</name>
+    <name>services::ProgramCommands</name>
     <message>
         <source>Βοήθεια</source>
         <translation>Help</translation>
@@ -2070,7 +2070,7 @@ Qt %2</translation>
     </message>
 </context>
 <context>
-    <name>ui::SafeSave</name>
+    <name>services::SafeSave</name>
     <message>
         <source>Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή.</source>
         <translation>The folder does not exist or cannot be written to.</translation>
@@ -2097,7 +2097,7 @@ Qt %2</translation>
     </message>
 </context>
 <context>
-    <name>ui::SaveCommands</name>
+    <name>services::SaveCommands</name>
     <message>
         <source>Εικόνα PNG (*.png);;Σχέδιο SVG (*.svg)</source>
         <translation>PNG picture (*.png);;SVG drawing (*.svg)</translation>
@@ -2132,7 +2132,7 @@ Qt %2</translation>
     </message>
 </context>
 <context>
-    <name>ui::SoundOutput</name>
+    <name>services::SoundOutput</name>
     <message>
         <source>Δεν βρέθηκε συσκευή ήχου: ο ήχος μένει κλειστός.</source>
         <translation>No sound device was found: the sound stays off.</translation>

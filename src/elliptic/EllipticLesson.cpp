@@ -17,9 +17,9 @@ const QString omegaName = QStringLiteral("omega");
 // The window takes two thirds of its display's width and height.
 constexpr double displayPerWindow = 1.5;
 
-std::vector<ui::SettingSpec> specs()
+std::vector<services::SettingSpec> specs()
 {
-    const ui::DecimalRange omega{el::omegaFromHundredths(el::firstOmegaHundredths),
+    const services::DecimalRange omega{el::omegaFromHundredths(el::firstOmegaHundredths),
                                  el::omegaFromHundredths(el::lastOmegaHundredths), 2};
     return {{omegaName,
              QStringLiteral("W"),
@@ -29,17 +29,17 @@ std::vector<ui::SettingSpec> specs()
 
 } // namespace
 
-EllipticLesson::EllipticLesson(const ui::LessonContext& context)
+EllipticLesson::EllipticLesson(const services::LessonContext& context)
     : screen_(std::make_unique<EllipticScreen>(context.messageBox, context.saveServices))
 {
 }
 
 EllipticLesson::~EllipticLesson() = default;
 
-ui::LessonEntry EllipticLesson::entry()
+services::LessonEntry EllipticLesson::entry()
 {
     return {.id = QStringLiteral("elliptic"),
-            .type = ui::lessonType<EllipticLesson>(),
+            .type = services::lessonType<EllipticLesson>(),
             .settingSpecs = specs(),
             .exportDisplayScale = displayPerWindow,
             .helpExamples = {QStringLiteral("elliptic --omega 1.7 --png bands.png --width 1200")}};
@@ -55,9 +55,9 @@ void EllipticLesson::open()
     screen_->showInFront();
 }
 
-ui::SaveOffer EllipticLesson::saveOffer()
+services::SaveOffer EllipticLesson::saveOffer()
 {
-    ui::SaveOffer offer = ui::drawingOffer(*screen_, QStringLiteral("kymata-elliptic"));
+    services::SaveOffer offer = services::drawingOffer(*screen_, QStringLiteral("kymata-elliptic"));
     offer.data = [this] {
         const auto& solve = screen_->lastSolve();
         if (!solve) {
@@ -68,12 +68,12 @@ ui::SaveOffer EllipticLesson::saveOffer()
     return offer;
 }
 
-ui::Settings EllipticLesson::settings() const
+services::Settings EllipticLesson::settings() const
 {
     return {{omegaName, screen_->omega()}};
 }
 
-void EllipticLesson::applySettings(const ui::Settings& settings)
+void EllipticLesson::applySettings(const services::Settings& settings)
 {
     if (const auto omega = settings.find(omegaName); omega != settings.end()) {
         screen_->setOmega(std::get<double>(omega->second));

@@ -50,7 +50,7 @@ constexpr ui::TwipsRect bandLegendPlace{5700, 0, 6000, 615};
 
 } // namespace
 
-EllipticScreen::EllipticScreen(ui::MessageBox messageBox, ui::SaveServices saveServices)
+EllipticScreen::EllipticScreen(ui::MessageBox messageBox, services::SaveServices saveServices)
     : ui::Form(QStringLiteral("elliptikh"),
                QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Ελλειπτική διαφορική εξίσωση"), {60, 315, 4680, 3225}),
       messageBox_(std::move(messageBox)), saveServices_(std::move(saveServices))

@@ -5,9 +5,9 @@
 
 #include "elliptic/LaplaceSolver.h"
 #include "elliptic/OmegaSweepJob.h"
+#include "services/SaveCommands.h"
 #include "ui/Form.h"
 #include "ui/MessageBox.h"
-#include "ui/SaveCommands.h"
 
 #include <functional>
 #include <optional>
@@ -43,7 +43,7 @@ class EllipticScreen : public ui::Form {
     Q_OBJECT
 
 public:
-    explicit EllipticScreen(ui::MessageBox messageBox = ui::showModalMessage, ui::SaveServices saveServices = {});
+    explicit EllipticScreen(ui::MessageBox messageBox = ui::showModalMessage, services::SaveServices saveServices = {});
     ~EllipticScreen() override;
     EllipticScreen(const EllipticScreen&) = delete;
     EllipticScreen& operator=(const EllipticScreen&) = delete;
@@ -99,7 +99,7 @@ private:
     const std::vector<double>& gaussSeidelChanges();
 
     ui::MessageBox messageBox_;
-    ui::SaveServices saveServices_;
+    services::SaveServices saveServices_;
     QDoubleSpinBox* omegaBox_ = nullptr;
     QPushButton* chartsButton_ = nullptr;
     OmegaChartsWindow* charts_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "elliptic/ChartCsv.h"
 #include "elliptic/LaplaceSolver.h"
+#include "services/ChartSaveOffer.h"
 #include "ui/Charts.h"
 #include "ui/Language.h"
 #include "ui/NumberFormat.h"
@@ -155,7 +156,7 @@ QByteArray bytesOf(const std::string& text)
 
 } // namespace
 
-OmegaChartsWindow::OmegaChartsWindow(QWidget* parent, ui::SaveServices saveServices)
+OmegaChartsWindow::OmegaChartsWindow(QWidget* parent, services::SaveServices saveServices)
     : QWidget(parent, Qt::Window), saveServices_(std::move(saveServices)), tabs_(new QTabWidget(this)),
       convergence_(ui::charts::newChartView(ui::charts::newChart({}), QString(), tabs_)),
       sweepsPerOmega_(ui::charts::newChartView(ui::charts::newChart({}), QString(), tabs_)),
@@ -182,7 +183,7 @@ OmegaChartsWindow::OmegaChartsWindow(QWidget* parent, ui::SaveServices saveServi
     status_->setObjectName(QStringLiteral("omegaSweepStatus"));
 
     auto* saveImage = new QPushButton(this);
-    ui::word(*saveImage, "text", ui::saveCommandsContext, ui::saveImageCaption);
+    ui::word(*saveImage, "text", services::saveCommandsContext, services::saveImageCaption);
     saveImage->setObjectName(QStringLiteral("saveChartImage"));
     saveImage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ui::word(
@@ -192,7 +193,7 @@ OmegaChartsWindow::OmegaChartsWindow(QWidget* parent, ui::SaveServices saveServi
     connect(saveImage, &QPushButton::clicked, this, &OmegaChartsWindow::saveCurrentImage);
 
     auto* saveData = new QPushButton(this);
-    ui::word(*saveData, "text", ui::saveCommandsContext, ui::saveDataCaption);
+    ui::word(*saveData, "text", services::saveCommandsContext, services::saveDataCaption);
     saveData->setObjectName(QStringLiteral("saveChartData"));
     saveData->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ui::word(
@@ -255,17 +256,17 @@ void OmegaChartsWindow::showProgress(int solvesDone, int solvesTotal)
                          : QString());
 }
 
-ui::SaveOffer OmegaChartsWindow::currentOffer()
+services::SaveOffer OmegaChartsWindow::currentOffer()
 {
     if (tabs_->currentWidget() == convergence_) {
-        return ui::charts::chartSaveOffer(QStringLiteral("kymata-convergence"), *convergence_, [this] {
+        return services::chartSaveOffer(QStringLiteral("kymata-convergence"), *convergence_, [this] {
             return lastChanges_.empty() && gaussSeidelChanges_.empty()
                        ? QByteArray()
                        : bytesOf(
                            kymata::elliptic::convergenceCsv(lastOmega_, tolerance, lastChanges_, gaussSeidelChanges_));
         });
     }
-    return ui::charts::chartSaveOffer(QStringLiteral("kymata-sweeps-per-omega"), *sweepsPerOmega_, [this] {
+    return services::chartSaveOffer(QStringLiteral("kymata-sweeps-per-omega"), *sweepsPerOmega_, [this] {
         return counts_.empty() ? QByteArray()
                                : bytesOf(kymata::elliptic::sweepsPerOmegaCsv(tolerance, sweepLimit_, counts_));
     });
@@ -273,12 +274,12 @@ ui::SaveOffer OmegaChartsWindow::currentOffer()
 
 void OmegaChartsWindow::saveCurrentImage()
 {
-    ui::saveImage(this, currentOffer(), saveServices_);
+    services::saveImage(this, currentOffer(), saveServices_);
 }
 
 void OmegaChartsWindow::saveCurrentData()
 {
-    ui::saveData(this, currentOffer(), saveServices_);
+    services::saveData(this, currentOffer(), saveServices_);
 }
 
 void OmegaChartsWindow::closeEvent(QCloseEvent* event)

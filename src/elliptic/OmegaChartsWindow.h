@@ -4,7 +4,7 @@
 #pragma once
 
 #include "elliptic/OmegaSweep.h"
-#include "ui/SaveCommands.h"
+#include "services/SaveCommands.h"
 
 #include <QWidget>
 
@@ -39,7 +39,7 @@ class OmegaChartsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit OmegaChartsWindow(QWidget* parent, ui::SaveServices saveServices = {});
+    explicit OmegaChartsWindow(QWidget* parent, services::SaveServices saveServices = {});
 
     // Draws the convergence chart for the last solve at ω beside
     // Gauss-Seidel's history.
@@ -63,9 +63,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    ui::SaveOffer currentOffer();
+    services::SaveOffer currentOffer();
 
-    ui::SaveServices saveServices_;
+    services::SaveServices saveServices_;
     QTabWidget* tabs_;
     QChartView* convergence_;
     QChartView* sweepsPerOmega_;

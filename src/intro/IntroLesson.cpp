@@ -7,15 +7,15 @@
 
 namespace intro {
 
-IntroLesson::IntroLesson(const ui::LessonContext& context) : screen_(std::make_unique<IntroScreen>(context.navigator))
+IntroLesson::IntroLesson(const services::LessonContext& context) : screen_(std::make_unique<IntroScreen>(context.navigator))
 {
 }
 
 IntroLesson::~IntroLesson() = default;
 
-ui::LessonEntry IntroLesson::entry()
+services::LessonEntry IntroLesson::entry()
 {
-    return {.id = QStringLiteral("intro"), .type = ui::lessonType<IntroLesson>(), .onCommandLine = false};
+    return {.id = QStringLiteral("intro"), .type = services::lessonType<IntroLesson>(), .onCommandLine = false};
 }
 
 QWidget& IntroLesson::window()
@@ -28,10 +28,10 @@ void IntroLesson::open()
     screen_->showInFront();
 }
 
-ui::SaveOffer IntroLesson::saveOffer()
+services::SaveOffer IntroLesson::saveOffer()
 {
     // The introduction's controls are widgets, not a drawing: PNG only.
-    return ui::pictureOffer(*screen_, QStringLiteral("kymata-introduction"));
+    return services::pictureOffer(*screen_, QStringLiteral("kymata-introduction"));
 }
 
 } // namespace intro

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/Lesson.h"
+#include "services/Lesson.h"
 
 #include <memory>
 
@@ -13,22 +13,22 @@ class IntroScreen;
 
 // The introduction as a lesson: a picture to save, and nothing more. It has
 // no settings, no run and no data, and is not offered by `kymata export`.
-class IntroLesson final : public ui::Lesson {
+class IntroLesson final : public services::Lesson {
 public:
-    explicit IntroLesson(const ui::LessonContext& context);
+    explicit IntroLesson(const services::LessonContext& context);
     ~IntroLesson() override;
     IntroLesson(const IntroLesson&) = delete;
     IntroLesson& operator=(const IntroLesson&) = delete;
 
     // How the program registers the lesson.
-    static ui::LessonEntry entry();
+    static services::LessonEntry entry();
 
     QWidget& window() override;
     // As "ΕΙΣΑΓΩΓΗ": brings the introduction to the front.
     void open() override;
-    ui::SaveOffer saveOffer() override;
-    ui::Settings settings() const override { return {}; }
-    void applySettings(const ui::Settings& /*settings*/) override {}
+    services::SaveOffer saveOffer() override;
+    services::Settings settings() const override { return {}; }
+    void applySettings(const services::Settings& /*settings*/) override {}
 
 private:
     std::unique_ptr<IntroScreen> screen_;

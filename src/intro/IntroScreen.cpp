@@ -3,9 +3,9 @@
 
 #include "intro/IntroScreen.h"
 
+#include "services/Navigator.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
-#include "ui/Navigator.h"
 #include "ui/Wording.h"
 
 #include <QLabel>
@@ -34,7 +34,7 @@ void useWindowColour(QWidget& widget)
 
 } // namespace
 
-IntroScreen::IntroScreen(ui::Navigator& navigator)
+IntroScreen::IntroScreen(services::Navigator& navigator)
     : ui::Form(QStringLiteral("eisagogi1"), QT_TRANSLATE_NOOP("intro::IntroScreen", "EIΣΑΓΩΓΗ"), {60, 345, 4680, 3195}),
       navigator_(navigator)
 {

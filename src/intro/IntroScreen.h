@@ -5,7 +5,7 @@
 
 #include "ui/Form.h"
 
-namespace ui {
+namespace services {
 class Navigator;
 }
 
@@ -27,7 +27,7 @@ class IntroScreen : public ui::Form {
     Q_OBJECT
 
 public:
-    explicit IntroScreen(ui::Navigator& navigator);
+    explicit IntroScreen(services::Navigator& navigator);
 
     // The whole screen, at its top-left corner.
     void placeOnScreen();
@@ -37,7 +37,7 @@ public:
     void endProgram();
 
 private:
-    ui::Navigator& navigator_;
+    services::Navigator& navigator_;
 };
 
 } // namespace intro

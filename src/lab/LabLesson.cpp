@@ -22,15 +22,15 @@ namespace {
 using kymata::lab::LabSettings;
 using kymata::lab::Range;
 
-ui::DecimalRange decimals(const Range& range)
+services::DecimalRange decimals(const Range& range)
 {
     return {range.minimum, range.maximum, range.decimals};
 }
 
 template <std::size_t Count>
-ui::Choice choice(const std::array<std::string_view, Count>& names)
+services::Choice choice(const std::array<std::string_view, Count>& names)
 {
-    ui::Choice c;
+    services::Choice c;
     for (const std::string_view name : names) {
         c.names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
@@ -42,7 +42,7 @@ QString text(std::string_view name)
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-std::vector<ui::SettingSpec> specs()
+std::vector<services::SettingSpec> specs()
 {
     using namespace kymata::lab;
     return {
@@ -100,7 +100,7 @@ std::vector<ui::SettingSpec> specs()
 }
 
 // The export's own settings: which steps its CSV writes.
-std::vector<ui::SettingSpec> exportSpecs()
+std::vector<services::SettingSpec> exportSpecs()
 {
     return {{QStringLiteral("every"),
              QStringLiteral("K"),
@@ -109,7 +109,7 @@ std::vector<ui::SettingSpec> exportSpecs()
 }
 
 // Hands the sink's pieces on as bytes.
-kymata::TextSink textSink(const ui::ByteSink& sink)
+kymata::TextSink textSink(const services::ByteSink& sink)
 {
     return [&sink](std::string_view piece) {
         return sink(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
@@ -118,15 +118,15 @@ kymata::TextSink textSink(const ui::ByteSink& sink)
 
 } // namespace
 
-LabLesson::LabLesson(const ui::LessonContext& context) : screen_(std::make_unique<LabScreen>(context.navigator)) {}
+LabLesson::LabLesson(const services::LessonContext& context) : screen_(std::make_unique<LabScreen>(context.navigator)) {}
 
 LabLesson::~LabLesson() = default;
 
-ui::LessonEntry LabLesson::entry()
+services::LessonEntry LabLesson::entry()
 {
     return {
         .id = QStringLiteral("lab"),
-        .type = ui::lessonType<LabLesson>(),
+        .type = services::lessonType<LabLesson>(),
         .settingSpecs = specs(),
         .exportSpecs = exportSpecs(),
         .ownOutputs = {{QStringLiteral("modes"),
@@ -144,13 +144,13 @@ QWidget& LabLesson::window()
     return *screen_;
 }
 
-std::optional<ui::RunFrames> LabLesson::runFrames() const
+std::optional<services::RunFrames> LabLesson::runFrames() const
 {
     const kymata::lab::LabRun* run = screen_->run();
     if (run == nullptr) {
         return std::nullopt;
     }
-    return ui::RunFrames{{run->history().oldestRow(), run->lastRow(), kymata::lab::LabRun::rowsPerFrame},
+    return services::RunFrames{{run->history().oldestRow(), run->lastRow(), kymata::lab::LabRun::rowsPerFrame},
                          kymata::lab::LabRun::rowsPerFrame};
 }
 
@@ -182,7 +182,7 @@ void LabLesson::playToEnd()
     screen_->playToEnd();
 }
 
-bool LabLesson::writeData(const ui::ByteSink& sink, const std::function<QByteArray()>& history) const
+bool LabLesson::writeData(const services::ByteSink& sink, const std::function<QByteArray()>& history) const
 {
     if (playedWhole_ && screen_->runUntouched()) {
         return kymata::lab::writeStepsCsv(screen_->run()->scheme().settings(), every_, textSink(sink));
@@ -190,9 +190,9 @@ bool LabLesson::writeData(const ui::ByteSink& sink, const std::function<QByteArr
     return sink(history());
 }
 
-ui::SaveOffer LabLesson::saveOffer()
+services::SaveOffer LabLesson::saveOffer()
 {
-    ui::SaveOffer offer = screen_->saveOffer();
+    services::SaveOffer offer = screen_->saveOffer();
     offer.data = [this, history = offer.data] {
         QByteArray bytes;
         writeData(
@@ -206,15 +206,15 @@ ui::SaveOffer LabLesson::saveOffer()
     return offer;
 }
 
-std::optional<ui::StreamedOutput> LabLesson::streamedOutput(const QString& output)
+std::optional<services::StreamedOutput> LabLesson::streamedOutput(const QString& output)
 {
     if (output == QLatin1String("modes") || output == QLatin1String("wav")) {
         const LabSettings settings = screen_->settings();
         const bool modes = output == QLatin1String("modes");
-        return ui::StreamedOutput{
+        return services::StreamedOutput{
             modes ? kymata::lab::modesCsvBound(settings) : kymata::lab::runWavBytes(settings),
             QCoreApplication::translate("lab::LabLesson", "δώστε λιγότερα --seconds"),
-            [settings, modes](const ui::ByteSink& sink) {
+            [settings, modes](const services::ByteSink& sink) {
                 return modes ? kymata::lab::writeModesCsv(settings, textSink(sink))
                              : kymata::lab::writeRunWav(settings, textSink(sink));
             }};
@@ -226,13 +226,13 @@ std::optional<ui::StreamedOutput> LabLesson::streamedOutput(const QString& outpu
     const QString smaller =
         QCoreApplication::translate("lab::LabLesson", "δώστε λιγότερα --segments ή --seconds, ή --every K για να "
                                                       "γραφτεί κάθε K-οστό βήμα (χωράει το --every %1)")
-            .arg(kymata::lab::everyWithin(settings, ui::largestStreamedOutput));
-    return ui::StreamedOutput{
+            .arg(kymata::lab::everyWithin(settings, services::largestStreamedOutput));
+    return services::StreamedOutput{
         kymata::lab::stepsCsvBound(settings, every_), smaller,
-        [this, history = screen_->saveOffer().data](const ui::ByteSink& sink) { return writeData(sink, history); }};
+        [this, history = screen_->saveOffer().data](const services::ByteSink& sink) { return writeData(sink, history); }};
 }
 
-ui::Settings LabLesson::settings() const
+services::Settings LabLesson::settings() const
 {
     const LabSettings s = screen_->settings();
     return {{QStringLiteral("tension"), s.tension},     {QStringLiteral("density"), s.density},
@@ -244,7 +244,7 @@ ui::Settings LabLesson::settings() const
             {QStringLiteral("seconds"), s.seconds}};
 }
 
-void LabLesson::applySettings(const ui::Settings& given)
+void LabLesson::applySettings(const services::Settings& given)
 {
     static constexpr std::array<std::pair<std::string_view, double LabSettings::*>, 9> numbers{{
         {"tension", &LabSettings::tension},

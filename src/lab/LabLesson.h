@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/Lesson.h"
+#include "services/Lesson.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,15 +22,15 @@ class LabScreen;
 // command line does) and nothing touched it, every time step of it from
 // t = 0, `t,y0,...,yN` (every `--every`-th step), which the command line
 // streams to its file as it is computed (streamedOutput("csv")).
-class LabLesson final : public ui::LessonWithRun {
+class LabLesson final : public services::LessonWithRun {
 public:
-    explicit LabLesson(const ui::LessonContext& context);
+    explicit LabLesson(const services::LessonContext& context);
     ~LabLesson() override;
     LabLesson(const LabLesson&) = delete;
     LabLesson& operator=(const LabLesson&) = delete;
 
     // How the program registers the lesson.
-    static ui::LessonEntry entry();
+    static services::LessonEntry entry();
 
     LabScreen& screen() { return *screen_; }
 
@@ -38,19 +38,19 @@ public:
     // Brings the laboratory to the front, at 1280 x 800 (or the whole
     // screen when it is smaller) the first time.
     void open() override;
-    ui::SaveOffer saveOffer() override;
-    ui::Settings settings() const override;
-    void applySettings(const ui::Settings& settings) override;
+    services::SaveOffer saveOffer() override;
+    services::Settings settings() const override;
+    void applySettings(const services::Settings& settings) override;
     void startRun() override;
-    std::optional<ui::RunFrames> runFrames() const override;
+    std::optional<services::RunFrames> runFrames() const override;
     void holdFrame(int row) override;
     void playToEnd() override;
-    std::optional<ui::StreamedOutput> streamedOutput(const QString& output) override;
+    std::optional<services::StreamedOutput> streamedOutput(const QString& output) override;
 
 private:
     // The data as saveOffer() describes it, handed to the sink in pieces;
     // `history` gives the screen's own data.
-    bool writeData(const ui::ByteSink& sink, const std::function<QByteArray()>& history) const;
+    bool writeData(const services::ByteSink& sink, const std::function<QByteArray()>& history) const;
 
     std::unique_ptr<LabScreen> screen_;
     bool playedWhole_ = false;

@@ -8,11 +8,11 @@
 #include "lab/ModesWindow.h"
 #include "lab/SoundPanel.h"
 #include "lab/StringView.h"
-#include "ui/NumberBox.h"
+#include "services/Navigator.h"
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
 #include "ui/Language.h"
-#include "ui/Navigator.h"
+#include "ui/NumberBox.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/WindowCommand.h"
@@ -48,7 +48,7 @@ constexpr double jumpWork = 5e7;
 
 } // namespace
 
-LabScreen::LabScreen(ui::Navigator& navigator) : navigator_(navigator)
+LabScreen::LabScreen(services::Navigator& navigator) : navigator_(navigator)
 {
     setObjectName(QStringLiteral("lab"));
     setWindowTitle(QT_TRANSLATE_NOOP("lab::LabScreen", "Εργαστήριο χορδής"));
@@ -513,9 +513,9 @@ void LabScreen::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-ui::SaveOffer LabScreen::saveOffer()
+services::SaveOffer LabScreen::saveOffer()
 {
-    ui::SaveOffer offer;
+    services::SaveOffer offer;
     offer.fileStem = QStringLiteral("kymata-lab");
     offer.picture = [this] { return grab().toImage(); };
     offer.drawing = [this](QPainter& painter) { render(&painter); };

@@ -30,7 +30,7 @@
 #include "lab/LabCsv.h"
 #include "lab/LabRun.h"
 #include "lab/LabSettings.h"
-#include "ui/SaveCommands.h"
+#include "services/SaveCommands.h"
 
 #include <QWidget>
 
@@ -53,11 +53,13 @@ class QValueAxis;
 
 namespace ui {
 class DescribedPicture;
-class Navigator;
 class PlaybackDriver;
 class TimeBar;
 struct PictureState;
 } // namespace ui
+namespace services {
+class Navigator;
+} // namespace services
 
 namespace lab {
 
@@ -68,7 +70,7 @@ class LabScreen : public QWidget {
     Q_OBJECT
 
 public:
-    explicit LabScreen(ui::Navigator& navigator);
+    explicit LabScreen(services::Navigator& navigator);
     ~LabScreen() override;
 
     // The settings the controls hold, and the controls set to settings.
@@ -93,7 +95,7 @@ public:
 
     // What the save commands offer: the window as PNG and SVG, the history
     // with the probes as CSV.
-    ui::SaveOffer saveOffer();
+    services::SaveOffer saveOffer();
 
     // The window of the string's modes, made at its first use, and opened.
     ModesWindow& modesWindow();
@@ -180,7 +182,7 @@ private:
     void manualTargetChanged(double height);
     void newPulse();
 
-    ui::Navigator& navigator_;
+    services::Navigator& navigator_;
     std::unique_ptr<kymata::lab::LabRun> run_;
     bool runUntouched_ = false;
     kymata::lab::Stopwatch stopwatch_;

@@ -3,8 +3,8 @@
 
 #include "lab/SoundPanel.h"
 
+#include "services/SoundOutput.h"
 #include "ui/NumberFormat.h"
-#include "ui/SoundOutput.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -20,7 +20,8 @@ using kymata::lab::soundRate;
 SoundPanel::SoundPanel(QWidget* parent) : QWidget(parent), synth_(soundRate)
 {
     setObjectName(QStringLiteral("soundPanel"));
-    output_ = new ui::SoundOutput(soundRate, [this](std::span<float> samples) { synth_.render(samples); }, this);
+    output_ = new services::SoundOutput(
+        soundRate, [this](std::span<float> samples) { synth_.render(samples); }, this);
     listen_ = new QCheckBox(QT_TRANSLATE_NOOP("lab::ModesWindow", "Άκου"), this);
     listen_->setObjectName(QStringLiteral("listen"));
     listen_->setAccessibleName(QT_TRANSLATE_NOOP("lab::ModesWindow", "Άκου τη χορδή"));
@@ -55,7 +56,7 @@ SoundPanel::SoundPanel(QWidget* parent) : QWidget(parent), synth_(soundRate)
 
     connect(listen_, &QCheckBox::toggled, this, &SoundPanel::switched);
     connect(volume_, &QSlider::valueChanged, this, [this](int value) { output_->setVolume(value / 100.0); });
-    connect(output_, &ui::SoundOutput::problem, this, [this](const QString& problem) {
+    connect(output_, &services::SoundOutput::problem, this, [this](const QString& problem) {
         message_->setText(problem);
         message_->show();
         listen_->setChecked(false);

@@ -11,7 +11,7 @@ class QCheckBox;
 class QLabel;
 class QSlider;
 
-namespace ui {
+namespace services {
 class SoundOutput;
 }
 
@@ -47,7 +47,7 @@ private:
     void switched(bool on);
 
     kymata::lab::ToneSynth synth_;
-    ui::SoundOutput* output_ = nullptr;
+    services::SoundOutput* output_ = nullptr;
     QCheckBox* listen_ = nullptr;
     QSlider* volume_ = nullptr;
     QLabel* pitch_ = nullptr;

@@ -28,10 +28,10 @@ const QString heightName = QStringLiteral("height");
 const QString sizeName = QStringLiteral("size");
 const QString helpName = QStringLiteral("help");
 
-QStringList lessonIds(const std::vector<ui::LessonEntry>& lessons)
+QStringList lessonIds(const std::vector<services::LessonEntry>& lessons)
 {
     QStringList ids;
-    for (const ui::LessonEntry& lesson : lessons) {
+    for (const services::LessonEntry& lesson : lessons) {
         ids.append(lesson.id);
     }
     return ids;
@@ -71,7 +71,7 @@ public:
         return value;
     }
 
-    std::optional<QString> choice(const QString& name, const ui::Choice& choice)
+    std::optional<QString> choice(const QString& name, const services::Choice& choice)
     {
         if (!parser_.isSet(name)) {
             return std::nullopt;
@@ -87,7 +87,7 @@ public:
 
     // A number with at most the range's decimals, within it, as the nearest
     // double to those decimals.
-    std::optional<double> decimal(const QString& name, const ui::DecimalRange& range)
+    std::optional<double> decimal(const QString& name, const services::DecimalRange& range)
     {
         if (!parser_.isSet(name)) {
             return std::nullopt;
@@ -187,7 +187,7 @@ QString parseProblem(const QCommandLineParser& parser, const QStringList& given,
 
 // The outputs, the picture's size, the lesson's settings and its export's,
 // on a lesson that plays a run the row, and the help.
-void addOptions(QCommandLineParser& parser, const ui::LessonEntry& lesson)
+void addOptions(QCommandLineParser& parser, const services::LessonEntry& lesson)
 {
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), helpName}));
     for (const char* output : {"csv", "png", "svg"}) {
@@ -198,20 +198,20 @@ void addOptions(QCommandLineParser& parser, const ui::LessonEntry& lesson)
         addOption(parser, widthName, QStringLiteral("N"));
         addOption(parser, heightName, QStringLiteral("N"));
     }
-    for (const ui::SettingSpec& spec : allSettingSpecs(lesson)) {
+    for (const services::SettingSpec& spec : allSettingSpecs(lesson)) {
         addOption(parser, spec.name, spec.valueName);
     }
     if (lesson.type.playsRun) {
         addOption(parser, rowName, QStringLiteral("N"));
         addGifOptions(parser);
     }
-    for (const ui::OutputSpec& output : lesson.ownOutputs) {
+    for (const services::OutputSpec& output : lesson.ownOutputs) {
         addOption(parser, output.name, QStringLiteral("FILE"));
     }
 }
 
 template <typename Domain>
-bool holds(const ui::SettingSpec& spec)
+bool holds(const services::SettingSpec& spec)
 {
     return std::holds_alternative<Domain>(spec.domain);
 }
@@ -219,34 +219,34 @@ bool holds(const ui::SettingSpec& spec)
 // The values are checked by kind, in one order whatever the order of the
 // options: choices, the row, whole numbers, the picture's sides, decimals,
 // the size. The first problem found is the one reported.
-void readSettings(Checker& check, const ui::LessonEntry& lesson, ExportRequest& request)
+void readSettings(Checker& check, const services::LessonEntry& lesson, ExportRequest& request)
 {
-    const std::vector<ui::SettingSpec> specs = allSettingSpecs(lesson);
+    const std::vector<services::SettingSpec> specs = allSettingSpecs(lesson);
     const auto keep = [&request](const QString& name, const auto& value) {
         if (value) {
-            request.settings.insert_or_assign(name, ui::SettingValue(*value));
+            request.settings.insert_or_assign(name, services::SettingValue(*value));
         }
     };
-    for (const ui::SettingSpec& spec : specs) {
-        if (holds<ui::Choice>(spec)) {
-            keep(spec.name, check.choice(spec.name, std::get<ui::Choice>(spec.domain)));
+    for (const services::SettingSpec& spec : specs) {
+        if (holds<services::Choice>(spec)) {
+            keep(spec.name, check.choice(spec.name, std::get<services::Choice>(spec.domain)));
         }
     }
     if (lesson.type.playsRun) {
         request.row = check.whole(rowName, rowRange);
     }
-    for (const ui::SettingSpec& spec : specs) {
-        if (holds<ui::WholeRange>(spec)) {
-            keep(spec.name, check.whole(spec.name, std::get<ui::WholeRange>(spec.domain)));
+    for (const services::SettingSpec& spec : specs) {
+        if (holds<services::WholeRange>(spec)) {
+            keep(spec.name, check.whole(spec.name, std::get<services::WholeRange>(spec.domain)));
         }
     }
     if (takesPictureSides(lesson)) {
         request.pictureSize.setWidth(check.whole(widthName, pictureSideRange).value_or(request.pictureSize.width()));
         request.pictureSize.setHeight(check.whole(heightName, pictureSideRange).value_or(request.pictureSize.height()));
     }
-    for (const ui::SettingSpec& spec : specs) {
-        if (holds<ui::DecimalRange>(spec)) {
-            keep(spec.name, check.decimal(spec.name, std::get<ui::DecimalRange>(spec.domain)));
+    for (const services::SettingSpec& spec : specs) {
+        if (holds<services::DecimalRange>(spec)) {
+            keep(spec.name, check.decimal(spec.name, std::get<services::DecimalRange>(spec.domain)));
         }
     }
     if (const auto size = check.size()) {
@@ -254,7 +254,7 @@ void readSettings(Checker& check, const ui::LessonEntry& lesson, ExportRequest& 
     }
 }
 
-void readOutputs(const QCommandLineParser& parser, const ui::LessonEntry& lesson, Checker& check,
+void readOutputs(const QCommandLineParser& parser, const services::LessonEntry& lesson, Checker& check,
                  ExportRequest& request, const kymata::Translate& words)
 {
     request.csvPath = parser.value(QStringLiteral("csv"));
@@ -280,7 +280,7 @@ void readOutputs(const QCommandLineParser& parser, const ui::LessonEntry& lesson
         }
     }
     // The lesson's own files are of the whole run, which a held row is not.
-    for (const ui::OutputSpec& output : lesson.ownOutputs) {
+    for (const services::OutputSpec& output : lesson.ownOutputs) {
         if (!parser.isSet(output.name)) {
             continue;
         }
@@ -319,12 +319,12 @@ QString unexpectedArgument(const QString& argument, const kymata::Translate& wor
     return ui::wordedText(words, KYMATA_TR("shell::CommandLine", "απρόσμενο όρισμα «%1»")).arg(argument);
 }
 
-CommandLineOutcome readExport(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons,
+CommandLineOutcome readExport(const QStringList& arguments, const std::vector<services::LessonEntry>& lessons,
                               const kymata::Translate& words)
 {
     const QString program = QStringLiteral("kymata export");
     QStringList offered;
-    for (const ui::LessonEntry& lesson : lessons) {
+    for (const services::LessonEntry& lesson : lessons) {
         if (lesson.onCommandLine) {
             offered.append(lesson.id);
         }
@@ -339,7 +339,7 @@ CommandLineOutcome readExport(const QStringList& arguments, const std::vector<ui
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
         return {CommandLineOutcome::Action::Print, helpText(lessons, words), {}};
     }
-    const ui::LessonEntry* lesson = offered.contains(name) ? findLesson(lessons, name) : nullptr;
+    const services::LessonEntry* lesson = offered.contains(name) ? findLesson(lessons, name) : nullptr;
     if (lesson == nullptr) {
         return failure(program, unknownScreen(name, offered, words));
     }
@@ -393,7 +393,7 @@ std::optional<QString> takeLanguage(QStringList& arguments)
 
 // `kymata --screen NAME` (or --screen=NAME): the program opened at that
 // lesson's screen.
-CommandLineOutcome readScreen(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons,
+CommandLineOutcome readScreen(const QStringList& arguments, const std::vector<services::LessonEntry>& lessons,
                               const kymata::Translate& words)
 {
     const QString program = QStringLiteral("kymata --screen");
@@ -418,7 +418,7 @@ CommandLineOutcome readScreen(const QStringList& arguments, const std::vector<ui
     return outcome;
 }
 
-CommandLineOutcome readArguments(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons,
+CommandLineOutcome readArguments(const QStringList& arguments, const std::vector<services::LessonEntry>& lessons,
                                  const kymata::Translate& words)
 {
     if (arguments.size() < 2) {
@@ -452,7 +452,7 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const QString& 
     return readCommandLine(arguments, lessonEntries(), menuLanguage);
 }
 
-CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons,
+CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vector<services::LessonEntry>& lessons,
                                    const QString& menuLanguage)
 {
     QStringList rest = arguments;

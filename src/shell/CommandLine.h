@@ -4,9 +4,9 @@
 #pragma once
 
 #include "core/WholeRange.h"
+#include "services/Lesson.h"
 #include "shell/ExportRequest.h"
 #include "ui/Language.h"
-#include "ui/Lesson.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,7 +48,7 @@ struct CommandLineOutcome {
 // too), and otherwise menuLanguage, the language chosen last in the
 // program's menu, which the program's window speaks.
 CommandLineOutcome readCommandLine(const QStringList& arguments, const QString& menuLanguage = ui::sourceLanguage);
-CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vector<ui::LessonEntry>& lessons,
+CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vector<services::LessonEntry>& lessons,
                                    const QString& menuLanguage = ui::sourceLanguage);
 
 // A picture's width and height in pixels.

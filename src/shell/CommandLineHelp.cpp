@@ -3,9 +3,9 @@
 
 #include "shell/CommandLineHelp.h"
 
+#include "services/Lesson.h"
 #include "shell/ExportRequest.h"
 #include "ui/Language.h"
-#include "ui/Lesson.h"
 
 #include <string>
 
@@ -56,14 +56,14 @@ QString usage(const QString& screens, const kymata::Translate& words)
 }
 
 // A setting's summary with its range's ends in place of %1 and %2.
-QString summary(const ui::SettingSpec& spec, const kymata::Translate& words)
+QString summary(const services::SettingSpec& spec, const kymata::Translate& words)
 {
     std::string first;
     std::string last;
-    if (const auto* whole = std::get_if<ui::WholeRange>(&spec.domain)) {
+    if (const auto* whole = std::get_if<services::WholeRange>(&spec.domain)) {
         first = std::to_string(whole->minimum);
         last = std::to_string(whole->maximum);
-    } else if (const auto* decimal = std::get_if<ui::DecimalRange>(&spec.domain)) {
+    } else if (const auto* decimal = std::get_if<services::DecimalRange>(&spec.domain)) {
         first = QString::number(decimal->minimum, 'f', decimal->decimals).toStdString();
         last = QString::number(decimal->maximum, 'f', decimal->decimals).toStdString();
     }
@@ -72,10 +72,10 @@ QString summary(const ui::SettingSpec& spec, const kymata::Translate& words)
 
 // A lesson's lines of --help: its settings, a setting without a summary on
 // the line of the one before it, then the row and the picture's size.
-QString lessonHelp(const ui::LessonEntry& lesson, const kymata::Translate& words)
+QString lessonHelp(const services::LessonEntry& lesson, const kymata::Translate& words)
 {
     std::vector<Line> lines;
-    for (const ui::SettingSpec& spec : allSettingSpecs(lesson)) {
+    for (const services::SettingSpec& spec : allSettingSpecs(lesson)) {
         const QString option = QStringLiteral("--%1 %2").arg(spec.name, spec.valueName);
         if (spec.summary.isEmpty() && !lines.empty()) {
             lines.back().options += QLatin1Char(' ') + option;
@@ -103,7 +103,7 @@ QString lessonHelp(const ui::LessonEntry& lesson, const kymata::Translate& words
                              .arg(picture.width())
                              .arg(picture.height())});
     }
-    for (const ui::OutputSpec& output : lesson.ownOutputs) {
+    for (const services::OutputSpec& output : lesson.ownOutputs) {
         lines.push_back({QStringLiteral("--%1 FILE").arg(output.name),
                          ui::wordedText(words, output.summary.context, output.summary.greek)});
     }
@@ -118,7 +118,7 @@ QString lessonHelp(const ui::LessonEntry& lesson, const kymata::Translate& words
 // The outputs; --gif on a screen with a run, those of `withRun`.
 QString outputs(const QStringList& withRun, const kymata::Translate& words)
 {
-    const QString largest = QString::number(ui::largestStreamedOutput / 1'000'000'000);
+    const QString largest = QString::number(services::largestStreamedOutput / 1'000'000'000);
     std::vector<Line> lines{
         {QStringLiteral("--csv FILE"),
          ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
@@ -154,7 +154,7 @@ QString outputs(const QStringList& withRun, const kymata::Translate& words)
            + QLatin1Char('\n') + columns(QStringLiteral("  "), 13, lines);
 }
 
-QString examplesOf(const ui::LessonEntry& lesson)
+QString examplesOf(const services::LessonEntry& lesson)
 {
     QString examples;
     for (const QString& example : lesson.helpExamples) {
@@ -187,9 +187,9 @@ QString oneOf(const QStringList& names, const kymata::Translate& words)
         .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
-bool takesPictureSides(const ui::LessonEntry& lesson)
+bool takesPictureSides(const services::LessonEntry& lesson)
 {
-    for (const ui::SettingSpec& spec : lesson.settingSpecs) {
+    for (const services::SettingSpec& spec : lesson.settingSpecs) {
         if (spec.name == QLatin1String("width") || spec.name == QLatin1String("height")) {
             return false;
         }
@@ -197,20 +197,20 @@ bool takesPictureSides(const ui::LessonEntry& lesson)
     return true;
 }
 
-std::vector<ui::SettingSpec> allSettingSpecs(const ui::LessonEntry& lesson)
+std::vector<services::SettingSpec> allSettingSpecs(const services::LessonEntry& lesson)
 {
-    std::vector<ui::SettingSpec> specs = lesson.settingSpecs;
+    std::vector<services::SettingSpec> specs = lesson.settingSpecs;
     specs.insert(specs.end(), lesson.exportSpecs.begin(), lesson.exportSpecs.end());
     return specs;
 }
 
-QString helpText(const std::vector<ui::LessonEntry>& lessons, const kymata::Translate& words)
+QString helpText(const std::vector<services::LessonEntry>& lessons, const kymata::Translate& words)
 {
     QString settings;
     QString examples;
     QStringList ids;
     QStringList withRun;
-    for (const ui::LessonEntry& lesson : lessons) {
+    for (const services::LessonEntry& lesson : lessons) {
         ids.append(lesson.id);
         if (!lesson.onCommandLine) {
             continue;
@@ -236,7 +236,7 @@ QString helpText(const std::vector<ui::LessonEntry>& lessons, const kymata::Tran
            + settings + outputs(withRun, words) + QLatin1Char('\n') + examplesAndStatuses(examples, words);
 }
 
-QString screenHelpText(const ui::LessonEntry& lesson, const kymata::Translate& words)
+QString screenHelpText(const services::LessonEntry& lesson, const kymata::Translate& words)
 {
     const QString usageWord = ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "Χρήση:"));
     return usageWord + QStringLiteral(" kymata export %1 OPTIONS\n\n").arg(lesson.id)

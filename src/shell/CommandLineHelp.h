@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/Words.h"
-#include "ui/Lesson.h"
+#include "services/Lesson.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,19 +19,19 @@ namespace shell {
 // picture's size is given, the outputs, and the lessons' examples. Option
 // names, their values' names and the examples are the same in every
 // language.
-QString helpText(const std::vector<ui::LessonEntry>& lessons, const kymata::Translate& words);
+QString helpText(const std::vector<services::LessonEntry>& lessons, const kymata::Translate& words);
 
 // `kymata export SCREEN --help`: the usage of that screen's export, its
 // settings as helpText gives them, its outputs, its examples and the exit
 // statuses.
-QString screenHelpText(const ui::LessonEntry& lesson, const kymata::Translate& words);
+QString screenHelpText(const services::LessonEntry& lesson, const kymata::Translate& words);
 
 // A lesson's settings on the command line: the screen's, then its export's.
-std::vector<ui::SettingSpec> allSettingSpecs(const ui::LessonEntry& lesson);
+std::vector<services::SettingSpec> allSettingSpecs(const services::LessonEntry& lesson);
 
 // --width and --height are the picture's, unless the lesson has settings of
 // those names (the two-media pulse's), when only --size gives the picture.
-bool takesPictureSides(const ui::LessonEntry& lesson);
+bool takesPictureSides(const services::LessonEntry& lesson);
 
 // "a", "a or b", "a, b or c", in the language of `words`.
 QString oneOf(const QStringList& names, const kymata::Translate& words);

@@ -3,12 +3,12 @@
 
 #include "shell/ExportCommand.h"
 
+#include "services/LessonAnimation.h"
+#include "services/SafeSave.h"
 #include "shell/GifExport.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "ui/Language.h"
-#include "ui/LessonAnimation.h"
-#include "ui/SafeSave.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,14 +37,14 @@ constexpr int displayDotsPerInch = 96;
 // Plays the lesson's run, set and started, as the request asks: to the row
 // asked for, held there, or to its end. False, with the problem said and
 // nothing played, when the run never shows that row.
-bool playRun(ui::LessonWithRun& lesson, const ExportRequest& request, QString& problem)
+bool playRun(services::LessonWithRun& lesson, const ExportRequest& request, QString& problem)
 {
     if (!request.row) {
         lesson.playToEnd();
         return true;
     }
-    const std::optional<ui::RunFrames> frames = lesson.runFrames();
-    if (!frames || !ui::showsRow(frames->rows, *request.row)) {
+    const std::optional<services::RunFrames> frames = lesson.runFrames();
+    if (!frames || !services::showsRow(frames->rows, *request.row)) {
         const kymata::FrameRows rows = frames ? frames->rows : kymata::FrameRows{};
         problem =
             QCoreApplication::translate("shell::ExportCommand", "το --row πρέπει να είναι γραμμή που δείχνει η κίνηση: "
@@ -60,22 +60,22 @@ bool playRun(ui::LessonWithRun& lesson, const ExportRequest& request, QString& p
 
 // Why an output computed as it is written is refused: larger than an
 // export writes, with the lesson's way to a smaller one.
-QString tooLarge(const QString& name, const ui::StreamedOutput& output)
+QString tooLarge(const QString& name, const services::StreamedOutput& output)
 {
     const QLocale spoken(ui::currentLanguage());
     return QCoreApplication::translate("shell::ExportCommand",
                                        "το --%1 θα έγραφε έως %2 GB, πάνω από το όριο των %3 GB: %4")
         .arg(name, spoken.toString(static_cast<double>(output.boundBytes) / 1e9, 'f', 1),
-             spoken.toString(ui::largestStreamedOutput / 1'000'000'000), output.smaller);
+             spoken.toString(services::largestStreamedOutput / 1'000'000'000), output.smaller);
 }
 
 // A file's bytes made whole, handed over in one piece.
-ui::ByteWriter wholeBytes(const QByteArray& bytes)
+services::ByteWriter wholeBytes(const QByteArray& bytes)
 {
-    return [bytes](const ui::ByteSink& sink) { return sink(bytes); };
+    return [bytes](const services::ByteSink& sink) { return sink(bytes); };
 }
 
-bool writeToStandardOutput(const ui::ByteWriter& write, std::FILE* out)
+bool writeToStandardOutput(const services::ByteWriter& write, std::FILE* out)
 {
     return write([out](QByteArrayView piece) {
                return std::fwrite(piece.data(), 1, static_cast<std::size_t>(piece.size()), out)
@@ -104,8 +104,8 @@ QByteArray displayConfig(QSize display)
 
 QSize displaySizeFor(const ExportRequest& request)
 {
-    const std::vector<ui::LessonEntry> lessons = lessonEntries();
-    const ui::LessonEntry* lesson = findLesson(lessons, request.lesson);
+    const std::vector<services::LessonEntry> lessons = lessonEntries();
+    const services::LessonEntry* lesson = findLesson(lessons, request.lesson);
     const double scale = lesson != nullptr ? lesson->exportDisplayScale : 1.0;
     if (scale == 1.0) {
         return request.pictureSize;
@@ -161,10 +161,10 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
     // A lesson's messages (the elliptic sweep count) are not shown: there is
     // no window.
     Program program([](QWidget*, const QString&) {});
-    ui::Lesson& lesson = program.lesson(request.lesson);
+    services::Lesson& lesson = program.lesson(request.lesson);
     // Only a lesson that plays a run is held at a row, makes a GIF and has
     // outputs computed as they are written.
-    ui::LessonWithRun* run = ui::runOf(lesson);
+    services::LessonWithRun* run = services::runOf(lesson);
     lesson.open();
     lesson.applySettings(request.settings);
 
@@ -176,11 +176,11 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
                                                    {QStringLiteral("svg"), request.svgPath},
                                                    {QStringLiteral("gif"), request.gif.path}};
     asked.insert(asked.end(), request.ownOutputs.begin(), request.ownOutputs.end());
-    std::map<QString, ui::ByteWriter> writers;
+    std::map<QString, services::ByteWriter> writers;
     for (const auto& [name, path] : asked) {
-        const std::optional<ui::StreamedOutput> streamed =
+        const std::optional<services::StreamedOutput> streamed =
             path.isEmpty() || request.row || run == nullptr ? std::nullopt : run->streamedOutput(name);
-        if (streamed && streamed->boundBytes > ui::largestStreamedOutput) {
+        if (streamed && streamed->boundBytes > services::largestStreamedOutput) {
             return fail(2, tooLarge(name, *streamed));
         }
         if (streamed) {
@@ -194,7 +194,7 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
     }
 
     // The other outputs are made whole before anything is written.
-    const ui::SaveOffer offer = lesson.saveOffer();
+    const services::SaveOffer offer = lesson.saveOffer();
     const QImage picture = offer.picture();
     const auto make = [&writers](const QString& name, const QString& path, const std::function<QByteArray()>& bytes) {
         if (!path.isEmpty() && !writers.contains(name)) {
@@ -202,9 +202,9 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
         }
     };
     make(QStringLiteral("csv"), request.csvPath, offer.data);
-    make(QStringLiteral("png"), request.pngPath, [&picture] { return ui::pngBytes(picture); });
+    make(QStringLiteral("png"), request.pngPath, [&picture] { return services::pngBytes(picture); });
     make(QStringLiteral("svg"), request.svgPath, [&picture, &offer] {
-        return ui::svgBytes(picture.deviceIndependentSize().toSize(), offer.fileStem, offer.drawing);
+        return services::svgBytes(picture.deviceIndependentSize().toSize(), offer.fileStem, offer.drawing);
     });
 
     // The GIF last, as it holds the run at each of its frames in turn; a
@@ -227,13 +227,13 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
         if (path.isEmpty()) {
             continue;
         }
-        const ui::ByteWriter& write = writers.at(name);
+        const services::ByteWriter& write = writers.at(name);
         if (path == QLatin1String("-")) {
             if (!writeToStandardOutput(write, out)) {
                 return fail(
                     1, QCoreApplication::translate("shell::ExportCommand", "δεν μπορεί να γραφτεί στην τυπική έξοδο"));
             }
-        } else if (const auto error = ui::writeFileSafely(path, write)) {
+        } else if (const auto error = services::writeFileSafely(path, write)) {
             return fail(1, *error);
         }
     }

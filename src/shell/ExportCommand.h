@@ -42,7 +42,7 @@ void dropHeadlessNotices();
 // play its frames, then writes the files of its save offer. Returns 0, 1 when a
 // file could not be written (with one line on err), or 2, with one line and
 // nothing written, when --row is not a row of the run or an output computed
-// as it is written would be larger than ui::largestStreamedOutput (checked
+// as it is written would be larger than services::largestStreamedOutput (checked
 // before the run starts).
 int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err);
 

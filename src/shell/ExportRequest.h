@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "services/Lesson.h"
 #include "shell/GifExport.h"
-#include "ui/Lesson.h"
 
 #include <QSize>
 #include <QString>
@@ -26,7 +26,7 @@ struct ExportRequest {
 
     // The lesson's settings given on the command line, each within its
     // range; a setting not given keeps the screen's own.
-    ui::Settings settings;
+    services::Settings settings;
     // The row whose frame the picture shows, on a lesson that plays a run
     // (the run's last frame when none is given).
     std::optional<int> row;

@@ -3,9 +3,9 @@
 
 #include "shell/GifExport.h"
 
-#include "ui/AnimationJob.h"
+#include "services/AnimationJob.h"
+#include "services/LessonAnimation.h"
 #include "ui/Language.h"
-#include "ui/LessonAnimation.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -78,10 +78,10 @@ std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifReque
     return problem;
 }
 
-std::optional<QByteArray> runGif(ui::LessonWithRun& lesson, const GifRequest& request, int width, QString& problem)
+std::optional<QByteArray> runGif(services::LessonWithRun& lesson, const GifRequest& request, int width, QString& problem)
 {
     const kymata::Translate words = ui::spokenWords();
-    const std::optional<ui::RunFrames> run = lesson.runFrames();
+    const std::optional<services::RunFrames> run = lesson.runFrames();
     if (!run) {
         problem =
             ui::wordedText(words, KYMATA_TR("shell::GifExport", "το --gif θέλει κίνηση, και αυτή η οθόνη δεν έχει"));
@@ -90,7 +90,7 @@ std::optional<QByteArray> runGif(ui::LessonWithRun& lesson, const GifRequest& re
     const int from = request.fromRow.value_or(run->rows.first);
     const int to = request.toRow.value_or(run->rows.last);
     for (const auto& [name, row] : {std::pair{"from", from}, {"to", to}}) {
-        if (!ui::showsRow(run->rows, row)) {
+        if (!services::showsRow(run->rows, row)) {
             problem = ui::wordedText(words, KYMATA_TR("shell::GifExport",
                                                       "το --%1 πρέπει να είναι γραμμή που δείχνει η κίνηση: %2"))
                           .arg(QString::fromLatin1(name), rowsText(run->rows));
@@ -104,8 +104,8 @@ std::optional<QByteArray> runGif(ui::LessonWithRun& lesson, const GifRequest& re
         return std::nullopt;
     }
     const double periodMs = request.framesPerSecond ? 1000.0 / *request.framesPerSecond : run->periodMs;
-    return ui::makeAnimation(ui::runAnimationPlan(*run, from, to, periodMs), width,
-                             ui::lessonFrames(lesson, ui::AnimationView::WholeScreen));
+    return services::makeAnimation(services::runAnimationPlan(*run, from, to, periodMs), width,
+                             services::lessonFrames(lesson, services::AnimationView::WholeScreen));
 }
 
 } // namespace shell

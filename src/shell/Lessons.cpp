@@ -13,7 +13,7 @@
 
 namespace shell {
 
-std::vector<ui::LessonEntry> lessonEntries()
+std::vector<services::LessonEntry> lessonEntries()
 {
     return {
         wave::WaveLesson::entry(),
@@ -24,10 +24,10 @@ std::vector<ui::LessonEntry> lessonEntries()
     };
 }
 
-const ui::LessonEntry* findLesson(const std::vector<ui::LessonEntry>& entries, const QString& id)
+const services::LessonEntry* findLesson(const std::vector<services::LessonEntry>& entries, const QString& id)
 {
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [&id](const ui::LessonEntry& entry) { return entry.id == id; });
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&id](const services::LessonEntry& entry) { return entry.id == id; });
     return found == entries.end() ? nullptr : &*found;
 }
 

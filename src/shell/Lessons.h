@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/Lesson.h"
+#include "services/Lesson.h"
 
 #include <vector>
 
@@ -12,9 +12,9 @@ namespace shell {
 // Every lesson of the program, one line each in Lessons.cpp. The first is
 // the screen the program opens on; the command line lists its screens, and
 // --help their settings, in this order.
-std::vector<ui::LessonEntry> lessonEntries();
+std::vector<services::LessonEntry> lessonEntries();
 
 // The entry of that id among `entries`, or null.
-const ui::LessonEntry* findLesson(const std::vector<ui::LessonEntry>& entries, const QString& id);
+const services::LessonEntry* findLesson(const std::vector<services::LessonEntry>& entries, const QString& id);
 
 } // namespace shell

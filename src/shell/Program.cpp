@@ -3,11 +3,11 @@
 
 #include "shell/Program.h"
 
+#include "services/AnimationCommand.h"
+#include "services/LessonCommands.h"
+#include "services/ProgramCommands.h"
 #include "shell/Lessons.h"
-#include "ui/AnimationCommand.h"
 #include "ui/KeyboardAccess.h"
-#include "ui/LessonCommands.h"
-#include "ui/ProgramCommands.h"
 #include "ui/Timer.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,7 @@
 
 namespace shell {
 
-Program::Program(ui::MessageBox messageBox, ui::SavePathChooser choosePath, ui::OpenPathChooser chooseOpenPath)
+Program::Program(ui::MessageBox messageBox, services::SavePathChooser choosePath, services::OpenPathChooser chooseOpenPath)
     : messageBox_(std::move(messageBox)), saveServices_({std::move(choosePath), messageBox_}),
       chooseOpenPath_(std::move(chooseOpenPath)), entries_(lessonEntries()), lessons_(entries_.size())
 {
@@ -46,48 +46,48 @@ void Program::startAt(const QString& id)
 
 bool Program::openLessonFile(const QString& path)
 {
-    return ui::openLesson(
+    return services::openLesson(
         nullptr, path, [this](const QString& id) { return found(id); }, messageBox_);
 }
 
-ui::Lesson& Program::lesson(const QString& id)
+services::Lesson& Program::lesson(const QString& id)
 {
-    if (ui::Lesson* found = findLesson(id)) {
+    if (services::Lesson* found = findLesson(id)) {
         return *found;
     }
     throw std::out_of_range("no lesson " + id.toStdString());
 }
 
-ui::Lesson* Program::findLesson(const QString& id)
+services::Lesson* Program::findLesson(const QString& id)
 {
-    const std::optional<ui::FoundLesson> lesson = found(id);
+    const std::optional<services::FoundLesson> lesson = found(id);
     return lesson ? &lesson->lesson : nullptr;
 }
 
-std::optional<ui::FoundLesson> Program::found(const QString& id)
+std::optional<services::FoundLesson> Program::found(const QString& id)
 {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].id != id) {
             continue;
         }
         if (!lessons_[i]) {
-            const ui::LessonEntry& entry = entries_[i];
+            const services::LessonEntry& entry = entries_[i];
             lessons_[i] = entry.type.make({state_, *this, messageBox_, saveServices_});
-            ui::Lesson& made = *lessons_[i];
+            services::Lesson& made = *lessons_[i];
             QWidget& window = made.window();
             ui::addScreenKeys(window, [this] { endProgram(); });
-            ui::installSaveCommands(window, made.saveOffer(), saveServices_);
-            if (ui::LessonWithRun* run = ui::runOf(made)) {
-                ui::installAnimationCommand(window, *run,
-                                            {ui::askAnimationChoice, saveServices_.choosePath, messageBox_});
+            services::installSaveCommands(window, made.saveOffer(), saveServices_);
+            if (services::LessonWithRun* run = services::runOf(made)) {
+                services::installAnimationCommand(window, *run,
+                                            {services::askAnimationChoice, saveServices_.choosePath, messageBox_});
             }
-            ui::installLessonCommands(window, {entry, made},
+            services::installLessonCommands(window, {entry, made},
                                       [this](const QString& lessonId) { return found(lessonId); },
                                       {saveServices_.choosePath, chooseOpenPath_, messageBox_});
-            ui::addProgramCommands(window, entry.id);
+            services::addProgramCommands(window, entry.id);
             presentationCommands_.addTo(window);
         }
-        return ui::FoundLesson{entries_[i], *lessons_[i]};
+        return services::FoundLesson{entries_[i], *lessons_[i]};
     }
     return std::nullopt;
 }

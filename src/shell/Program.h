@@ -4,12 +4,12 @@
 #pragma once
 
 #include "core/ProgramState.h"
-#include "ui/Lesson.h"
-#include "ui/LessonCommands.h"
+#include "services/Lesson.h"
+#include "services/LessonCommands.h"
+#include "services/Navigator.h"
+#include "services/PresentationCommands.h"
+#include "services/SaveCommands.h"
 #include "ui/MessageBox.h"
-#include "ui/Navigator.h"
-#include "ui/PresentationCommands.h"
-#include "ui/SaveCommands.h"
 #include "ui/WindowFit.h"
 
 #include <QString>
@@ -28,13 +28,13 @@ namespace shell {
 // its lesson's save commands, the lesson file commands, on a lesson that
 // plays a run "Αποθήκευση κίνησης…", and the presentation commands (zoom,
 // full screen, projector view), in which every window of the program opens.
-class Program final : public ui::Navigator {
+class Program final : public services::Navigator {
 public:
     // messageBox shows the program's one message, a failed save and a lesson
     // file refused; a test may record it. choosePath asks where the save
     // commands write, chooseOpenPath which lesson file to open.
-    explicit Program(ui::MessageBox messageBox = ui::showModalMessage, ui::SavePathChooser choosePath = ui::askSavePath,
-                     ui::OpenPathChooser chooseOpenPath = ui::askOpenPath);
+    explicit Program(ui::MessageBox messageBox = ui::showModalMessage, services::SavePathChooser choosePath = services::askSavePath,
+                     services::OpenPathChooser chooseOpenPath = services::askOpenPath);
     ~Program() override;
 
     Program(const Program&) = delete;
@@ -43,7 +43,7 @@ public:
     // Shows the first lesson's screen (the wave screen) at its design size.
     void start();
     // Starts at the screen of that lesson, opened for a prepared class
-    // (ui::Lesson::openPrepared); the first lesson's, or an empty id, as
+    // (services::Lesson::openPrepared); the first lesson's, or an empty id, as
     // start() does.
     void startAt(const QString& id);
 
@@ -60,9 +60,9 @@ public:
 
     // The lesson of that id, made at its first use; an id that no lesson has
     // is a fault of the caller (std::out_of_range).
-    ui::Lesson& lesson(const QString& id);
+    services::Lesson& lesson(const QString& id);
     // The same, or null for an id that no lesson has.
-    ui::Lesson* findLesson(const QString& id);
+    services::Lesson* findLesson(const QString& id);
 
     // True once the program was ended.
     bool hasEnded() const { return ended_; }
@@ -73,18 +73,18 @@ public:
 private:
     // The lesson of that id with its entry, made at its first use with its
     // window's commands; none for an id that no lesson has.
-    std::optional<ui::FoundLesson> found(const QString& id);
+    std::optional<services::FoundLesson> found(const QString& id);
 
     // Every window of the program, however it is opened, fits its screen.
     ui::WindowFitting windowFitting_;
     kymata::ProgramState state_;
-    ui::PresentationCommands presentationCommands_{state_.presentation};
+    services::PresentationCommands presentationCommands_{state_.presentation};
     ui::MessageBox messageBox_;
-    ui::SaveServices saveServices_;
-    ui::OpenPathChooser chooseOpenPath_;
-    std::vector<ui::LessonEntry> entries_;
+    services::SaveServices saveServices_;
+    services::OpenPathChooser chooseOpenPath_;
+    std::vector<services::LessonEntry> entries_;
     // One place per entry, empty until the lesson is made.
-    std::vector<std::unique_ptr<ui::Lesson>> lessons_;
+    std::vector<std::unique_ptr<services::Lesson>> lessons_;
     bool ended_ = false;
 };
 

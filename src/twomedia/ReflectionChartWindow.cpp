@@ -3,11 +3,12 @@
 
 #include "twomedia/ReflectionChartWindow.h"
 
+#include "services/ChartSaveOffer.h"
+#include "services/SaveCommands.h"
 #include "twomedia/Amplitudes.h"
 #include "ui/Charts.h"
 #include "ui/Controls.h"
 #include "ui/Language.h"
-#include "ui/SaveCommands.h"
 #include "ui/Wording.h"
 
 #include <QAction>
@@ -113,8 +114,8 @@ ReflectionChartWindow::ReflectionChartWindow(QWidget* parent) : QWidget(parent, 
     caption->setObjectName(QStringLiteral("chartCaption"));
     caption->setWordWrap(true);
 
-    ui::installSaveCommands(
-        *this, ui::charts::chartSaveOffer(QStringLiteral("kymata-reflection"), *view_, [this] { return csv(); }));
+    services::installSaveCommands(
+        *this, services::chartSaveOffer(QStringLiteral("kymata-reflection"), *view_, [this] { return csv(); }));
     auto* buttons = new QHBoxLayout;
     QList<std::pair<QPushButton*, QAction*>> saveButtons;
     for (const auto& [actionName, buttonName] :

@@ -3,11 +3,11 @@
 
 #include "twomedia/TwoMediaLesson.h"
 
+#include "services/LessonPlayback.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/PulseCsv.h"
 #include "twomedia/PulseTables.h"
 #include "twomedia/TwoMediaScreen.h"
-#include "ui/LessonPlayback.h"
 #include "ui/PlaybackDriver.h"
 
 namespace twomedia {
@@ -23,11 +23,11 @@ const QString endName = QStringLiteral("end");
 const QString fixedName = QStringLiteral("fixed");
 const QString freeName = QStringLiteral("free");
 
-std::vector<ui::SettingSpec> specs()
+std::vector<services::SettingSpec> specs()
 {
-    const ui::WholeRange speed = tm::speedSettingRange;
-    const ui::WholeRange height = tm::heightSettingRange;
-    const ui::WholeRange width = tm::widthSettingRange;
+    const services::WholeRange speed = tm::speedSettingRange;
+    const services::WholeRange height = tm::heightSettingRange;
+    const services::WholeRange width = tm::widthSettingRange;
     return {
         {speed1Name,
          QStringLiteral("N"),
@@ -45,11 +45,11 @@ std::vector<ui::SettingSpec> specs()
         {endName,
          QStringLiteral("fixed|free"),
          {KYMATA_TR("twomedia::TwoMediaLesson", "το άκρο της χορδής (fixed)")},
-         ui::Choice{{fixedName, freeName}}},
+         services::Choice{{fixedName, freeName}}},
     };
 }
 
-void readWhole(const ui::Settings& settings, const QString& name, int& value)
+void readWhole(const services::Settings& settings, const QString& name, int& value)
 {
     if (const auto found = settings.find(name); found != settings.end()) {
         value = std::get<int>(found->second);
@@ -58,17 +58,17 @@ void readWhole(const ui::Settings& settings, const QString& name, int& value)
 
 } // namespace
 
-TwoMediaLesson::TwoMediaLesson(const ui::LessonContext& context)
+TwoMediaLesson::TwoMediaLesson(const services::LessonContext& context)
     : state_(context.state), screen_(std::make_unique<TwoMediaScreen>(context.state, context.navigator))
 {
 }
 
 TwoMediaLesson::~TwoMediaLesson() = default;
 
-ui::LessonEntry TwoMediaLesson::entry()
+services::LessonEntry TwoMediaLesson::entry()
 {
     return {.id = QStringLiteral("twomedia"),
-            .type = ui::lessonType<TwoMediaLesson>(),
+            .type = services::lessonType<TwoMediaLesson>(),
             .settingSpecs = specs(),
             .helpExamples = {QStringLiteral("twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -"),
                              QStringLiteral("twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800")}};
@@ -94,9 +94,9 @@ void TwoMediaLesson::openPrepared()
     screen_->showAmplitudes();
 }
 
-ui::SaveOffer TwoMediaLesson::saveOffer()
+services::SaveOffer TwoMediaLesson::saveOffer()
 {
-    ui::SaveOffer offer = ui::drawingOffer(*screen_, QStringLiteral("kymata-two-media"));
+    services::SaveOffer offer = services::drawingOffer(*screen_, QStringLiteral("kymata-two-media"));
     offer.data = [this] {
         const auto& settings = screen_->pulseRunSettings();
         if (!settings || !screen_->pulsePlayback().hasRun()) {
@@ -108,7 +108,7 @@ ui::SaveOffer TwoMediaLesson::saveOffer()
     return offer;
 }
 
-ui::Settings TwoMediaLesson::settings() const
+services::Settings TwoMediaLesson::settings() const
 {
     const TwoMediaScreen::PulseControls controls = screen_->pulseControls();
     return {{speed1Name, controls.speed1},
@@ -118,7 +118,7 @@ ui::Settings TwoMediaLesson::settings() const
             {endName, controls.end == kymata::EndRule::Fixed ? fixedName : freeName}};
 }
 
-void TwoMediaLesson::applySettings(const ui::Settings& settings)
+void TwoMediaLesson::applySettings(const services::Settings& settings)
 {
     TwoMediaScreen::PulseControls controls = screen_->pulseControls();
     readWhole(settings, speed1Name, controls.speed1);
@@ -136,19 +136,19 @@ void TwoMediaLesson::startRun()
     screen_->startPulse();
 }
 
-std::optional<ui::RunFrames> TwoMediaLesson::runFrames() const
+std::optional<services::RunFrames> TwoMediaLesson::runFrames() const
 {
-    return ui::runFramesOf(screen_->pulseDriver());
+    return services::runFramesOf(screen_->pulseDriver());
 }
 
 void TwoMediaLesson::holdFrame(int row)
 {
-    ui::holdFrameOf(screen_->pulseDriver(), row);
+    services::holdFrameOf(screen_->pulseDriver(), row);
 }
 
 void TwoMediaLesson::playToEnd()
 {
-    ui::playToEndOf(screen_->pulseDriver());
+    services::playToEndOf(screen_->pulseDriver());
 }
 
 } // namespace twomedia

@@ -3,6 +3,7 @@
 
 #include "twomedia/TwoMediaScreen.h"
 
+#include "services/Navigator.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/PulseTables.h"
 #include "twomedia/Readout.h"
@@ -14,7 +15,6 @@
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
 #include "ui/Language.h"
-#include "ui/Navigator.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
@@ -76,7 +76,7 @@ void showWordsAndNumber(QLabel& label, const char* words, const QString& number)
 
 } // namespace
 
-TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, ui::Navigator& navigator)
+TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, services::Navigator& navigator)
     : ui::Form(QStringLiteral("dyomessa"), QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Δυο μέσα"),
                {60, 345, 4680, 3195}),
       state_(state), navigator_(navigator)

@@ -53,11 +53,13 @@ class QScrollBar;
 namespace ui {
 class TimeBar;
 class BeadArray;
-class Navigator;
 class PlaybackDriver;
 struct PictureState;
 class Timer;
 } // namespace ui
+namespace services {
+class Navigator;
+} // namespace services
 
 namespace twomedia {
 
@@ -84,7 +86,7 @@ public:
     };
 
     // Building the screen loads it: the constructor runs loadReadouts.
-    TwoMediaScreen(kymata::ProgramState& state, ui::Navigator& navigator);
+    TwoMediaScreen(kymata::ProgramState& state, services::Navigator& navigator);
 
     // Fills the beads by medium and writes every read-out but the speeds.
     void loadReadouts();
@@ -165,7 +167,7 @@ private:
     void settingChanged();
 
     kymata::ProgramState& state_;
-    ui::Navigator& navigator_;
+    services::Navigator& navigator_;
     QScrollBar* widthBar_ = nullptr;
     QScrollBar* paceBar_ = nullptr;
     QLineEdit* readoutLine_ = nullptr;

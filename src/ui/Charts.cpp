@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace ui::charts {
 namespace {
@@ -336,16 +335,6 @@ QString describeChart(const QChart& chart)
         }
     }
     return sentences.join(QLatin1Char(' '));
-}
-
-SaveOffer chartSaveOffer(const QString& fileStem, QChartView& view, std::function<QByteArray()> data)
-{
-    SaveOffer offer;
-    offer.fileStem = fileStem;
-    offer.picture = [&view] { return view.grab().toImage(); };
-    offer.drawing = [&view](QPainter& painter) { view.render(&painter); };
-    offer.data = std::move(data);
-    return offer;
 }
 
 } // namespace ui::charts

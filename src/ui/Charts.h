@@ -3,15 +3,11 @@
 
 #pragma once
 
-#include "ui/SaveCommands.h"
-
 #include <QColor>
 #include <QList>
 #include <QPen>
 #include <QPointF>
 #include <QString>
-
-#include <functional>
 
 class QAbstractAxis;
 class QChart;
@@ -67,9 +63,5 @@ QChartView* newChartView(QChart* chart, const QString& accessibleName, QWidget* 
 // it spans ("A1/A0, θεωρία: 200 σημεία, λόγος ταχυτήτων c1/c2 από 0,005 έως
 // 200, λόγος πλατών από -1 έως 1."), numbers with the locale's separator.
 QString describeChart(const QChart& chart);
-
-// What the save commands offer for a chart: the view as PNG, the chart
-// redrawn as SVG vector shapes, and the chart's data as CSV.
-SaveOffer chartSaveOffer(const QString& fileStem, QChartView& view, std::function<QByteArray()> data);
 
 } // namespace ui::charts

@@ -3,7 +3,7 @@
 
 #include "wave/WaveLesson.h"
 
-#include "ui/LessonPlayback.h"
+#include "services/LessonPlayback.h"
 #include "ui/PlaybackDriver.h"
 #include "wave/WaveCsv.h"
 #include "wave/WaveScreen.h"
@@ -15,27 +15,27 @@ const QString endName = QStringLiteral("end");
 const QString fixedName = QStringLiteral("fixed");
 const QString freeName = QStringLiteral("free");
 
-std::vector<ui::SettingSpec> specs()
+std::vector<services::SettingSpec> specs()
 {
     return {{endName,
              QStringLiteral("fixed|free"),
              {KYMATA_TR("wave::WaveLesson", "το άκρο της χορδής (fixed)")},
-             ui::Choice{{fixedName, freeName}}}};
+             services::Choice{{fixedName, freeName}}}};
 }
 
 } // namespace
 
-WaveLesson::WaveLesson(const ui::LessonContext& context)
+WaveLesson::WaveLesson(const services::LessonContext& context)
     : state_(context.state), screen_(std::make_unique<WaveScreen>(context.state, context.navigator))
 {
 }
 
 WaveLesson::~WaveLesson() = default;
 
-ui::LessonEntry WaveLesson::entry()
+services::LessonEntry WaveLesson::entry()
 {
     return {.id = QStringLiteral("wave"),
-            .type = ui::lessonType<WaveLesson>(),
+            .type = services::lessonType<WaveLesson>(),
             .settingSpecs = specs(),
             .helpExamples = {QStringLiteral("wave --end fixed --csv out.csv"),
                              QStringLiteral("wave --end free --row 230 --png wave.png --width 1600 --height 1000"),
@@ -52,9 +52,9 @@ void WaveLesson::open()
     screen_->computeRun();
 }
 
-ui::SaveOffer WaveLesson::saveOffer()
+services::SaveOffer WaveLesson::saveOffer()
 {
-    ui::SaveOffer offer = ui::drawingOffer(*screen_, QStringLiteral("kymata-wave"));
+    services::SaveOffer offer = services::drawingOffer(*screen_, QStringLiteral("kymata-wave"));
     offer.data = [this] {
         const auto end = screen_->computedEnd();
         if (!end || !screen_->runPlayback().hasRun()) {
@@ -67,12 +67,12 @@ ui::SaveOffer WaveLesson::saveOffer()
     return offer;
 }
 
-ui::Settings WaveLesson::settings() const
+services::Settings WaveLesson::settings() const
 {
     return {{endName, screen_->chosenEnd() == kymata::EndRule::Fixed ? fixedName : freeName}};
 }
 
-void WaveLesson::applySettings(const ui::Settings& settings)
+void WaveLesson::applySettings(const services::Settings& settings)
 {
     if (const auto end = settings.find(endName); end != settings.end()) {
         screen_->chooseEnd(std::get<QString>(end->second) == fixedName ? kymata::EndRule::Fixed
@@ -85,19 +85,19 @@ void WaveLesson::startRun()
     screen_->startRun();
 }
 
-std::optional<ui::RunFrames> WaveLesson::runFrames() const
+std::optional<services::RunFrames> WaveLesson::runFrames() const
 {
-    return ui::runFramesOf(screen_->runDriver());
+    return services::runFramesOf(screen_->runDriver());
 }
 
 void WaveLesson::holdFrame(int row)
 {
-    ui::holdFrameOf(screen_->runDriver(), row);
+    services::holdFrameOf(screen_->runDriver(), row);
 }
 
 void WaveLesson::playToEnd()
 {
-    ui::playToEndOf(screen_->runDriver());
+    services::playToEndOf(screen_->runDriver());
 }
 
 } // namespace wave

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/Lesson.h"
+#include "services/Lesson.h"
 
 #include <memory>
 
@@ -14,15 +14,15 @@ class WaveScreen;
 // The wave-equation screen as a lesson: the end of the string is its one
 // setting, "Ξεκίνα" starts its run, and its data is the run's every frame
 // with the end the table on screen was computed with.
-class WaveLesson final : public ui::LessonWithRun {
+class WaveLesson final : public services::LessonWithRun {
 public:
-    explicit WaveLesson(const ui::LessonContext& context);
+    explicit WaveLesson(const services::LessonContext& context);
     ~WaveLesson() override;
     WaveLesson(const WaveLesson&) = delete;
     WaveLesson& operator=(const WaveLesson&) = delete;
 
     // How the program registers the lesson.
-    static ui::LessonEntry entry();
+    static services::LessonEntry entry();
 
     WaveScreen& screen() { return *screen_; }
 
@@ -30,11 +30,11 @@ public:
     // As "ΑΠΛΗ ΛΥΣΗ" on the introduction: computes the table with the end
     // chosen now and brings the screen to the front.
     void open() override;
-    ui::SaveOffer saveOffer() override;
-    ui::Settings settings() const override;
-    void applySettings(const ui::Settings& settings) override;
+    services::SaveOffer saveOffer() override;
+    services::Settings settings() const override;
+    void applySettings(const services::Settings& settings) override;
     void startRun() override;
-    std::optional<ui::RunFrames> runFrames() const override;
+    std::optional<services::RunFrames> runFrames() const override;
     void holdFrame(int row) override;
     void playToEnd() override;
 

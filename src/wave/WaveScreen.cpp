@@ -3,10 +3,10 @@
 
 #include "wave/WaveScreen.h"
 
+#include "services/Navigator.h"
 #include "ui/BeadArray.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
-#include "ui/Navigator.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
@@ -31,7 +31,7 @@ constexpr int lastRunRow = 499;
 
 } // namespace
 
-WaveScreen::WaveScreen(kymata::ProgramState& state, ui::Navigator& navigator)
+WaveScreen::WaveScreen(kymata::ProgramState& state, services::Navigator& navigator)
     : ui::Form(QStringLiteral("ypervola"), QT_TRANSLATE_NOOP("wave::WaveScreen", "Κυματική εξίσωση"),
                {60, 315, 4680, 3225}),
       state_(state), navigator_(navigator)

@@ -18,12 +18,14 @@ class Playback;
 }
 
 namespace ui {
-class Navigator;
 class PlaybackDriver;
 class TimeBar;
 struct PictureState;
 class Timer;
 } // namespace ui
+namespace services {
+class Navigator;
+} // namespace services
 
 namespace wave {
 
@@ -52,7 +54,7 @@ public:
     // User units between neighbouring beads along the string.
     static constexpr int beadSpacing = 5;
 
-    WaveScreen(kymata::ProgramState& state, ui::Navigator& navigator);
+    WaveScreen(kymata::ProgramState& state, services::Navigator& navigator);
 
     // Fills the table with the end chosen now and lays the beads out on
     // row 0; full-screen, in front. A first computation loads the run
@@ -96,7 +98,7 @@ private:
     void checkRecentSteps(int row, int rowsPerTick);
 
     kymata::ProgramState& state_;
-    ui::Navigator& navigator_;
+    services::Navigator& navigator_;
     QLineEdit* readout_ = nullptr;
     QRadioButton* fixedEnd_ = nullptr;
     QRadioButton* freeEnd_ = nullptr;

@@ -239,9 +239,9 @@ TEST_P(FocusChain, EveryControlWorksFromTheKeyboard)
 // more controls.
 std::vector<ScreenCase> screenCases()
 {
-    const std::vector<ui::LessonEntry> entries = shell::lessonEntries();
+    const std::vector<services::LessonEntry> entries = shell::lessonEntries();
     std::vector<ScreenCase> cases;
-    for (const ui::LessonEntry& entry : entries) {
+    for (const services::LessonEntry& entry : entries) {
         // The program starts on the first lesson's screen; the others are
         // opened as their buttons open them.
         const bool first = entry.id == entries.front().id;

@@ -65,8 +65,8 @@ protected:
     std::vector<QString> messages;
     EllipticScreen screen{
         [this](QWidget* /*owner*/, const QString& text) { messages.push_back(text); },
-        ui::SaveServices{[this](QWidget*, const QString&, const QString&, const QString&) { return savePath; },
-                         [this](QWidget* /*owner*/, const QString& text) { messages.push_back(text); }}};
+        services::SaveServices{[this](QWidget*, const QString&, const QString&, const QString&) { return savePath; },
+                               [this](QWidget* /*owner*/, const QString& text) { messages.push_back(text); }}};
 };
 
 TEST_F(OmegaLesson, OmegaBoxOffers1To199InHundredthsFrom180)

@@ -21,7 +21,7 @@ namespace {
 using Action = shell::CommandLineOutcome::Action;
 
 // A setting as the command line read it.
-ui::SettingValue text(const char* value)
+services::SettingValue text(const char* value)
 {
     return QString::fromLatin1(value);
 }
@@ -46,10 +46,10 @@ QStringList englishWords(QString line)
     static const QStringList kept = [] {
         QStringList words{"kymata", "export", "el", "en",      "kg",  "m",   "s",   "Hz",
                           "c",      "dt",     "dx", "x",       "Courant", "CSV", "PNG", "SVG", "GIF"};
-        for (const ui::LessonEntry& lesson : shell::lessonEntries()) {
+        for (const services::LessonEntry& lesson : shell::lessonEntries()) {
             words.append(lesson.id);
-            for (const ui::SettingSpec& spec : lesson.settingSpecs) {
-                if (const auto* choice = std::get_if<ui::Choice>(&spec.domain)) {
+            for (const services::SettingSpec& spec : lesson.settingSpecs) {
+                if (const auto* choice = std::get_if<services::Choice>(&spec.domain)) {
                     words.append(choice->names);
                 }
             }
@@ -97,7 +97,7 @@ const std::string exportedScreens = "wave, twomedia, elliptic or lab";
 
 TEST(CommandLine, ScreensNamedInTheseLinesAreTheRegisteredOnes)
 {
-    for (const ui::LessonEntry& lesson : shell::lessonEntries()) {
+    for (const services::LessonEntry& lesson : shell::lessonEntries()) {
         const QString id = lesson.id;
         const auto named = [&id](const std::string& screens) {
             return QString::fromStdString(screens)
@@ -397,7 +397,7 @@ TEST(CommandLine, TheWaveExampleAsksForTheFixedEndInCsv)
     ASSERT_EQ(outcome.action, Action::Export);
     EXPECT_EQ(outcome.exitStatus(), 0);
     EXPECT_EQ(outcome.request.lesson, "wave");
-    EXPECT_EQ(outcome.request.settings, (ui::Settings{{"end", text("fixed")}}));
+    EXPECT_EQ(outcome.request.settings, (services::Settings{{"end", text("fixed")}}));
     EXPECT_EQ(outcome.request.csvPath, "out.csv");
     EXPECT_TRUE(outcome.request.pngPath.isEmpty());
     EXPECT_FALSE(outcome.request.row.has_value());
@@ -411,7 +411,7 @@ TEST(CommandLine, TheTwoMediaExampleSetsEveryBarAndWritesToStandardOutput)
     const shell::ExportRequest& request = outcome.request;
     EXPECT_EQ(request.lesson, "twomedia");
     EXPECT_EQ(request.settings,
-              (ui::Settings{{"c1", 5}, {"c2", 30}, {"height", 40}, {"width", 35}, {"end", text("free")}}));
+              (services::Settings{{"c1", 5}, {"c2", 30}, {"height", 40}, {"width", 35}, {"end", text("free")}}));
     EXPECT_EQ(request.csvPath, "-");
     EXPECT_EQ(request.pictureSize, QSize(1280, 800));
 }
@@ -422,7 +422,7 @@ TEST(CommandLine, TheEllipticExampleSetsOmegaAndThePictureWidth)
         read({"export", "elliptic", "--omega", "1.7", "--png", "bands.png", "--width", "1200"});
     ASSERT_EQ(outcome.action, Action::Export);
     EXPECT_EQ(outcome.request.lesson, "elliptic");
-    EXPECT_EQ(outcome.request.settings, (ui::Settings{{"omega", 1.7}}));
+    EXPECT_EQ(outcome.request.settings, (services::Settings{{"omega", 1.7}}));
     EXPECT_EQ(outcome.request.pngPath, "bands.png");
     EXPECT_EQ(outcome.request.pictureSize, QSize(1200, 800));
 }
@@ -432,7 +432,7 @@ TEST(CommandLine, SizeRowAndEveryOutputTogether)
     const shell::CommandLineOutcome outcome = read({"export", "wave", "--end", "free", "--row", "230", "--size",
                                                     "640x480", "--csv", "w.csv", "--png", "w.png", "--svg", "w.svg"});
     ASSERT_EQ(outcome.action, Action::Export);
-    EXPECT_EQ(outcome.request.settings, (ui::Settings{{"end", text("free")}}));
+    EXPECT_EQ(outcome.request.settings, (services::Settings{{"end", text("free")}}));
     EXPECT_EQ(outcome.request.row, 230);
     EXPECT_EQ(outcome.request.pictureSize, QSize(640, 480));
     EXPECT_EQ(outcome.request.csvPath + outcome.request.pngPath + outcome.request.svgPath, "w.csvw.pngw.svg");

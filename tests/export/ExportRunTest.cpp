@@ -13,11 +13,11 @@
 #include "lab/History.h"
 #include "lab/LabRun.h"
 #include "lab/LabScreen.h"
+#include "services/GifColours.h"
 #include "shell/CommandLine.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
-#include "ui/GifColours.h"
 #include "ui/PlaybackDriver.h"
 #include "wave/WaveScreen.h"
 
@@ -182,10 +182,10 @@ protected:
     }
 
     // What the save commands of the lesson whose screen this is offer.
-    ui::SaveOffer offerOf(const QWidget& screen)
+    services::SaveOffer offerOf(const QWidget& screen)
     {
         for (const char* id : {"wave", "twomedia", "elliptic", "lab"}) {
-            ui::Lesson& lesson = program.lesson(QString::fromLatin1(id));
+            services::Lesson& lesson = program.lesson(QString::fromLatin1(id));
             if (&lesson.window() == &screen) {
                 return lesson.saveOffer();
             }
@@ -343,13 +343,13 @@ TEST_F(ExportRunTest, TheWaveDataIsEveryFrameOfTheRunWithTheEnd)
 TEST_F(ExportRunTest, TheCommandLineChecksTheSameRangesAsTheScrollBars)
 {
     program.openLesson(QStringLiteral("twomedia"));
-    ui::LessonWithRun& lesson = *ui::runOf(program.lesson(QStringLiteral("twomedia")));
+    services::LessonWithRun& lesson = *services::runOf(program.lesson(QStringLiteral("twomedia")));
     const std::map<QString, const char*> barOf{
         {"c1", "cmeso1"}, {"c2", "cmesso2"}, {"height", "platos"}, {"width", "evros"}};
     int wholeSettings = 0;
-    const std::vector<ui::LessonEntry> entries = shell::lessonEntries();
-    for (const ui::SettingSpec& spec : shell::findLesson(entries, QStringLiteral("twomedia"))->settingSpecs) {
-        if (const auto* range = std::get_if<ui::WholeRange>(&spec.domain)) {
+    const std::vector<services::LessonEntry> entries = shell::lessonEntries();
+    for (const services::SettingSpec& spec : shell::findLesson(entries, QStringLiteral("twomedia"))->settingSpecs) {
+        if (const auto* range = std::get_if<services::WholeRange>(&spec.domain)) {
             ++wholeSettings;
             const auto* scrollBar = lesson.window().findChild<QScrollBar*>(QString::fromLatin1(barOf.at(spec.name)));
             EXPECT_EQ(scrollBar->minimum(), range->minimum) << spec.name.toStdString();
@@ -486,18 +486,18 @@ TEST_F(ExportRunTest, GreekLocaleKeepsTheDotInTheScreensData)
 // A lesson's run played on screen, the frames a GIF of `rows` must show:
 // the screen's picture held at the first, middle and last of them, reduced
 // to the palette of those three, as the GIF is made.
-std::vector<QImage> expectedFrames(ui::LessonWithRun& lesson, const std::vector<int>& rows)
+std::vector<QImage> expectedFrames(services::LessonWithRun& lesson, const std::vector<int>& rows)
 {
     std::vector<QImage> pictures;
     for (const int row : {rows.front(), rows[rows.size() / 2], rows.back()}) {
         lesson.holdFrame(row);
         const QImage picture = lesson.saveOffer().picture();
-        pictures.push_back(ui::animationPicture(picture, static_cast<int>(picture.deviceIndependentSize().width())));
+        pictures.push_back(services::animationPicture(picture, static_cast<int>(picture.deviceIndependentSize().width())));
     }
-    const QList<QRgb> palette = ui::screenPalette(pictures);
+    const QList<QRgb> palette = services::screenPalette(pictures);
     std::vector<QImage> expected;
     for (const QImage& picture : pictures) {
-        expected.push_back(ui::reducedColours(picture, palette).convertToFormat(QImage::Format_RGB32));
+        expected.push_back(services::reducedColours(picture, palette).convertToFormat(QImage::Format_RGB32));
     }
     return expected;
 }
@@ -508,7 +508,7 @@ std::vector<QImage> expectedFrames(ui::LessonWithRun& lesson, const std::vector<
 // frame for each row of the range at the pace asked for, and loops.
 TEST_F(ExportRunTest, AWaveGifIsTheScreenAtEachFrameAtThePaceAskedFor)
 {
-    ui::LessonWithRun& lesson = *ui::runOf(program.lesson(QStringLiteral("wave")));
+    services::LessonWithRun& lesson = *services::runOf(program.lesson(QStringLiteral("wave")));
     lesson.applySettings({{QStringLiteral("end"), QStringLiteral("free")}});
     lesson.startRun();
     lesson.playToEnd();
@@ -543,9 +543,9 @@ TEST_F(ExportRunTest, AWaveGifIsTheScreenAtEachFrameAtThePaceAskedFor)
 // time bar's at its first speed.
 TEST_F(ExportRunTest, AWaveGifIsTheWholeRunAtItsOwnPace)
 {
-    ui::LessonWithRun& lesson = *ui::runOf(program.lesson(QStringLiteral("wave")));
+    services::LessonWithRun& lesson = *services::runOf(program.lesson(QStringLiteral("wave")));
     lesson.startRun();
-    const ui::RunFrames run = lesson.runFrames().value();
+    const services::RunFrames run = lesson.runFrames().value();
     lesson.playToEnd();
     const QImage screen = lesson.saveOffer().picture();
     const QString path = folder.filePath("wave.gif");
@@ -568,7 +568,7 @@ TEST_F(ExportRunTest, AWaveGifIsTheWholeRunAtItsOwnPace)
 
 TEST_F(ExportRunTest, ATwoMediaGifIsTheScreenAtEachFrame)
 {
-    ui::LessonWithRun& lesson = *ui::runOf(program.lesson(QStringLiteral("twomedia")));
+    services::LessonWithRun& lesson = *services::runOf(program.lesson(QStringLiteral("twomedia")));
     lesson.open();
     lesson.applySettings({{QStringLiteral("c1"), 36}, {QStringLiteral("c2"), 196}, {QStringLiteral("width"), 15}});
     lesson.startRun();

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "services/SafeSave.h"
 #include "ui/BeadArray.h"
 #include "ui/Form.h"
-#include "ui/SafeSave.h"
 
 #include <QPainter>
 
@@ -27,7 +27,7 @@ protected:
 
     QByteArray svg()
     {
-        return ui::svgBytes(form.size(), "form", [this](QPainter& painter) { form.render(&painter); });
+        return services::svgBytes(form.size(), "form", [this](QPainter& painter) { form.render(&painter); });
     }
 
     ui::Form form{"svgForm", "SVG", {0, 0, 3000, 1500}};

@@ -4,7 +4,7 @@
 #include "CaseName.h"
 #include "FolderSnapshot.h"
 
-#include "ui/SafeSave.h"
+#include "services/SafeSave.h"
 
 #include <QFile>
 #include <QPainter>
@@ -40,7 +40,7 @@ protected:
 TEST_F(SafeSaveTest, WritesTheBytesAndLeavesNoTemporaryFile)
 {
     const QByteArray bytes("row,t\n0,0\n");
-    EXPECT_EQ(ui::writeFileSafely(pathOf("data.csv"), bytes), std::nullopt);
+    EXPECT_EQ(services::writeFileSafely(pathOf("data.csv"), bytes), std::nullopt);
     EXPECT_EQ(readAll(pathOf("data.csv")), bytes);
     EXPECT_EQ(folderEntries(folder.path()), QStringList{"data.csv"});
 }
@@ -57,7 +57,7 @@ TEST_F(SafeSaveTest, WritesIntoAPipeWithoutReplacingIt)
     ASSERT_GE(reader, 0);
 
     const QByteArray bytes("row,t\n0,0\n");
-    EXPECT_EQ(ui::writeFileSafely(pipe, bytes), std::nullopt);
+    EXPECT_EQ(services::writeFileSafely(pipe, bytes), std::nullopt);
 
     std::array<char, 64> received{};
     const ssize_t count = read(reader, received.data(), received.size());
@@ -71,8 +71,8 @@ TEST_F(SafeSaveTest, WritesIntoAPipeWithoutReplacingIt)
 
 TEST_F(SafeSaveTest, ReplacesAnExistingFileWhole)
 {
-    ASSERT_EQ(ui::writeFileSafely(pathOf("data.csv"), QByteArray(5000, 'a')), std::nullopt);
-    EXPECT_EQ(ui::writeFileSafely(pathOf("data.csv"), "short"), std::nullopt);
+    ASSERT_EQ(services::writeFileSafely(pathOf("data.csv"), QByteArray(5000, 'a')), std::nullopt);
+    EXPECT_EQ(services::writeFileSafely(pathOf("data.csv"), "short"), std::nullopt);
     EXPECT_EQ(readAll(pathOf("data.csv")), QByteArray("short"));
 }
 
@@ -90,11 +90,11 @@ class UnwritableTargetTest : public SafeSaveTest, public ::testing::WithParamInt
 TEST_P(UnwritableTargetTest, GivesAGreekMessageAndLeavesTheFolderAsItWas)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
-    ASSERT_EQ(ui::writeFileSafely(pathOf("kept.csv"), "kept"), std::nullopt);
+    ASSERT_EQ(services::writeFileSafely(pathOf("kept.csv"), "kept"), std::nullopt);
     const QStringList before = folderEntries(folder.path());
     const QString target = QDir(folder.path()).filePath(QString::fromUtf8(GetParam().target));
 
-    const auto error = ui::writeFileSafely(target, "1,2,3\n");
+    const auto error = services::writeFileSafely(target, "1,2,3\n");
 
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->startsWith(QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε.").arg(target)))
@@ -140,9 +140,9 @@ private:
 
 // A megabyte saved whole, and the same handed over as it is made, in
 // pieces of 4 kB.
-ui::ByteWriter megabyteInPieces()
+services::ByteWriter megabyteInPieces()
 {
-    return [](const ui::ByteSink& sink) {
+    return [](const services::ByteSink& sink) {
         for (int piece = 0; piece < 256; ++piece) {
             if (!sink(QByteArray(4096, 'x'))) {
                 return false;
@@ -155,11 +155,11 @@ ui::ByteWriter megabyteInPieces()
 TEST_F(SafeSaveTest, AFullDiskGivesTheMessageAndKeepsTheOldFile)
 {
     const std::vector<std::pair<const char*, std::function<std::optional<QString>(const QString&)>>> saves{
-        {"whole", [](const QString& path) { return ui::writeFileSafely(path, QByteArray(1 << 20, 'x')); }},
-        {"in pieces", [](const QString& path) { return ui::writeFileSafely(path, megabyteInPieces()); }},
+        {"whole", [](const QString& path) { return services::writeFileSafely(path, QByteArray(1 << 20, 'x')); }},
+        {"in pieces", [](const QString& path) { return services::writeFileSafely(path, megabyteInPieces()); }},
     };
     for (const auto& [name, save] : saves) {
-        ASSERT_EQ(ui::writeFileSafely(pathOf("data.csv"), "old"), std::nullopt);
+        ASSERT_EQ(services::writeFileSafely(pathOf("data.csv"), "old"), std::nullopt);
         std::optional<QString> error;
         {
             const FileSizeLimit limit(4096);
@@ -176,10 +176,10 @@ TEST_F(SafeSaveTest, AFullDiskGivesTheMessageAndKeepsTheOldFile)
 // stops half-way is not saved, and what was there stays.
 TEST_F(SafeSaveTest, AFileInPiecesIsSavedWholeOrNotAtAll)
 {
-    ASSERT_EQ(ui::writeFileSafely(pathOf("data.csv"), megabyteInPieces()), std::nullopt);
+    ASSERT_EQ(services::writeFileSafely(pathOf("data.csv"), megabyteInPieces()), std::nullopt);
     EXPECT_EQ(readAll(pathOf("data.csv")), QByteArray(1 << 20, 'x'));
 
-    const auto error = ui::writeFileSafely(pathOf("data.csv"), [](const ui::ByteSink& sink) {
+    const auto error = services::writeFileSafely(pathOf("data.csv"), [](const services::ByteSink& sink) {
         sink("row,t\n");
         return false;
     });
@@ -194,13 +194,13 @@ TEST(PictureBytes, PngDecodesToTheSameImage)
     QImage image(7, 5, QImage::Format_RGB32);
     image.fill(Qt::white);
     image.setPixel(3, 2, qRgb(200, 10, 40));
-    const QImage decoded = QImage::fromData(ui::pngBytes(image), "PNG");
+    const QImage decoded = QImage::fromData(services::pngBytes(image), "PNG");
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), image);
 }
 
 TEST(PictureBytes, SvgKeepsWhatIsPaintedAsVectorShapes)
 {
-    const QByteArray svg = ui::svgBytes(QSize(200, 100), "test", [](QPainter& painter) {
+    const QByteArray svg = services::svgBytes(QSize(200, 100), "test", [](QPainter& painter) {
         painter.setBrush(Qt::red);
         painter.drawEllipse(QRectF(10, 10, 30, 30));
     });
@@ -214,7 +214,7 @@ TEST(PictureBytes, SvgTextNamesTheFacesThatStandInForTheLayoutsFaces)
 {
     const QStringList substitutes = QFont::substitutes("Times New Roman Greek");
     ASSERT_FALSE(substitutes.isEmpty());
-    const QByteArray svg = ui::svgBytes(QSize(200, 100), "test", [](QPainter& painter) {
+    const QByteArray svg = services::svgBytes(QSize(200, 100), "test", [](QPainter& painter) {
         painter.setFont(QFont("Times New Roman Greek", 12));
         painter.drawText(QPointF(10, 50), "Ξεκίνα");
     });

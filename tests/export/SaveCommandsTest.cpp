@@ -3,7 +3,7 @@
 
 #include "FolderSnapshot.h"
 
-#include "ui/SaveCommands.h"
+#include "services/SaveCommands.h"
 
 #include <QAction>
 #include <QFile>
@@ -43,8 +43,8 @@ protected:
 
     QTemporaryDir folder;
     QImage picture{16, 12, QImage::Format_RGB32};
-    ui::SaveOffer offer;
-    ui::SaveServices services;
+    services::SaveOffer offer;
+    services::SaveServices services;
     QString answer;
     QStringList asked;
     QStringList reports;
@@ -53,7 +53,7 @@ protected:
 TEST_F(SaveCommandsTest, TheWindowGetsBothCommandsOnItsKeysAndContextMenu)
 {
     QWidget window;
-    ui::installSaveCommands(window, offer, services);
+    services::installSaveCommands(window, offer, services);
     const auto* image = window.findChild<QAction*>("saveImageAction");
     const auto* data = window.findChild<QAction*>("saveDataAction");
     ASSERT_NE(image, nullptr);
@@ -71,16 +71,16 @@ TEST_F(SaveCommandsTest, WithoutDataTheDataCommandIsDisabled)
 {
     QWidget window;
     offer.data = nullptr;
-    ui::installSaveCommands(window, offer, services);
+    services::installSaveCommands(window, offer, services);
     EXPECT_FALSE(window.findChild<QAction*>("saveDataAction")->isEnabled());
 }
 
 TEST_F(SaveCommandsTest, APngPathGetsThePictureAndAnSvgPathTheDrawing)
 {
     answer = folder.filePath("shot.png");
-    ui::saveImage(nullptr, offer, services);
+    services::saveImage(nullptr, offer, services);
     answer = folder.filePath("shot.svg");
-    ui::saveImage(nullptr, offer, services);
+    services::saveImage(nullptr, offer, services);
 
     EXPECT_EQ(QImage::fromData(saved("shot.png"), "PNG").convertToFormat(QImage::Format_RGB32), picture);
     EXPECT_TRUE(saved("shot.svg").contains("viewBox=\"0 0 16 12\""));
@@ -91,7 +91,7 @@ TEST_F(SaveCommandsTest, APngPathGetsThePictureAndAnSvgPathTheDrawing)
 TEST_F(SaveCommandsTest, TheDataCommandWritesTheOfferedBytes)
 {
     answer = folder.filePath("data.csv");
-    ui::saveData(nullptr, offer, services);
+    services::saveData(nullptr, offer, services);
     EXPECT_EQ(saved("data.csv"), QByteArray("row,t\n0,0\n"));
     EXPECT_EQ(asked, QStringList{"Αποθήκευση δεδομένων…|kymata-test.csv"});
 }
@@ -100,7 +100,7 @@ TEST_F(SaveCommandsTest, WithoutDataYetTheDataCommandSaysSoAndAsksNothing)
 {
     offer.data = [] { return QByteArray(); };
     answer = folder.filePath("data.csv");
-    ui::saveData(nullptr, offer, services);
+    services::saveData(nullptr, offer, services);
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(reports, QStringList{"Δεν υπάρχουν ακόμη δεδομένα για αποθήκευση."});
     EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
@@ -109,8 +109,8 @@ TEST_F(SaveCommandsTest, WithoutDataYetTheDataCommandSaysSoAndAsksNothing)
 TEST_F(SaveCommandsTest, ACancelledChooserWritesNothing)
 {
     answer.clear();
-    ui::saveImage(nullptr, offer, services);
-    ui::saveData(nullptr, offer, services);
+    services::saveImage(nullptr, offer, services);
+    services::saveData(nullptr, offer, services);
     EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
     EXPECT_TRUE(reports.isEmpty());
 }
@@ -118,7 +118,7 @@ TEST_F(SaveCommandsTest, ACancelledChooserWritesNothing)
 TEST_F(SaveCommandsTest, AFailedSaveIsReportedInGreek)
 {
     answer = folder.filePath("gone/data.csv");
-    ui::saveData(nullptr, offer, services);
+    services::saveData(nullptr, offer, services);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports.front().contains(QStringLiteral("δεν αποθηκεύτηκε")));
     EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
@@ -129,7 +129,7 @@ TEST(SaveFolderMemory, RemembersTheFolderOfTheChosenFileWhileItExists)
     const QTemporaryDir config;
     const QTemporaryDir chosen;
     QSettings settings(config.filePath("kymata.conf"), QSettings::IniFormat);
-    ui::SaveFolderMemory memory(settings);
+    services::SaveFolderMemory memory(settings);
     const QString fallback = memory.folder();
     EXPECT_NE(fallback, chosen.path());
 

@@ -13,9 +13,9 @@
 #include "CaseName.h"
 #include "FindControl.h"
 #include "WidgetTests.h"
+#include "services/LessonFile.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
-#include "ui/LessonFile.h"
 #include "ui/TimeBar.h"
 #include "ui/Zoom.h"
 
@@ -81,10 +81,10 @@ QString lessonFile(const QString& lesson)
     static const QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(lesson + QStringLiteral(".kymata"));
     shell::Program program([](QWidget*, const QString&) {});
-    const std::vector<ui::LessonEntry> entries = shell::lessonEntries();
+    const std::vector<services::LessonEntry> entries = shell::lessonEntries();
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(ui::lessonFileBytes(lesson, shell::findLesson(entries, lesson)->settingSpecs,
+        file.write(services::lessonFileBytes(lesson, shell::findLesson(entries, lesson)->settingSpecs,
                                        program.lesson(lesson).settings()));
     }
     return path;
@@ -110,7 +110,7 @@ std::vector<Opening> openings()
         {"EllipticOmegaCharts", QStringLiteral("elliptic"), Cover::TwoThirds, click("elliptic", "omegaChartsButton")},
     };
     // --screen, which the desktop entry's actions run too.
-    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
         const QString id = entry.id;
         rows.push_back({"Screen_" + id.toStdString(), id,
                         id == QLatin1String("wave") ? Cover::Design : coverOf(id),

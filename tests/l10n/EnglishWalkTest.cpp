@@ -7,11 +7,11 @@
 #include "ScreenTexts.h"
 #include "elliptic/EllipticScreen.h"
 #include "elliptic/OmegaChartsWindow.h"
+#include "services/HelpWindow.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "twomedia/ReflectionChartWindow.h"
 #include "twomedia/TwoMediaScreen.h"
-#include "ui/HelpWindow.h"
 #include "ui/Language.h"
 
 #include <QAbstractButton>

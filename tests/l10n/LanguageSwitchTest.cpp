@@ -3,9 +3,9 @@
 
 #include "ActiveWindow.h"
 #include "ScreenTexts.h"
+#include "services/HelpWindow.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
-#include "ui/HelpWindow.h"
 #include "ui/Language.h"
 
 #include <QAction>
@@ -39,7 +39,7 @@ protected:
     QList<std::pair<QWidget*, QString>> screens()
     {
         QList<std::pair<QWidget*, QString>> all;
-        for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+        for (const services::LessonEntry& entry : shell::lessonEntries()) {
             all.append({&program->lesson(entry.id).window(), entry.id});
         }
         return all;
@@ -65,7 +65,7 @@ TEST_F(LanguageSwitchTest, EveryScreenOffersLanguageHelpAndAboutAndF1ShowsItsOwn
         }
         ASSERT_TRUE(makeActive(*screen));
         QTest::keyClick(screen, Qt::Key_F1);
-        auto* help = screen->findChild<ui::HelpWindow*>();
+        auto* help = screen->findChild<services::HelpWindow*>();
         ASSERT_NE(help, nullptr);
         EXPECT_TRUE(help->isVisible());
         EXPECT_EQ(help->browser().source().toString(), QStringLiteral("qrc:/help/el/%1.html").arg(page));

@@ -10,7 +10,7 @@
 #include "lab/LabRun.h"
 #include "lab/LabScreen.h"
 #include "lab/ModeSpectrum.h"
-#include "ui/LessonFile.h"
+#include "services/LessonFile.h"
 #include "ui/PlaybackDriver.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ namespace {
 struct MadeLesson {
     RecordingNavigator navigator;
     std::unique_ptr<kymata::ProgramState> state = std::make_unique<kymata::ProgramState>();
-    lab::LabLesson lesson{ui::LessonContext{*state, navigator, [](QWidget*, const QString&) {}, {}}};
+    lab::LabLesson lesson{services::LessonContext{*state, navigator, [](QWidget*, const QString&) {}, {}}};
 };
 
 TEST(LabLesson, SettingsCarryTheCommandLinesNamesAndRoundTrip)
@@ -33,13 +33,13 @@ TEST(LabLesson, SettingsCarryTheCommandLinesNamesAndRoundTrip)
     lab::LabLesson& lesson = made.lesson;
     EXPECT_EQ(lab::LabLesson::entry().id, QStringLiteral("lab"));
     QStringList names;
-    for (const ui::SettingSpec& spec : lab::LabLesson::entry().settingSpecs) {
+    for (const services::SettingSpec& spec : lab::LabLesson::entry().settingSpecs) {
         names << spec.name;
     }
     EXPECT_EQ(names, QStringList({"tension", "density", "damping", "drive", "amplitude", "pluck-at", "duration",
                                   "frequency", "end", "courant", "segments", "seconds"}));
 
-    const ui::Settings wanted{{"tension", 4.5},    {"density", 0.125}, {"damping", 0.25},   {"drive", "oscillator"},
+    const services::Settings wanted{{"tension", 4.5},    {"density", 0.125}, {"damping", 0.25},   {"drive", "oscillator"},
                               {"amplitude", 0.02}, {"pluck-at", 0.4},  {"duration", 0.3},   {"frequency", 3.21},
                               {"end", "absorbing"}, {"courant", 0.75}, {"segments", 240},   {"seconds", 12.5}};
     lesson.applySettings(wanted);
@@ -56,7 +56,7 @@ TEST(LabLesson, APluckStartsFromItsTriangle)
 {
     MadeLesson made;
     made.lesson.applySettings({{"drive", "pluck"}, {"pluck-at", 0.2}, {"amplitude", 0.03}});
-    EXPECT_EQ(made.lesson.settings().at("drive"), ui::SettingValue(QStringLiteral("pluck")));
+    EXPECT_EQ(made.lesson.settings().at("drive"), services::SettingValue(QStringLiteral("pluck")));
     made.lesson.startRun();
     const std::vector<double>& start = made.lesson.screen().run()->history().at(0).state.now;
     EXPECT_NEAR(start[20], 0.03, 1e-12);
@@ -77,7 +77,7 @@ TEST(LabLesson, ExampleLessonsShowTheirModes)
     for (const Example& example : {Example{"pluck-quarter.kymata", 1, {4, 8, 12}}, Example{"third-mode.kymata", 3, {}}}) {
         MadeLesson made;
         const QString path = QStringLiteral(KYMATA_SOURCE_DIR "/examples/") + QString::fromLatin1(example.file);
-        const ui::LessonFileReading reading = ui::readLessonFile(path, [&](const QString&) {
+        const services::LessonFileReading reading = services::readLessonFile(path, [&](const QString&) {
             return std::optional(lab::LabLesson::entry().settingSpecs);
         });
         ASSERT_TRUE(reading.content.has_value()) << reading.problem.toStdString();
@@ -106,13 +106,13 @@ TEST(LabLesson, AFileFromBeforeThePluckOpens)
     const QByteArray before = R"({"screen": "lab", "version": 1, "settings": {"amplitude": 0.05, "courant": 1,
         "damping": 0, "density": 0.25, "drive": "pulse", "duration": 0.1, "end": "free", "frequency": 2,
         "seconds": 20, "segments": 100, "tension": 1}})";
-    const ui::LessonFileReading reading = ui::readLessonBytes(
+    const services::LessonFileReading reading = services::readLessonBytes(
         before, [&](const QString&) { return std::optional(lab::LabLesson::entry().settingSpecs); });
     ASSERT_TRUE(reading.content.has_value()) << reading.problem.toStdString();
     EXPECT_FALSE(reading.content->settings.contains(QStringLiteral("pluck-at")));
     made.lesson.applySettings(reading.content->settings);
-    EXPECT_EQ(made.lesson.settings().at("end"), ui::SettingValue(QStringLiteral("free")));
-    EXPECT_EQ(made.lesson.settings().at("pluck-at"), ui::SettingValue(0.25));
+    EXPECT_EQ(made.lesson.settings().at("end"), services::SettingValue(QStringLiteral("free")));
+    EXPECT_EQ(made.lesson.settings().at("pluck-at"), services::SettingValue(0.25));
 }
 
 TEST(LabLesson, RunsHoldsAFrameAndPlaysToTheEnd)

@@ -10,9 +10,9 @@
 #include "LabScreenFixture.h"
 #include "lab/LabTools.h"
 #include "lab/StringView.h"
+#include "services/SaveCommands.h"
 #include "ui/Announcer.h"
 #include "ui/PlaybackDriver.h"
-#include "ui/SaveCommands.h"
 #include "ui/TimeBar.h"
 #include "ui/Timer.h"
 
@@ -246,7 +246,7 @@ TEST_F(LabScreenTest, AnUnstableRunStopsWithTheWarning)
 // as PNG and as vector shapes.
 TEST_F(LabScreenTest, SavesThePictureAndTheHistory)
 {
-    ui::SaveOffer offer = screen->saveOffer();
+    services::SaveOffer offer = screen->saveOffer();
     EXPECT_TRUE(offer.data().isEmpty());
     control<QSpinBox>("probe1").setValue(10);
     control<QPushButton>("startButton").click();

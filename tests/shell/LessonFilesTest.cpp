@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "services/LessonCommands.h"
+#include "services/LessonFile.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/TwoMediaScreen.h"
-#include "ui/LessonCommands.h"
-#include "ui/LessonFile.h"
 #include "wave/WaveScreen.h"
 
 #include <QAction>
@@ -24,17 +24,17 @@ namespace {
 
 // For each setting a value other than the one given: the lowest, or the
 // other choice.
-ui::Settings otherThan(const std::vector<ui::SettingSpec>& specs, const ui::Settings& settings)
+services::Settings otherThan(const std::vector<services::SettingSpec>& specs, const services::Settings& settings)
 {
-    ui::Settings other;
-    for (const ui::SettingSpec& spec : specs) {
-        const ui::SettingValue& now = settings.at(spec.name);
-        if (const auto* range = std::get_if<ui::WholeRange>(&spec.domain)) {
+    services::Settings other;
+    for (const services::SettingSpec& spec : specs) {
+        const services::SettingValue& now = settings.at(spec.name);
+        if (const auto* range = std::get_if<services::WholeRange>(&spec.domain)) {
             other.emplace(spec.name, std::get<int>(now) == range->minimum ? range->maximum : range->minimum);
-        } else if (const auto* decimal = std::get_if<ui::DecimalRange>(&spec.domain)) {
+        } else if (const auto* decimal = std::get_if<services::DecimalRange>(&spec.domain)) {
             other.emplace(spec.name, std::get<double>(now) == decimal->minimum ? decimal->maximum : decimal->minimum);
         } else {
-            const QStringList& names = std::get<ui::Choice>(spec.domain).names;
+            const QStringList& names = std::get<services::Choice>(spec.domain).names;
             other.emplace(spec.name, names.at(names.indexOf(std::get<QString>(now)) == 0 ? 1 : 0));
         }
     }
@@ -49,19 +49,19 @@ protected:
     // "Αποθήκευση μαθήματος…" of the lesson of that id, into `name`.
     QString save(const QString& id, const QString& name)
     {
-        ui::Lesson& lesson = program.lesson(id);
-        ui::LessonServices services;
+        services::Lesson& lesson = program.lesson(id);
+        services::LessonServices services;
         services.chooseSavePath = [&](QWidget*, const QString&, const QString&, const QString&) {
             return pathOf(name);
         };
         services.report = [this](QWidget*, const QString& text) { messages.append(text); };
-        ui::saveLesson(&lesson.window(), {*shell::findLesson(entries, id), lesson}, services);
+        services::saveLesson(&lesson.window(), {*shell::findLesson(entries, id), lesson}, services);
         return pathOf(name);
     }
 
     QTemporaryDir folder;
     QStringList messages;
-    const std::vector<ui::LessonEntry> entries = shell::lessonEntries();
+    const std::vector<services::LessonEntry> entries = shell::lessonEntries();
     shell::Program program{[this](QWidget*, const QString& text) { messages.append(text); }};
 };
 
@@ -71,18 +71,18 @@ TEST_F(LessonFilesTest, EveryScreensSettingsComeBackAndNoRunStarts)
 {
     // Settings between the ends of their ranges; a screen not named here
     // saves its own.
-    const std::map<QString, ui::Settings> chosen{
+    const std::map<QString, services::Settings> chosen{
         {"wave", {{"end", QStringLiteral("free")}}},
         {"twomedia", {{"c1", 36}, {"c2", 196}, {"height", 70}, {"width", 15}, {"end", QStringLiteral("free")}}},
         {"elliptic", {{"omega", 1.9}}},
     };
-    for (const ui::LessonEntry& entry : entries) {
+    for (const services::LessonEntry& entry : entries) {
         const QString& id = entry.id;
-        ui::Lesson& lesson = program.lesson(id);
+        services::Lesson& lesson = program.lesson(id);
         if (const auto settings = chosen.find(id); settings != chosen.end()) {
             lesson.applySettings(settings->second);
         }
-        const ui::Settings saved = lesson.settings();
+        const services::Settings saved = lesson.settings();
         const QString path = save(id, id + QStringLiteral(".kymata"));
         // Other settings on the screen, then the file opened.
         lesson.applySettings(otherThan(entry.settingSpecs, saved));
@@ -102,7 +102,7 @@ TEST_F(LessonFilesTest, EveryScreensSettingsComeBackAndNoRunStarts)
 // it, and the screen as it was.
 TEST_F(LessonFilesTest, HandEditedBadValueChangesNothing)
 {
-    ui::Lesson& twoMedia = program.lesson(QStringLiteral("twomedia"));
+    services::Lesson& twoMedia = program.lesson(QStringLiteral("twomedia"));
     twoMedia.applySettings({{"c1", 36}, {"c2", 196}});
     const QString path = save(QStringLiteral("twomedia"), QStringLiteral("edited.kymata"));
     QFile file(path);
@@ -117,7 +117,7 @@ TEST_F(LessonFilesTest, HandEditedBadValueChangesNothing)
     file.close();
 
     twoMedia.applySettings({{"c1", 120}, {"c2", 40}});
-    const ui::Settings before = twoMedia.settings();
+    const services::Settings before = twoMedia.settings();
     const bool wasVisible = twoMedia.window().isVisible();
     EXPECT_FALSE(program.openLessonFile(path));
     ASSERT_EQ(messages.size(), 1);
@@ -140,7 +140,7 @@ TEST_F(LessonFilesTest, ExampleLessonsOpen)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
         ASSERT_TRUE(program.openLessonFile(examples.filePath(name))) << messages.join(' ').toStdString();
-        const ui::Settings settings = program.lesson(stored.value("screen").toString()).settings();
+        const services::Settings settings = program.lesson(stored.value("screen").toString()).settings();
         for (auto it = settings.begin(); it != settings.end(); ++it) {
             const QJsonValue value = stored.value("settings").toObject().value(it->first);
             if (const auto* text = std::get_if<QString>(&it->second)) {
@@ -156,7 +156,7 @@ TEST_F(LessonFilesTest, ExampleLessonsOpen)
     // numerics, and the heavy-to-light one upright.
     for (const auto& [name, ratio] : {std::pair{"light-to-heavy.kymata", -0.4}, {"heavy-to-light.kymata", 0.4}}) {
         ASSERT_TRUE(program.openLessonFile(examples.filePath(QString::fromLatin1(name))));
-        const ui::Settings twoMedia = program.lesson("twomedia").settings();
+        const services::Settings twoMedia = program.lesson("twomedia").settings();
         namespace tm = kymata::twomedia;
         EXPECT_NEAR(tm::reflectionRatio(tm::speedFromScroll(std::get<int>(twoMedia.at("c1"))),
                                         tm::speedFromScroll(std::get<int>(twoMedia.at("c2")))),

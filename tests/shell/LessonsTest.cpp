@@ -22,22 +22,22 @@ namespace {
 std::vector<std::string> lessonIds()
 {
     std::vector<std::string> ids;
-    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
         ids.push_back(entry.id.toStdString());
     }
     return ids;
 }
 
 // The value at the top of a setting's range (its last choice).
-ui::SettingValue highest(const ui::SettingSpec& spec)
+services::SettingValue highest(const services::SettingSpec& spec)
 {
-    if (const auto* whole = std::get_if<ui::WholeRange>(&spec.domain)) {
+    if (const auto* whole = std::get_if<services::WholeRange>(&spec.domain)) {
         return whole->maximum;
     }
-    if (const auto* decimal = std::get_if<ui::DecimalRange>(&spec.domain)) {
+    if (const auto* decimal = std::get_if<services::DecimalRange>(&spec.domain)) {
         return decimal->maximum;
     }
-    return std::get<ui::Choice>(spec.domain).names.last();
+    return std::get<services::Choice>(spec.domain).names.last();
 }
 
 QString fileText(const QString& path)
@@ -62,17 +62,17 @@ bool anyTimerTicks(QWidget& window)
 
 class LessonTest : public ::testing::TestWithParam<std::string> {
 protected:
-    const ui::LessonEntry& entry() const { return *shell::findLesson(entries, id()); }
+    const services::LessonEntry& entry() const { return *shell::findLesson(entries, id()); }
     QString id() const { return QString::fromStdString(GetParam()); }
-    ui::Lesson& lesson() { return program.lesson(id()); }
+    services::Lesson& lesson() { return program.lesson(id()); }
 
-    std::vector<ui::LessonEntry> entries = shell::lessonEntries();
+    std::vector<services::LessonEntry> entries = shell::lessonEntries();
     shell::Program program{[](QWidget*, const QString&) {}};
 };
 
 TEST_P(LessonTest, IsMadeOnceAndOpenedByItsId)
 {
-    ui::Lesson& made = lesson();
+    services::Lesson& made = lesson();
     EXPECT_EQ(&program.lesson(id()), &made);
     program.openLesson(id());
     EXPECT_TRUE(made.window().isVisible());
@@ -81,8 +81,8 @@ TEST_P(LessonTest, IsMadeOnceAndOpenedByItsId)
 TEST_P(LessonTest, ItsSettingsAreItsSpecsAndTakeTheTopOfEveryRange)
 {
     lesson().open();
-    ui::Settings top;
-    for (const ui::SettingSpec& spec : entry().settingSpecs) {
+    services::Settings top;
+    for (const services::SettingSpec& spec : entry().settingSpecs) {
         ASSERT_TRUE(lesson().settings().contains(spec.name)) << spec.name.toStdString();
         EXPECT_EQ(lesson().settings().at(spec.name).index(), highest(spec).index()) << spec.name.toStdString();
         top.insert_or_assign(spec.name, highest(spec));
@@ -97,12 +97,12 @@ TEST_P(LessonTest, ItsSettingsAreItsSpecsAndTakeTheTopOfEveryRange)
 TEST_P(LessonTest, ARunIsHeldAtAFrameAndPlayedToItsEnd)
 {
     lesson().open();
-    ui::LessonWithRun* run = ui::runOf(lesson());
+    services::LessonWithRun* run = services::runOf(lesson());
     if (run == nullptr) {
         return;
     }
     lesson().startRun();
-    const std::optional<ui::RunFrames> frames = run->runFrames();
+    const std::optional<services::RunFrames> frames = run->runFrames();
     ASSERT_TRUE(frames.has_value());
     EXPECT_GT(frames->rows.last, frames->rows.first);
     EXPECT_GT(frames->periodMs, 0);
@@ -122,8 +122,8 @@ TEST_P(LessonTest, TheCommandLineTakesTheEndsOfEveryRangeAndNothingBeyond)
                   shell::CommandLineOutcome::Action::Fail);
         return;
     }
-    for (const ui::SettingSpec& spec : entry().settingSpecs) {
-        const auto* whole = std::get_if<ui::WholeRange>(&spec.domain);
+    for (const services::SettingSpec& spec : entry().settingSpecs) {
+        const auto* whole = std::get_if<services::WholeRange>(&spec.domain);
         if (whole == nullptr) {
             continue;
         }
@@ -134,7 +134,7 @@ TEST_P(LessonTest, TheCommandLineTakesTheEndsOfEveryRangeAndNothingBeyond)
             EXPECT_EQ(outcome.action == shell::CommandLineOutcome::Action::Export, inRange)
                 << spec.name.toStdString() << " " << value;
             if (inRange) {
-                EXPECT_EQ(outcome.request.settings.at(spec.name), ui::SettingValue(value));
+                EXPECT_EQ(outcome.request.settings.at(spec.name), services::SettingValue(value));
             }
         }
     }
@@ -152,8 +152,8 @@ TEST_P(LessonTest, TheCommandLineReadsDecimalPointsOnEveryDesktop)
         const Desktop desktop(greek ? QLocale(QLocale::Greek, QLocale::Greece) : QLocale::c(),
                               greek ? greekLocaleName : "C.UTF-8");
         ASSERT_TRUE(desktop.installed());
-        for (const ui::SettingSpec& spec : entry().settingSpecs) {
-            const auto* decimal = std::get_if<ui::DecimalRange>(&spec.domain);
+        for (const services::SettingSpec& spec : entry().settingSpecs) {
+            const auto* decimal = std::get_if<services::DecimalRange>(&spec.domain);
             if (decimal == nullptr) {
                 continue;
             }

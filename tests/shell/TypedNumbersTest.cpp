@@ -70,7 +70,7 @@ struct BoxCase {
     double used;
     UsedValue usedValue;
     // Settings that make the box one the user can type into.
-    ui::Settings before = {};
+    services::Settings before = {};
 };
 
 void PrintTo(const BoxCase& row, std::ostream* out)
@@ -154,7 +154,7 @@ TEST_P(TypedNumbers, TheScreenComputesWithTheNumberTyped)
         ASSERT_TRUE(ui::chooseLanguage(QString::fromLatin1(language)));
         shell::Program program([](QWidget*, const QString&) {});
         program.start();
-        ui::Lesson& lesson = program.lesson(QString::fromLatin1(row.lesson));
+        services::Lesson& lesson = program.lesson(QString::fromLatin1(row.lesson));
         lesson.open();
         lesson.applySettings(row.before);
         QWidget& screen = lesson.window();
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TypedNumbers, ::testing::ValuesIn(boxCases), Cas
 TEST(TypedNumbersTable, HoldsEveryNumberBoxOfEveryScreen)
 {
     shell::Program program([](QWidget*, const QString&) {});
-    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
         for (const QAbstractSpinBox* box : program.lesson(entry.id).window().findChildren<QAbstractSpinBox*>()) {
             const auto inTable = std::find_if(std::begin(boxCases), std::end(boxCases), [&](const BoxCase& row) {
                 return entry.id == QLatin1String(row.lesson) && box->objectName() == QLatin1String(row.box);
@@ -242,7 +242,7 @@ TEST(NumberBoxes, EveryWindowAndDialogUsesTheKitsBoxesOnly)
     EXPECT_GE(windows, 7);
 
     int dialogs = 0;
-    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
         if (!entry.type.playsRun) {
             continue;
         }

@@ -17,12 +17,12 @@
 #include "lab/LabRun.h"
 #include "lab/LabScreen.h"
 #include "lab/StringView.h"
+#include "services/HelpWindow.h"
 #include "shell/Program.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/Readout.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/BeadArray.h"
-#include "ui/HelpWindow.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/Timer.h"
 #include "wave/SimpleSolution.h"
@@ -542,7 +542,7 @@ void Soak::addKeyActions(std::vector<Action>& actions, QWidget& screen)
     }
     actions.push_back({name + " key F1", 0.2, [this, &screen, press] {
                            press(Qt::Key_F1, Qt::NoModifier);
-                           auto* help = screen.findChild<ui::HelpWindow*>();
+                           auto* help = screen.findChild<services::HelpWindow*>();
                            if (help == nullptr || !help->isVisible()) {
                                fail("F1 did not show the guide of " + screen.objectName().toStdString());
                                return;

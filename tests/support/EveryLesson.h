@@ -20,12 +20,12 @@ inline void triggerAction(QWidget& window, const char* action)
 
 // Opens the lesson, starts its run (or its solve) and plays the run, when
 // it plays one, to its end at once.
-inline ui::Lesson& playedToItsEnd(shell::Program& program, const QString& id)
+inline services::Lesson& playedToItsEnd(shell::Program& program, const QString& id)
 {
-    ui::Lesson& lesson = program.lesson(id);
+    services::Lesson& lesson = program.lesson(id);
     lesson.open();
     lesson.startRun();
-    if (ui::LessonWithRun* run = ui::runOf(lesson)) {
+    if (services::LessonWithRun* run = services::runOf(lesson)) {
         run->playToEnd();
     }
     return lesson;
@@ -35,8 +35,8 @@ inline ui::Lesson& playedToItsEnd(shell::Program& program, const QString& id)
 // about windows, as a user trying each in turn.
 inline void runEveryLessonWithItsHelp(shell::Program& program)
 {
-    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
-        ui::Lesson& lesson = program.lesson(entry.id);
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
+        services::Lesson& lesson = program.lesson(entry.id);
         lesson.open();
         lesson.startRun();
         QCoreApplication::processEvents();

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/LessonCommands.h"
+#include "services/LessonCommands.h"
 
 #include <QWidget>
 
@@ -12,28 +12,28 @@
 // A lesson that records what is asked of it, with its entry, whose settings
 // are those of a two-media-like screen by default: whole numbers, a choice
 // and a decimal. Its run has no frames.
-class FakeLesson : public ui::LessonWithRun {
+class FakeLesson : public services::LessonWithRun {
 public:
-    explicit FakeLesson(QString id, std::vector<ui::SettingSpec> specs = defaultSpecs())
+    explicit FakeLesson(QString id, std::vector<services::SettingSpec> specs = defaultSpecs())
         : entry{.id = std::move(id), .type = {}, .settingSpecs = std::move(specs)}
     {
     }
 
-    static std::vector<ui::SettingSpec> defaultSpecs()
+    static std::vector<services::SettingSpec> defaultSpecs()
     {
         return {
-            {QStringLiteral("c1"), QStringLiteral("N"), ui::CodeText{"FakeLesson", "speed"}, ui::WholeRange{1, 200}},
-            {QStringLiteral("end"), QStringLiteral("fixed|free"), ui::CodeText{"FakeLesson", "end"},
-             ui::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}},
-            {QStringLiteral("omega"), QStringLiteral("W"), ui::CodeText{"FakeLesson", "omega"},
-             ui::DecimalRange{1.0, 1.99, 2}}};
+            {QStringLiteral("c1"), QStringLiteral("N"), services::CodeText{"FakeLesson", "speed"}, services::WholeRange{1, 200}},
+            {QStringLiteral("end"), QStringLiteral("fixed|free"), services::CodeText{"FakeLesson", "end"},
+             services::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}},
+            {QStringLiteral("omega"), QStringLiteral("W"), services::CodeText{"FakeLesson", "omega"},
+             services::DecimalRange{1.0, 1.99, 2}}};
     }
 
     QWidget& window() override { return window_; }
     void open() override { ++opened; }
-    ui::SaveOffer saveOffer() override { return {}; }
-    ui::Settings settings() const override { return current; }
-    void applySettings(const ui::Settings& settings) override
+    services::SaveOffer saveOffer() override { return {}; }
+    services::Settings settings() const override { return current; }
+    void applySettings(const services::Settings& settings) override
     {
         for (const auto& [name, value] : settings) {
             current.insert_or_assign(name, value);
@@ -41,15 +41,15 @@ public:
         ++applied;
     }
     void startRun() override { ++started; }
-    std::optional<ui::RunFrames> runFrames() const override { return std::nullopt; }
+    std::optional<services::RunFrames> runFrames() const override { return std::nullopt; }
     void holdFrame(int) override {}
     void playToEnd() override {}
 
     // The lesson as a lookup finds it.
-    ui::FoundLesson found() { return {entry, *this}; }
+    services::FoundLesson found() { return {entry, *this}; }
 
-    ui::LessonEntry entry;
-    ui::Settings current{
+    services::LessonEntry entry;
+    services::Settings current{
         {QStringLiteral("c1"), 100}, {QStringLiteral("end"), QStringLiteral("fixed")}, {QStringLiteral("omega"), 1.8}};
     int opened = 0;
     int applied = 0;

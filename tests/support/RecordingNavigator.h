@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/Navigator.h"
+#include "services/Navigator.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@
 
 // A navigator for testing one screen on its own: it records what the
 // screen asked for, in order.
-class RecordingNavigator final : public ui::Navigator {
+class RecordingNavigator final : public services::Navigator {
 public:
     void openLesson(const QString& id) override { calls.push_back("openLesson " + id.toStdString()); }
     void endProgram() override { calls.emplace_back("endProgram"); }

@@ -39,16 +39,16 @@ class RunLesson : public FakeLesson {
 public:
     RunLesson() : FakeLesson(QStringLiteral("wave")) {}
     QWidget& window() override { return window_; }
-    ui::SaveOffer saveOffer() override
+    services::SaveOffer saveOffer() override
     {
-        ui::SaveOffer offer;
+        services::SaveOffer offer;
         offer.fileStem = QStringLiteral("kymata-wave");
         offer.picture = [this] { return window_.grab().toImage(); };
         return offer;
     }
-    std::optional<ui::RunFrames> runFrames() const override
+    std::optional<services::RunFrames> runFrames() const override
     {
-        return hasRun ? std::optional(ui::RunFrames{{0, 300, 2}, 40}) : std::nullopt;
+        return hasRun ? std::optional(services::RunFrames{{0, 300, 2}, 40}) : std::nullopt;
     }
     void holdFrame(int row) override
     {

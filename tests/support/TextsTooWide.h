@@ -72,8 +72,8 @@ inline void appendTextsTooWide(const QWidget& window, const QString& prefix, QSt
 inline QStringList textsTooWide(shell::Program& program)
 {
     QStringList tooWide;
-    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
-        ui::Lesson& lesson = playedToItsEnd(program, entry.id);
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
+        services::Lesson& lesson = playedToItsEnd(program, entry.id);
         QCoreApplication::processEvents();
         appendTextsTooWide(lesson.window(), entry.id, tooWide);
     }
@@ -87,7 +87,7 @@ inline QStringList textsTooWide(shell::Program& program)
 inline QStringList textsTooWideInEveryWindow(shell::Program& program)
 {
     QStringList tooWide = textsTooWide(program);
-    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
         QWidget& screen = program.lesson(entry.id).window();
         program.lesson(entry.id).open();
         for (const char* opener : {"helpAction", "modesAction"}) {
@@ -104,7 +104,7 @@ inline QStringList textsTooWideInEveryWindow(shell::Program& program)
     }
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         bool screen = false;
-        for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+        for (const services::LessonEntry& entry : shell::lessonEntries()) {
             screen = screen || window == &program.lesson(entry.id).window();
         }
         if (!screen && window->isVisible()) {

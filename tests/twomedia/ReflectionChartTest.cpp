@@ -4,11 +4,12 @@
 #include "NamedRows.h"
 #include "TwoMediaScreenFixture.h"
 
+#include "services/ChartSaveOffer.h"
+#include "services/SaveCommands.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/ReflectionChartData.h"
 #include "twomedia/ReflectionChartWindow.h"
 #include "ui/Charts.h"
-#include "ui/SaveCommands.h"
 
 #include <QChartView>
 #include <QCoreApplication>
@@ -170,12 +171,13 @@ TEST_F(ReflectionChartWindowTest, AFailedSaveLeavesNoFileBehind)
     const QString target = folder.filePath(QStringLiteral("points.csv"));
     ASSERT_TRUE(QDir().mkdir(target));
     QStringList reports;
-    const ui::SaveServices services{[&](QWidget*, const QString&, const QString&, const QString&) { return target; },
-                                    [&](QWidget*, const QString& text) { reports.append(text); }};
-    const ui::SaveOffer offer =
-        ui::charts::chartSaveOffer(QStringLiteral("kymata-reflection"), chart.view(), [&] { return chart.csv(); });
+    const services::SaveServices services{
+        [&](QWidget*, const QString&, const QString&, const QString&) { return target; },
+        [&](QWidget*, const QString& text) { reports.append(text); }};
+    const services::SaveOffer offer =
+        services::chartSaveOffer(QStringLiteral("kymata-reflection"), chart.view(), [&] { return chart.csv(); });
 
-    ui::saveData(&chart, offer, services);
+    services::saveData(&chart, offer, services);
 
     EXPECT_EQ(reports.size(), 1);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -5,8 +5,8 @@
 #include "RunLesson.h"
 #include "TypeNumber.h"
 
-#include "ui/AnimationCommand.h"
-#include "ui/GifColours.h"
+#include "services/AnimationCommand.h"
+#include "services/GifColours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,10 +29,10 @@ namespace {
 
 class AnimationCommandTest : public ::testing::Test {
 protected:
-    ui::AnimationServices services(std::optional<ui::AnimationChoice> choice)
+    services::AnimationServices services(std::optional<services::AnimationChoice> choice)
     {
-        ui::AnimationServices s;
-        s.chooseAnimation = [choice](QWidget*, const ui::RunFrames&) { return choice; };
+        services::AnimationServices s;
+        s.chooseAnimation = [choice](QWidget*, const services::RunFrames&) { return choice; };
         s.choosePath = [this](QWidget*, const QString&, const QString& fileName, const QString&) {
             suggested = fileName;
             return path;
@@ -43,9 +43,9 @@ protected:
 
     // Runs the command and waits until the file is there or a message said
     // why not.
-    void save(const ui::AnimationServices& s)
+    void save(const services::AnimationServices& s)
     {
-        ui::saveLessonAnimation(&lesson.window(), lesson, s);
+        services::saveLessonAnimation(&lesson.window(), lesson, s);
         QElapsedTimer waited;
         waited.start();
         while (!QFileInfo::exists(path) && messages.isEmpty() && waited.elapsed() < 20000) {
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(AnimationCommandTest, SavesTheChosenRowsAtTheRunsPaceInTheChosenView)
 {
-    save(services(ui::AnimationChoice{100, 200, 200, ui::AnimationView::DrawingAlone}));
+    save(services(services::AnimationChoice{100, 200, 200, services::AnimationView::DrawingAlone}));
     ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(' ').toStdString();
     EXPECT_EQ(suggested, QStringLiteral("kymata-wave.gif"));
     const GifFrames gif = readGif(path);
@@ -73,19 +73,19 @@ TEST_F(AnimationCommandTest, SavesTheChosenRowsAtTheRunsPaceInTheChosenView)
     ASSERT_EQ(frames.size(), 51u);
     // The drawing alone: the bead at the last row, no button.
     lesson.holdFrame(200);
-    const QImage last = ui::lessonPicture(lesson, ui::AnimationView::DrawingAlone, 200);
+    const QImage last = services::lessonPicture(lesson, services::AnimationView::DrawingAlone, 200);
     EXPECT_EQ(last.size(), QSize(200, 125));
-    const QList<QRgb> palette = ui::screenPalette(
-        {ui::lessonPicture((lesson.holdFrame(100), lesson), ui::AnimationView::DrawingAlone, 200),
-         ui::lessonPicture((lesson.holdFrame(150), lesson), ui::AnimationView::DrawingAlone, 200), last});
-    EXPECT_EQ(frames.back(), ui::reducedColours(last, palette).convertToFormat(QImage::Format_RGB32));
+    const QList<QRgb> palette = services::screenPalette(
+        {services::lessonPicture((lesson.holdFrame(100), lesson), services::AnimationView::DrawingAlone, 200),
+         services::lessonPicture((lesson.holdFrame(150), lesson), services::AnimationView::DrawingAlone, 200), last});
+    EXPECT_EQ(frames.back(), services::reducedColours(last, palette).convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(frames.back().pixel(20, 10), qRgb(240, 240, 240));
 }
 
 TEST_F(AnimationCommandTest, WholeScreenShowsTheControls)
 {
-    const QImage whole = ui::lessonPicture(lesson, ui::AnimationView::WholeScreen, 400);
-    const QImage drawing = ui::lessonPicture(lesson, ui::AnimationView::DrawingAlone, 400);
+    const QImage whole = services::lessonPicture(lesson, services::AnimationView::WholeScreen, 400);
+    const QImage drawing = services::lessonPicture(lesson, services::AnimationView::DrawingAlone, 400);
     EXPECT_NE(whole.copy(10, 10, 120, 40), drawing.copy(10, 10, 120, 40));
     EXPECT_EQ(whole.copy(0, 100, 400, 100), drawing.copy(0, 100, 400, 100));
 }
@@ -94,12 +94,12 @@ TEST_F(AnimationCommandTest, NoRunYetIsSaidAndNothingAsked)
 {
     lesson.hasRun = false;
     bool asked = false;
-    ui::AnimationServices s = services(std::nullopt);
-    s.chooseAnimation = [&asked](QWidget*, const ui::RunFrames&) {
+    services::AnimationServices s = services(std::nullopt);
+    s.chooseAnimation = [&asked](QWidget*, const services::RunFrames&) {
         asked = true;
-        return std::optional<ui::AnimationChoice>();
+        return std::optional<services::AnimationChoice>();
     };
-    ui::saveLessonAnimation(nullptr, lesson, s);
+    services::saveLessonAnimation(nullptr, lesson, s);
     EXPECT_FALSE(asked);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Δεν υπάρχει κίνηση για αποθήκευση")));
@@ -109,7 +109,7 @@ TEST_F(AnimationCommandTest, NoRunYetIsSaidAndNothingAsked)
 // accepted.
 TEST_F(AnimationCommandTest, DialogOffersTheWholeRunAndKeepsTheRangeInOrder)
 {
-    std::optional<ui::AnimationChoice> chosen;
+    std::optional<services::AnimationChoice> chosen;
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -126,13 +126,13 @@ TEST_F(AnimationCommandTest, DialogOffersTheWholeRunAndKeepsTheRangeInOrder)
         dialog->findChild<QComboBox*>(QStringLiteral("animationView"))->setCurrentIndex(1);
         ok->click();
     });
-    chosen = ui::askAnimationChoice(nullptr, *lesson.runFrames());
+    chosen = services::askAnimationChoice(nullptr, *lesson.runFrames());
     ASSERT_TRUE(chosen);
     // A row between two the run shows becomes the nearest one.
     EXPECT_EQ(chosen->fromRow, 52);
     EXPECT_EQ(chosen->toRow, 100);
     EXPECT_EQ(chosen->width, 800);
-    EXPECT_EQ(chosen->view, ui::AnimationView::DrawingAlone);
+    EXPECT_EQ(chosen->view, services::AnimationView::DrawingAlone);
 }
 
 // Numbers typed into the dialog's boxes of whole numbers, with a point, a
@@ -162,7 +162,8 @@ TEST_F(AnimationCommandTest, DialogRoundsNumbersTypedWithAPointOrAComma)
             }
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
-        const std::optional<ui::AnimationChoice> chosen = ui::askAnimationChoice(nullptr, *lesson.runFrames());
+        const std::optional<services::AnimationChoice> chosen =
+            services::askAnimationChoice(nullptr, *lesson.runFrames());
         ASSERT_TRUE(chosen);
         EXPECT_EQ(chosen->fromRow, 50);
         EXPECT_EQ(chosen->toRow, 100);
@@ -172,7 +173,7 @@ TEST_F(AnimationCommandTest, DialogRoundsNumbersTypedWithAPointOrAComma)
 
 TEST_F(AnimationCommandTest, CommandIsOnTheWindowsKeys)
 {
-    ui::installAnimationCommand(lesson.window(), lesson, services(std::nullopt));
+    services::installAnimationCommand(lesson.window(), lesson, services(std::nullopt));
     auto* action = lesson.window().findChild<QAction*>(QStringLiteral("saveAnimationAction"));
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QStringLiteral("Αποθήκευση κίνησης…"));

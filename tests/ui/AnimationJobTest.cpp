@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/AnimationJob.h"
+#include "services/AnimationJob.h"
 #include "GifFrames.h"
 
 #include "core/AnimationPlan.h"
-#include "ui/AnimationSaving.h"
-#include "ui/GifColours.h"
+#include "services/AnimationSaving.h"
+#include "services/GifColours.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,11 +51,11 @@ QProgressDialog* progressDialog()
 class AnimationSavingTest : public ::testing::Test {
 protected:
     // Saves and waits until the job has ended; true when saved.
-    std::optional<bool> save(const QString& path, const ui::AnimationJob::PictureAt& pictureAt)
+    std::optional<bool> save(const QString& path, const services::AnimationJob::PictureAt& pictureAt)
     {
         QEventLoop loop;
         std::optional<bool> saved;
-        ui::saveAnimationWithProgress(
+        services::saveAnimationWithProgress(
             nullptr, path, plan, 160, pictureAt, [this](QWidget*, const QString& text) { messages << text; },
             [&](bool result) {
                 saved = result;
@@ -93,12 +93,14 @@ TEST_F(AnimationSavingTest, WritesEveryFrameScaledAtThePlansPace)
     const std::vector<int>& delaysMs = gif.delaysMs;
     ASSERT_EQ(frames.size(), plan.rows.size());
     const std::size_t middle = plan.rows.size() / 2;
-    const QList<QRgb> palette = ui::screenPalette({ui::animationPicture(pictureAtRow(plan.rows.front()), 160),
-                                                   ui::animationPicture(pictureAtRow(plan.rows[middle]), 160),
-                                                   ui::animationPicture(pictureAtRow(plan.rows.back()), 160)});
+    const QList<QRgb> palette =
+        services::screenPalette({services::animationPicture(pictureAtRow(plan.rows.front()), 160),
+                                 services::animationPicture(pictureAtRow(plan.rows[middle]), 160),
+                                 services::animationPicture(pictureAtRow(plan.rows.back()), 160)});
     for (const std::size_t i : {std::size_t{0}, middle, plan.rows.size() - 1}) {
-        const QImage expected = ui::reducedColours(ui::animationPicture(pictureAtRow(plan.rows[i]), 160), palette)
-                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage expected =
+            services::reducedColours(services::animationPicture(pictureAtRow(plan.rows[i]), 160), palette)
+                .convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(frames[i].size(), QSize(160, 100));
         EXPECT_EQ(frames[i], expected) << "frame " << i;
     }
@@ -135,13 +137,13 @@ TEST(AnimationJob, DestroyedWhileRunningStopsItsWorker)
 {
     int taken = 0;
     {
-        ui::AnimationJob job;
+        services::AnimationJob job;
         job.start(kymata::planAnimation({0, 400, 1}, 40.0), 320, [&](int row) {
             ++taken;
             return pictureAtRow(row);
         });
         QEventLoop loop;
-        QObject::connect(&job, &ui::AnimationJob::progressed, &loop, [&](int done, int) {
+        QObject::connect(&job, &services::AnimationJob::progressed, &loop, [&](int done, int) {
             if (done >= 3) {
                 loop.quit();
             }
@@ -154,7 +156,7 @@ TEST(AnimationJob, DestroyedWhileRunningStopsItsWorker)
 TEST(AnimationJob, PlanWithoutFramesGivesNoPictureAndTakesNone)
 {
     int taken = 0;
-    const QByteArray gif = ui::makeAnimation({}, 320, [&taken](int row) {
+    const QByteArray gif = services::makeAnimation({}, 320, [&taken](int row) {
         ++taken;
         return pictureAtRow(row);
     });

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/GifWriter.h"
+#include "services/GifWriter.h"
 #include "GifFrames.h"
 
-#include "ui/GifColours.h"
+#include "services/GifColours.h"
 
 #include <gif_lib.h>
 
@@ -50,12 +50,12 @@ QImage gradient(int shift)
 
 QImage asShown(const QImage& picture, const QList<QRgb>& palette)
 {
-    return ui::reducedColours(picture, palette).convertToFormat(QImage::Format_RGB32);
+    return services::reducedColours(picture, palette).convertToFormat(QImage::Format_RGB32);
 }
 
 QByteArray gifOf(const std::vector<QImage>& pictures, const QList<QRgb>& palette, int delayCs)
 {
-    ui::GifWriter writer(pictureSize, palette);
+    services::GifWriter writer(pictureSize, palette);
     for (const QImage& picture : pictures) {
         EXPECT_TRUE(writer.addFrame(picture, delayCs));
     }
@@ -70,7 +70,7 @@ TEST(GifWriter, ViewerShowsEveryFrameExactlyInThePalettesColours)
     }
     // Two frames alike: a frame that changes nothing still takes its time.
     pictures.push_back(frame(11));
-    const QList<QRgb> palette = ui::screenPalette({pictures.front(), pictures[6], pictures.back()});
+    const QList<QRgb> palette = services::screenPalette({pictures.front(), pictures[6], pictures.back()});
     const GifFrames decoded = readGifBytes(gifOf(pictures, palette, 7));
 
     ASSERT_EQ(decoded.frames.size(), pictures.size());
@@ -85,7 +85,7 @@ TEST(GifWriter, ViewerShowsEveryFrameExactlyInThePalettesColours)
 TEST(GifWriter, FlatColoursOfTheScreenStayExact)
 {
     const QImage picture = frame(3);
-    const QList<QRgb> palette = ui::screenPalette({picture});
+    const QList<QRgb> palette = services::screenPalette({picture});
     const QImage shown = asShown(picture, palette);
     EXPECT_EQ(shown.pixel(0, 0), qRgb(192, 192, 192));
     EXPECT_EQ(shown.pixel(38, 55), qRgb(255, 0, 0));
@@ -95,8 +95,8 @@ TEST(GifWriter, FlatColoursOfTheScreenStayExact)
 TEST(GifWriter, ManyColoursTakeTheNearestOfThePalette)
 {
     const std::vector<QImage> pictures{gradient(0), gradient(40), gradient(80)};
-    const QList<QRgb> palette = ui::screenPalette(pictures);
-    ASSERT_EQ(palette.size(), ui::gifPaletteColours);
+    const QList<QRgb> palette = services::screenPalette(pictures);
+    ASSERT_EQ(palette.size(), services::gifPaletteColours);
     const GifFrames decoded = readGifBytes(gifOf(pictures, palette, 4));
     ASSERT_EQ(decoded.frames.size(), pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -124,7 +124,7 @@ TEST(GifWriter, ManyColoursTakeTheNearestOfThePalette)
 TEST(GifWriter, FileCarriesTheLoopAndOnlyTheChangedPart)
 {
     const std::vector<QImage> pictures{frame(0), frame(1)};
-    QByteArray gif = gifOf(pictures, ui::screenPalette(pictures), 3);
+    QByteArray gif = gifOf(pictures, services::screenPalette(pictures), 3);
     ASSERT_TRUE(gif.startsWith("GIF89a"));
 
     struct Source {
@@ -171,7 +171,7 @@ TEST(GifWriter, FileCarriesTheLoopAndOnlyTheChangedPart)
 
 TEST(GifWriter, FrameOfAnotherSizeFailsTheWholePicture)
 {
-    ui::GifWriter writer(pictureSize, ui::screenPalette({frame(0)}));
+    services::GifWriter writer(pictureSize, services::screenPalette({frame(0)}));
     EXPECT_TRUE(writer.addFrame(frame(0), 4));
     EXPECT_FALSE(writer.addFrame(frame(1).scaledToWidth(100), 4));
     EXPECT_TRUE(writer.finish().isEmpty());

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ActiveWindow.h"
-#include "ui/AboutBox.h"
-#include "ui/HelpWindow.h"
+#include "services/AboutBox.h"
+#include "services/HelpWindow.h"
+#include "services/ProgramCommands.h"
 #include "ui/KeyboardAccess.h"
 #include "ui/Language.h"
-#include "ui/ProgramCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,8 +56,8 @@ TEST(HelpPagesTest, PagesGiveTheirScreensFormulas)
 
 TEST(HelpPagesTest, ALanguageWithoutAPageOfItsOwnGetsTheGreekOne)
 {
-    EXPECT_EQ(ui::HelpWindow::pageUrl("wave", "en").toString(), "qrc:/help/en/wave.html");
-    EXPECT_EQ(ui::HelpWindow::pageUrl("wave", "xx").toString(), "qrc:/help/el/wave.html");
+    EXPECT_EQ(services::HelpWindow::pageUrl("wave", "en").toString(), "qrc:/help/en/wave.html");
+    EXPECT_EQ(services::HelpWindow::pageUrl("wave", "xx").toString(), "qrc:/help/el/wave.html");
 }
 
 class ProgramCommandsTest : public ::testing::Test {
@@ -68,7 +68,7 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         screen.resize(400, 300);
         ui::addScreenKeys(screen, [] {});
-        ui::addProgramCommands(screen, "wave");
+        services::addProgramCommands(screen, "wave");
     }
 
     void TearDown() override
@@ -79,7 +79,7 @@ protected:
 
     QAction& action(const char* name) { return *screen.findChild<QAction*>(QString::fromLatin1(name)); }
 
-    ui::HelpWindow* helpWindow() { return screen.findChild<ui::HelpWindow*>(); }
+    services::HelpWindow* helpWindow() { return screen.findChild<services::HelpWindow*>(); }
 
     QWidget screen;
 };
@@ -108,7 +108,7 @@ TEST_F(ProgramCommandsTest, F1OpensTheScreensGuideAndCtrlWClosesIt)
 {
     ASSERT_TRUE(makeActive(screen));
     QTest::keyClick(&screen, Qt::Key_F1);
-    ui::HelpWindow* help = helpWindow();
+    services::HelpWindow* help = helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->browser().source().toString(), "qrc:/help/el/wave.html");
@@ -124,13 +124,13 @@ TEST_F(ProgramCommandsTest, F1OpensTheScreensGuideAndCtrlWClosesIt)
     // F1 again shows the same window, not a second one.
     QTest::keyClick(&screen, Qt::Key_F1);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(screen.findChildren<ui::HelpWindow*>().size(), 1);
+    EXPECT_EQ(screen.findChildren<services::HelpWindow*>().size(), 1);
 }
 
 TEST_F(ProgramCommandsTest, ChoosingALanguageTurnsTheMenuAndAnOpenGuideAtOnceAndIsRemembered)
 {
     action("helpAction").trigger();
-    ui::HelpWindow* help = helpWindow();
+    services::HelpWindow* help = helpWindow();
     ASSERT_NE(help, nullptr);
 
     screen.findChild<QAction*>("language_en")->trigger();
@@ -161,19 +161,19 @@ TEST_F(ProgramCommandsTest, AboutGivesVersionLicenceAndQtVersionInTheLanguageSpo
 {
     for (const char* language : {"el", "en"}) {
         ui::chooseLanguage(QString::fromLatin1(language));
-        const QString text = ui::aboutText();
+        const QString text = services::aboutText();
         EXPECT_TRUE(text.startsWith(QStringLiteral("kymata " KYMATA_VERSION "\n"))) << language;
         EXPECT_TRUE(text.contains("GPL-3.0-or-later")) << language;
         EXPECT_TRUE(text.contains(QStringLiteral("Qt ") + QString::fromLatin1(qVersion()))) << language;
     }
-    EXPECT_TRUE(ui::aboutText().contains("free software"));
+    EXPECT_TRUE(services::aboutText().contains("free software"));
 
     action("aboutAction").trigger();
     auto* box = screen.findChild<QMessageBox*>("aboutBox");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->windowTitle(), "About kymata");
-    EXPECT_EQ(box->text(), ui::aboutText());
+    EXPECT_EQ(box->text(), services::aboutText());
     box->accept();
 }
 

@@ -27,7 +27,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static QString help() { return QCoreApplication::translate("ui::ProgramCommands", "Βοήθεια"); }
+    static QString help() { return QCoreApplication::translate("services::ProgramCommands", "Βοήθεια"); }
 };
 
 TEST_F(LanguageTest, GreekFirstThenEveryCatalogueByItsOwnName)
@@ -95,9 +95,9 @@ TEST_F(LanguageTest, EveryWidgetFollowingTheLanguageWordsItselfAnewOnEachChange)
 TEST_F(LanguageTest, AWordedWidgetSpeaksEachLanguageAsItIsChosen)
 {
     QPushButton button;
-    ui::word(button, "text", KYMATA_TR("ui::ProgramCommands", "Βοήθεια"));
-    ui::word(button, "toolTip", KYMATA_TR("ui::ProgramCommands", "Οδηγός της οθόνης (F1)"));
-    ui::word(button, "accessibleName", KYMATA_TR("ui::HelpWindow", "Οδηγός της οθόνης"));
+    ui::word(button, "text", KYMATA_TR("services::ProgramCommands", "Βοήθεια"));
+    ui::word(button, "toolTip", KYMATA_TR("services::ProgramCommands", "Οδηγός της οθόνης (F1)"));
+    ui::word(button, "accessibleName", KYMATA_TR("services::HelpWindow", "Οδηγός της οθόνης"));
     EXPECT_EQ(button.text(), "Βοήθεια");
 
     ui::chooseLanguage("en");
@@ -107,7 +107,7 @@ TEST_F(LanguageTest, AWordedWidgetSpeaksEachLanguageAsItIsChosen)
     EXPECT_EQ(button.accessibleName(), "Guide to the screen");
 
     // A new text of a property replaces the old one, in the language spoken.
-    ui::word(button, "text", KYMATA_TR("ui::AboutBox", "Σχετικά με το kymata"));
+    ui::word(button, "text", KYMATA_TR("services::AboutBox", "Σχετικά με το kymata"));
     EXPECT_EQ(button.text(), "About kymata");
 
     ui::chooseLanguage("el");
@@ -121,14 +121,14 @@ TEST_F(LanguageTest, AWordedWidgetSpeaksEachLanguageAsItIsChosen)
 TEST_F(LanguageTest, AWindowWordedWholeFollowsTheLanguageExceptWhatTheProgramRewrote)
 {
     QWidget window;
-    window.setWindowTitle(QT_TRANSLATE_NOOP("ui::ProgramCommands", "Βοήθεια"));
-    auto* button = new QPushButton(QT_TRANSLATE_NOOP("ui::ProgramCommands", "Βοήθεια"), &window);
-    button->setToolTip(QT_TRANSLATE_NOOP("ui::ProgramCommands", "Οδηγός της οθόνης (F1)"));
+    window.setWindowTitle(QT_TRANSLATE_NOOP("services::ProgramCommands", "Βοήθεια"));
+    auto* button = new QPushButton(QT_TRANSLATE_NOOP("services::ProgramCommands", "Βοήθεια"), &window);
+    button->setToolTip(QT_TRANSLATE_NOOP("services::ProgramCommands", "Οδηγός της οθόνης (F1)"));
     auto* readout = new QLabel(QStringLiteral("Text1"), &window);
     // A text worded by word() keeps its own context.
     auto* named = new QLabel(&window);
-    ui::word(*named, "accessibleName", KYMATA_TR("ui::HelpWindow", "Οδηγός της οθόνης"));
-    ui::wordAll(window, "ui::ProgramCommands");
+    ui::word(*named, "accessibleName", KYMATA_TR("services::HelpWindow", "Οδηγός της οθόνης"));
+    ui::wordAll(window, "services::ProgramCommands");
     EXPECT_EQ(button->text(), "Βοήθεια");
 
     readout->setText(QStringLiteral("u1(0)=0.12"));

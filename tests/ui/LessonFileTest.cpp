@@ -3,8 +3,8 @@
 
 #include "FakeLesson.h"
 
-#include "ui/LessonCommands.h"
-#include "ui/LessonFile.h"
+#include "services/LessonCommands.h"
+#include "services/LessonFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,14 +16,14 @@
 
 namespace {
 
-ui::SettingSpecsOf specsOfFake()
+services::SettingSpecsOf specsOfFake()
 {
-    return [](const QString& screen) -> std::optional<std::vector<ui::SettingSpec>> {
+    return [](const QString& screen) -> std::optional<std::vector<services::SettingSpec>> {
         if (screen == QLatin1String("twomedia")) {
             return FakeLesson::defaultSpecs();
         }
         if (screen == QLatin1String("intro")) {
-            return std::vector<ui::SettingSpec>{};
+            return std::vector<services::SettingSpec>{};
         }
         return std::nullopt;
     };
@@ -31,18 +31,18 @@ ui::SettingSpecsOf specsOfFake()
 
 TEST(LessonFile, SettingsComeBackAsWritten)
 {
-    const ui::Settings written{
+    const services::Settings written{
         {QStringLiteral("c1"), 7}, {QStringLiteral("end"), QStringLiteral("free")}, {QStringLiteral("omega"), 1.7}};
-    const QByteArray bytes = ui::lessonFileBytes(QStringLiteral("twomedia"), FakeLesson::defaultSpecs(), written);
-    const ui::LessonFileReading reading = ui::readLessonBytes(bytes, specsOfFake());
+    const QByteArray bytes = services::lessonFileBytes(QStringLiteral("twomedia"), FakeLesson::defaultSpecs(), written);
+    const services::LessonFileReading reading = services::readLessonBytes(bytes, specsOfFake());
     ASSERT_TRUE(reading.content) << reading.problem.toStdString();
     EXPECT_EQ(reading.content->screen, QStringLiteral("twomedia"));
     EXPECT_EQ(reading.content->settings, written);
     EXPECT_TRUE(bytes.contains("\"version\": 1"));
     EXPECT_TRUE(bytes.contains("\"omega\": 1.7"));
 
-    const ui::LessonFileReading intro =
-        ui::readLessonBytes(ui::lessonFileBytes(QStringLiteral("intro"), {}, {}), specsOfFake());
+    const services::LessonFileReading intro =
+        services::readLessonBytes(services::lessonFileBytes(QStringLiteral("intro"), {}, {}), specsOfFake());
     ASSERT_TRUE(intro.content);
     EXPECT_TRUE(intro.content->settings.empty());
 }
@@ -58,7 +58,7 @@ class BadLessonFile : public ::testing::TestWithParam<BadFile> {};
 TEST_P(BadLessonFile, IsRefusedWithAMessageNamingTheProblem)
 {
     const BadFile& bad = GetParam();
-    const ui::LessonFileReading reading = ui::readLessonBytes(QByteArray(bad.json), specsOfFake());
+    const services::LessonFileReading reading = services::readLessonBytes(QByteArray(bad.json), specsOfFake());
     EXPECT_FALSE(reading.content);
     EXPECT_TRUE(reading.problem.contains(QString::fromUtf8(bad.problem))) << reading.problem.toStdString();
 }
@@ -127,15 +127,15 @@ protected:
 
     bool open(const QString& path)
     {
-        return ui::openLesson(nullptr, path, lookup, [this](QWidget*, const QString& text) { messages << text; });
+        return services::openLesson(nullptr, path, lookup, [this](QWidget*, const QString& text) { messages << text; });
     }
 
     QTemporaryDir folder;
     FakeLesson twoMedia{QStringLiteral("twomedia")};
     FakeLesson wave{QStringLiteral("wave"),
-                    {{QStringLiteral("end"), QStringLiteral("fixed|free"), ui::CodeText{"FakeLesson", "end"},
-                      ui::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}}}};
-    ui::LessonLookup lookup = [this](const QString& id) -> std::optional<ui::FoundLesson> {
+                    {{QStringLiteral("end"), QStringLiteral("fixed|free"), services::CodeText{"FakeLesson", "end"},
+                      services::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}}}};
+    services::LessonLookup lookup = [this](const QString& id) -> std::optional<services::FoundLesson> {
         if (id == twoMedia.entry.id) {
             return twoMedia.found();
         }
@@ -146,7 +146,7 @@ protected:
 
 TEST_F(LessonOpening, GoodFileSetsItsScreenAndStartsNothing)
 {
-    const QByteArray bytes = ui::lessonFileBytes(
+    const QByteArray bytes = services::lessonFileBytes(
         QStringLiteral("twomedia"), FakeLesson::defaultSpecs(),
         {{QStringLiteral("c1"), 30}, {QStringLiteral("end"), QStringLiteral("free")}, {QStringLiteral("omega"), 1.25}});
     ASSERT_TRUE(open(write(QStringLiteral("good.kymata"), bytes)));
@@ -164,14 +164,14 @@ TEST_F(LessonOpening, SavedLessonOpensToTheSameSettings)
     twoMedia.current = {
         {QStringLiteral("c1"), 150}, {QStringLiteral("end"), QStringLiteral("free")}, {QStringLiteral("omega"), 1.9}};
     const QString path = QDir(folder.path()).filePath(QStringLiteral("saved.kymata"));
-    ui::LessonServices services;
+    services::LessonServices services;
     services.chooseSavePath = [&path](QWidget*, const QString&, const QString& fileName, const QString&) {
         EXPECT_EQ(fileName, QStringLiteral("kymata-twomedia.kymata"));
         return path;
     };
     services.report = [this](QWidget*, const QString& text) { messages << text; };
-    ui::saveLesson(nullptr, twoMedia.found(), services);
-    const ui::Settings saved = twoMedia.current;
+    services::saveLesson(nullptr, twoMedia.found(), services);
+    const services::Settings saved = twoMedia.current;
     twoMedia.current = FakeLesson(QStringLiteral("other")).current;
     ASSERT_TRUE(open(path));
     EXPECT_EQ(twoMedia.current, saved);
@@ -180,7 +180,7 @@ TEST_F(LessonOpening, SavedLessonOpensToTheSameSettings)
 TEST_F(LessonOpening, BadFilesChangeNoScreen)
 {
     const QByteArray outOfRange = "{\"version\": 1, \"screen\": \"twomedia\", " SETTINGS("500", "\"free\"", "1.7") "}";
-    const QByteArray tooLarge = QByteArray(ui::lessonFileByteLimit, ' ') + "{}";
+    const QByteArray tooLarge = QByteArray(services::lessonFileByteLimit, ' ') + "{}";
     struct Case {
         QString path;
         QString problem;

@@ -4,14 +4,14 @@
 #include "TextsTooWide.h"
 #include "WidgetTests.h"
 #include "lab/StringView.h"
+#include "services/PresentationCommands.h"
+#include "services/UserSettings.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "ui/BeadArray.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Language.h"
-#include "ui/PresentationCommands.h"
-#include "ui/UserSettings.h"
 #include "ui/Zoom.h"
 
 #include <QAction>
@@ -53,7 +53,7 @@ protected:
     std::vector<QWidget*> openEveryLesson()
     {
         std::vector<QWidget*> windows;
-        for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+        for (const services::LessonEntry& entry : shell::lessonEntries()) {
             windows.push_back(&playedToItsEnd(program, entry.id).window());
         }
         QCoreApplication::processEvents();
@@ -102,7 +102,7 @@ TEST_F(Presentation, AtTwiceTheSizeEveryCaptionIsTwiceAsHighAndEveryWindowFits)
 // stands left of the string's first bead at every zoom.
 TEST_F(Presentation, TheStringsScaleLabelsKeepTheirRoomAtEveryZoom)
 {
-    ui::Lesson& lab = program.lesson(QStringLiteral("lab"));
+    services::Lesson& lab = program.lesson(QStringLiteral("lab"));
     lab.open();
     auto* view = lab.window().findChild<lab::StringView*>(QStringLiteral("stringView"));
     ASSERT_NE(view, nullptr);
@@ -162,14 +162,14 @@ TEST_F(Presentation, ZoomFromAnyWindowReachesEveryWindowAndComesBackExactly)
         first.findChild<QAction*>(QStringLiteral("zoomInAction"))->trigger();
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(ui::PresentationCommands::remembered(*ui::openUserSettings()).zoomPercent, 200);
+    EXPECT_EQ(services::PresentationCommands::remembered(*services::openUserSettings()).zoomPercent, 200);
     for (const QWidget* window : windows) {
         EXPECT_DOUBLE_EQ(ui::requestedZoomOf(*window), 2.0) << window->objectName().toStdString();
     }
 
     windows.back()->findChild<QAction*>(QStringLiteral("zoomResetAction"))->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(ui::PresentationCommands::remembered(*ui::openUserSettings()).zoomPercent, 100);
+    EXPECT_EQ(services::PresentationCommands::remembered(*services::openUserSettings()).zoomPercent, 100);
     // The specified forms come back pixel for pixel; the laboratory, laid
     // out by the toolkit, comes back at its size.
     for (QWidget* window : windows) {
@@ -229,7 +229,7 @@ TEST_F(Presentation, ProjectorViewNamesTheBandsAndLeavesTheDesignedColoursAlone)
     EXPECT_TRUE(legend->isVisible());
     EXPECT_TRUE(legend->text().contains(QStringLiteral("188")));
     // Every screen that draws shows it; the introduction draws nothing.
-    for (const ui::LessonEntry& entry : shell::lessonEntries()) {
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
         if (!program.lesson(entry.id).saveOffer().drawing) {
             continue;
         }
