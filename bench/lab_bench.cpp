@@ -17,6 +17,7 @@
 #include "ui/Timer.h"
 #include "ui/Zoom.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QEventLoop>
 #include <QImage>
@@ -137,6 +138,45 @@ BENCHMARK(BM_LabFrameWithRepaint)
     ->Args({10, 1, 100})
     ->Args({100, 1, 200})
     ->Unit(benchmark::kMicrosecond);
+
+// What the probes' chart costs each time it follows a playing run (five
+// times a second, by the clock, so that the frame benchmark above meets it
+// far more rarely than the program does): 5 s of both probes' y at
+// alpha = 0.1, N = 400, charted anew, with the repaint of the chart. A pause
+// charts the frame on screen at once; the steps are not part of it.
+void BM_LabProbeChartWithRepaint(benchmark::State& bench)
+{
+    BenchNavigator navigator;
+    lab::LabScreen screen(navigator);
+    screen.applySettings(fastest(0.1));
+    screen.findChild<QSpinBox*>(QStringLiteral("probe1"))->setValue(100);
+    screen.findChild<QSpinBox*>(QStringLiteral("probe2"))->setValue(300);
+    screen.resize(1280, 800);
+    if (!showExposed(screen)) {
+        bench.SkipWithError("the window was never exposed");
+        return;
+    }
+    screen.startRun();
+    screen.playback().timer().setEnabled(false);
+    // Past the chart's 5 s, so that it holds its full width of frames.
+    for (int frame = 0; frame < 400; ++frame) {
+        screen.playback().tick();
+    }
+    QCoreApplication::processEvents();
+    auto* chart = screen.findChild<QWidget*>(QStringLiteral("probeChart"));
+    const PaintCounter paints(*static_cast<QAbstractScrollArea*>(chart)->viewport());
+    for (auto _ : bench) {
+        screen.playback().pause();
+        // The chart's scene gathers what changed in a call of its own.
+        QCoreApplication::processEvents();
+        bench.PauseTiming();
+        screen.playback().resume();
+        screen.playback().timer().setEnabled(false);
+        bench.ResumeTiming();
+    }
+    paints.requirePainted(bench);
+}
+BENCHMARK(BM_LabProbeChartWithRepaint)->Unit(benchmark::kMillisecond);
 
 // The history's memory at N = 400 once it is full (over 31 s of a run),
 // beside the bound it never passes: counters in bytes.

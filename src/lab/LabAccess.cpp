@@ -7,17 +7,19 @@
 
 #include "lab/LabScreen.h"
 
+#include "lab/DrivePanel.h"
+#include "lab/HeightNotice.h"
 #include "lab/PictureDescription.h"
+#include "lab/SchemePanel.h"
+#include "lab/StringPanel.h"
+#include "lab/ToolsPanel.h"
 #include "ui/Controls.h"
 #include "ui/DescribedPicture.h"
 #include "ui/Language.h"
 #include "ui/NumberFormat.h"
-#include "ui/PlaybackDriver.h"
 #include "ui/TimeBar.h"
 
-#include <QDoubleSpinBox>
 #include <QLabel>
-#include <QSlider>
 
 #include <span>
 
@@ -210,52 +212,23 @@ void LabScreen::describeForAccess()
 // desktop writes them, in the language spoken.
 void LabScreen::describeRanges()
 {
-    const auto from = [](const kymata::lab::Range& range) { return ui::formatDecimals(range.minimum, range.decimals); };
-    const auto to = [](const kymata::lab::Range& range) { return ui::formatDecimals(range.maximum, range.decimals); };
-    tension_->setAccessibleDescription(
-        tr("Η τάση της χορδής, από %1 έως %2 N. Μαζί με την πυκνότητα δίνει την ταχύτητα c = √(T/μ). Η αλλαγή "
-           "ξεκινά νέα εκτέλεση από την ηρεμία.")
-            .arg(from(kymata::lab::tensionRange), to(kymata::lab::tensionRange)));
-    density_->setAccessibleDescription(
-        tr("Μάζα ανά μέτρο της χορδής, από %1 έως %2 kg/m. Η αλλαγή ξεκινά νέα εκτέλεση.")
-            .arg(from(kymata::lab::densityRange), to(kymata::lab::densityRange)));
-    dampingScale_->setAccessibleDescription(
-        tr("Αριστερά καμία απόσβεση· μετά από %1 έως %2 s⁻¹ σε ίσους λόγους. Η ενέργεια ενός ελεύθερου κύματος "
-           "φθίνει ως e^(−γt).")
-            .arg(ui::formatDecimals(kymata::lab::dampingAt(1), kymata::lab::dampingRange.decimals),
-                 ui::formatDecimals(kymata::lab::dampingRange.maximum, 0)));
-    damping_->setAccessibleDescription(
-        tr("Η ακριβής τιμή της απόσβεσης, από %1 έως %2 s⁻¹· ισχύει από το καρέ που φαίνεται.")
-            .arg(ui::formatDecimals(kymata::lab::dampingRange.minimum, 0),
-                 ui::formatDecimals(kymata::lab::dampingRange.maximum, 0)));
-    amplitude_->setAccessibleDescription(
-        tr("Από %1 έως %2 m. Το μισό του είναι και το κατώφλι των αισθητήρων για τη μέτρηση της ταχύτητας.")
-            .arg(from(kymata::lab::amplitudeRange), to(kymata::lab::amplitudeRange)));
-    duration_->setAccessibleDescription(
-        tr("Από %1 έως %2 s.").arg(from(kymata::lab::durationRange), to(kymata::lab::durationRange)));
-    frequency_->setAccessibleDescription(
-        tr("Από %1 έως %2 Hz σε βήματα του %3 Hz. Η ένδειξη από κάτω τη συγκρίνει με τον πίνακα των στάσιμων "
-           "κυμάτων.")
-            .arg(from(kymata::lab::frequencyRange), to(kymata::lab::frequencyRange),
-                 ui::formatDecimals(frequency_->singleStep(), kymata::lab::frequencyRange.decimals)));
-    courant_->setAccessibleDescription(
-        tr("α = cΔt/Δx, από %1 έως %2. Στο 1 το σχήμα είναι ακριβές· κάτω από 1 ο παλμός απλώνει· πάνω από 1 είναι "
-           "ασταθές. Η αλλαγή ξεκινά νέα εκτέλεση.")
-            .arg(from(kymata::lab::courantRange), to(kymata::lab::courantRange)));
+    string_->describeRanges();
+    drive_->describeRanges();
+    scheme_->describeRanges();
 }
 
 ui::PictureState LabScreen::pictureState() const
 {
     const QString readoutName = tr("Μετρημένη ταχύτητα");
-    if (!run_) {
+    if (run() == nullptr) {
         const kymata::lab::LabSettings s = settings();
         const std::vector<double> rest(static_cast<std::size_t>(s.segments + 1), 0.0);
         return {QString::fromStdString(kymata::lab::describeLabPicture(
                     {s, 0.0, rest, rest, {}}, ui::decimalSeparator().toStdString(), ui::spokenWords())),
-                readoutName, measuredSpeed_->text()};
+                readoutName, tools_->measuredSpeed()};
     }
     const int row = shownRow();
-    const kymata::lab::History& history = run_->history();
+    const kymata::lab::History& history = run()->history();
     const kymata::lab::Frame& now = history.at(row);
     const kymata::lab::Frame& before = history.at(row - kymata::lab::LabRun::rowsPerFrame);
     std::vector<std::span<const double>> recent;
@@ -264,13 +237,13 @@ ui::PictureState LabScreen::pictureState() const
             recent.emplace_back(frame.state.now);
         }
     }
-    const kymata::lab::LabPicture picture{run_->scheme().settings(), now.state.step * run_->grid().dt, now.state.now,
+    const kymata::lab::LabPicture picture{run()->scheme().settings(), now.state.step * run()->grid().dt, now.state.now,
                                           before.state.now, recent};
     // The notice of the view's heights, when it stands, comes first.
     const QString words = QString::fromStdString(
         kymata::lab::describeLabPicture(picture, ui::decimalSeparator().toStdString(), ui::spokenWords()));
-    return {heightNotice_->text().isEmpty() ? words : heightNotice_->text() + QLatin1Char(' ') + words, readoutName,
-            measuredSpeed_->text()};
+    const QString notice = notice_->label().text();
+    return {notice.isEmpty() ? words : notice + QLatin1Char(' ') + words, readoutName, tools_->measuredSpeed()};
 }
 
 } // namespace lab

@@ -6,6 +6,7 @@
 #include "lab/LabCsv.h"
 #include "lab/LabRun.h"
 #include "lab/LabScreen.h"
+#include "lab/LabSession.h"
 #include "lab/RunSound.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/WindowFit.h"
@@ -178,29 +179,33 @@ void LabLesson::startRun()
 
 void LabLesson::playToEnd()
 {
-    playedWhole_ = screen_->runUntouched();
+    playedWhole_ = screen_->session().untouched();
     screen_->playToEnd();
 }
 
-bool LabLesson::writeData(const services::ByteSink& sink, const std::function<QByteArray()>& history) const
+LabLesson::LabData LabLesson::dataOnOffer() const
 {
-    if (playedWhole_ && screen_->runUntouched()) {
-        return kymata::lab::writeStepsCsv(screen_->run()->scheme().settings(), every_, textSink(sink));
+    return playedWhole_ && screen_->session().untouched() ? LabData::Steps : LabData::History;
+}
+
+bool LabLesson::writeData(LabData data, const services::ByteSink& sink) const
+{
+    const LabSession& session = screen_->session();
+    if (data == LabData::Steps) {
+        return session.writeStepsCsv(every_, textSink(sink));
     }
-    return sink(history());
+    return sink(session.historyCsv(screen_->probes()));
 }
 
 services::SaveOffer LabLesson::saveOffer()
 {
     services::SaveOffer offer = screen_->saveOffer();
-    offer.data = [this, history = offer.data] {
+    offer.data = [this] {
         QByteArray bytes;
-        writeData(
-            [&bytes](QByteArrayView piece) {
-                bytes.append(piece);
-                return true;
-            },
-            history);
+        writeData(dataOnOffer(), [&bytes](QByteArrayView piece) {
+            bytes.append(piece);
+            return true;
+        });
         return bytes;
     };
     return offer;
@@ -229,7 +234,7 @@ std::optional<services::StreamedOutput> LabLesson::streamedOutput(const QString&
             .arg(kymata::lab::everyWithin(settings, services::largestStreamedOutput));
     return services::StreamedOutput{
         kymata::lab::stepsCsvBound(settings, every_), smaller,
-        [this, history = screen_->saveOffer().data](const services::ByteSink& sink) { return writeData(sink, history); }};
+        [this](const services::ByteSink& sink) { return writeData(LabData::Steps, sink); }};
 }
 
 services::Settings LabLesson::settings() const

@@ -6,7 +6,6 @@
 #include "services/Lesson.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace lab {
@@ -17,11 +16,11 @@ class LabScreen;
 // command line spells them (tension, density, damping, drive, amplitude,
 // duration, frequency, end, courant, segments, seconds).
 //
-// Its data is the history's frames with the probes, as the screen's save
-// command writes them; once a run is played to its end at once (as the
-// command line does) and nothing touched it, every time step of it from
-// t = 0, `t,y0,...,yN` (every `--every`-th step), which the command line
-// streams to its file as it is computed (streamedOutput("csv")).
+// The run has two data files (LabData). The export's "csv", streamed to its
+// file as it is computed (streamedOutput("csv")), is the steps of the whole
+// run. The save offer's data is the history on screen; once the caller has
+// played the run to its end at once (playToEnd(), as the command line does)
+// and nothing touched it, it is the steps too.
 class LabLesson final : public services::LessonWithRun {
 public:
     explicit LabLesson(const services::LessonContext& context);
@@ -48,11 +47,18 @@ public:
     std::optional<services::StreamedOutput> streamedOutput(const QString& output) override;
 
 private:
-    // The data as saveOffer() describes it, handed to the sink in pieces;
-    // `history` gives the screen's own data.
-    bool writeData(const services::ByteSink& sink, const std::function<QByteArray()>& history) const;
+    // The laboratory's two data files: the frames of the history on screen
+    // with the probes, and every `--every`-th time step of the whole run
+    // from t = 0, `t,y0,...,yN`.
+    enum class LabData { History, Steps };
+
+    // The one the save offer holds.
+    LabData dataOnOffer() const;
+    // Hands it to the sink in pieces.
+    bool writeData(LabData data, const services::ByteSink& sink) const;
 
     std::unique_ptr<LabScreen> screen_;
+    // The caller played the run, untouched, to its end at once.
     bool playedWhole_ = false;
     // The steps between two lines of the whole run's CSV.
     std::int64_t every_ = 1;

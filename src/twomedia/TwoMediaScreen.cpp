@@ -64,8 +64,6 @@ double scaleRight(std::int16_t lastNode)
 // label keeps both, so that the screen can say them anew in another.
 const char* const wordsProperty = "kymataWords";
 const char* const numberProperty = "kymataNumber";
-// The row whose measurements the label shows.
-const char* const shownRowProperty = "kymataShownRow";
 
 void showWordsAndNumber(QLabel& label, const char* words, const QString& number)
 {
@@ -94,8 +92,9 @@ TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, services::Navigator&
                 showWordsAndNumber(*label, words.constData(), label->property(numberProperty).toString());
             }
         }
-        if (const QVariant row = measuredLabel_->property(shownRowProperty); row.isValid()) {
-            showMeasurements(row.toInt());
+        if (measuredRow_) {
+            measuredStates_.reset();
+            showMeasurements(*measuredRow_);
         }
     });
 }
@@ -265,6 +264,7 @@ void TwoMediaScreen::computePulses()
                                           inputs.width, inputs.end == EndRule::Fixed};
     measurement_ = meter_.measure(state_.pulseTable, inputs);
     theory_ = tm::theoryRatios(inputs.endSideSpeed, inputs.sourceSideSpeed);
+    measuredStates_.reset();
     // Only the fixed end writes the read-out line.
     if (inputs.end == EndRule::Fixed) {
         showReadoutLine(tm::reflectionRatio(inputs.endSideSpeed, inputs.sourceSideSpeed),
@@ -369,23 +369,33 @@ void TwoMediaScreen::showMeasurements(int row)
     if (!measurement_) {
         return;
     }
-    const std::string separator = ui::decimalSeparator().toStdString();
+    measuredRow_ = row;
     const tm::MeasuredRatios ratios = measurement_->ratios();
-    const auto line = [&](const char* name, const std::optional<tm::RowWindow>& window,
-                          const std::optional<double>& ratio, double theory) {
-        tm::MeasuredState known = tm::MeasuredState::Unmeasurable;
-        if (ratio) {
-            known = row >= window->lastRow ? tm::MeasuredState::Measured : tm::MeasuredState::Waiting;
+    const auto known = [row](const std::optional<tm::RowWindow>& window, const std::optional<double>& ratio) {
+        if (!ratio) {
+            return tm::MeasuredState::Unmeasurable;
         }
-        return tm::measuredRatioLine(name, known, ratio.value_or(0.0), theory, separator, ui::spokenWords());
+        return row >= window->lastRow ? tm::MeasuredState::Measured : tm::MeasuredState::Waiting;
     };
-    const QString text = QString::fromStdString(
-        line("A1/A0", measurement_->windows.reflected, ratios.reflected, theory_.reflected) + "\n"
-        + line("B1/A0", measurement_->windows.transmitted, ratios.transmitted, theory_.transmitted));
+    const MeasuredStates states{known(measurement_->windows.reflected, ratios.reflected),
+                                known(measurement_->windows.transmitted, ratios.transmitted)};
+    // The lines change only when a ratio's state does: a tick in between
+    // writes nothing.
+    if (measuredStates_ == states) {
+        return;
+    }
+    measuredStates_ = states;
+    const std::string separator = ui::decimalSeparator().toStdString();
+    const auto line = [&](const char* name, tm::MeasuredState state, const std::optional<double>& ratio,
+                          double theory) {
+        return tm::measuredRatioLine(name, state, ratio.value_or(0.0), theory, separator, ui::spokenWords());
+    };
+    const QString text =
+        QString::fromStdString(line("A1/A0", states.reflected, ratios.reflected, theory_.reflected) + "\n"
+                               + line("B1/A0", states.transmitted, ratios.transmitted, theory_.transmitted));
     if (measuredLabel_->text() != text) {
         measuredLabel_->setText(text);
     }
-    measuredLabel_->setProperty(shownRowProperty, row);
 }
 
 void TwoMediaScreen::showNextNumericalFrame()

@@ -42,6 +42,7 @@
 #include "twomedia/PulseCsv.h"
 #include "twomedia/PulseMeasurement.h"
 #include "twomedia/PulseTables.h"
+#include "twomedia/Readout.h"
 #include "ui/Form.h"
 
 class QLabel;
@@ -163,6 +164,12 @@ private:
     void buildMeasurementControls();
     // Writes the measured ratios that the run has passed by the row shown.
     void showMeasurements(int row);
+    // What the measurement label says of each ratio.
+    struct MeasuredStates {
+        kymata::twomedia::MeasuredState reflected;
+        kymata::twomedia::MeasuredState transmitted;
+        bool operator==(const MeasuredStates&) const = default;
+    };
     // Measures the chart's points again when a setting changes.
     void settingChanged();
 
@@ -191,6 +198,11 @@ private:
     kymata::twomedia::PulseMeter meter_;
     std::optional<kymata::twomedia::PulseMeasurement> measurement_;
     kymata::twomedia::TheoryRatios theory_{};
+    // The row whose measurements the label shows, and the states it words:
+    // none before the first run's first row, and none since a new
+    // measurement or language.
+    std::optional<int> measuredRow_;
+    std::optional<MeasuredStates> measuredStates_;
     std::optional<kymata::twomedia::PulseSettings> pulseRunSettings_;
 };
 

@@ -50,10 +50,14 @@ DescribedPicture::DescribedPicture(QWidget& screen, Sample sample)
     sampler_.setInterval(samplePeriodMs);
     connect(&sampler_, &QTimer::timeout, this, &DescribedPicture::refresh);
     screen.installEventFilter(this);
-    if (screen.isVisible()) {
-        sampler_.start();
-    }
+    QAccessible::installActivationObserver(this);
+    followListener();
     refresh();
+}
+
+DescribedPicture::~DescribedPicture()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 QWidget& DescribedPicture::holder()
@@ -109,11 +113,31 @@ void DescribedPicture::toggleFocus()
     holder_->setFocus(Qt::ShortcutFocusReason);
 }
 
+void DescribedPicture::followListener()
+{
+    if (screen_.isVisible() && QAccessible::isActive()) {
+        if (!sampler_.isActive()) {
+            sampler_.start();
+        }
+    } else {
+        sampler_.stop();
+    }
+}
+
+void DescribedPicture::accessibilityActiveChanged(bool active)
+{
+    followListener();
+    if (active) {
+        // A screen reader that starts listening reads the picture as it is.
+        refresh();
+    }
+}
+
 bool DescribedPicture::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &screen_) {
         if (event->type() == QEvent::Show) {
-            sampler_.start();
+            followListener();
             refresh();
         } else if (event->type() == QEvent::LanguageChange) {
             // Worded anew at once, not at the next sample.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
@@ -34,12 +35,15 @@ struct PictureState {
 // that a screen reader reads the description; F6 again gives the focus back
 // to the control that had it.
 //
-// The screen is sampled a few times a second while its window is shown, not
-// at every frame. At a key moment (a run pausing or ending, a step that has
+// The screen is sampled a few times a second while its window is shown and
+// a screen reader listens (the toolkit's accessibility is active), not at
+// every frame: with no one listening, the description is written when the
+// window shows, when the language changes, when F6 reaches it and at the key
+// moments, and at once when a screen reader starts listening. At a key moment (a run pausing or ending, a step that has
 // settled, a finished solve) the screen tells it: the moment, the read-out
 // and the description are announced once, through the screen's Announcer;
 // no control's own description changes.
-class DescribedPicture : public QObject {
+class DescribedPicture : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -48,6 +52,9 @@ public:
     static constexpr int samplePeriodMs = 250;
 
     DescribedPicture(QWidget& screen, Sample sample);
+    ~DescribedPicture() override;
+    DescribedPicture(const DescribedPicture&) = delete;
+    DescribedPicture& operator=(const DescribedPicture&) = delete;
 
     static QKeySequence key() { return QKeySequence(Qt::Key_F6); }
 
@@ -71,6 +78,10 @@ protected:
 private:
     // Samples the screen, keeping the holder's description current.
     PictureState sampleNow();
+    // Samples a few times a second while the window is shown and a screen
+    // reader listens; not otherwise.
+    void followListener();
+    void accessibilityActiveChanged(bool active) override;
 
     QWidget& screen_;
     Sample sample_;

@@ -231,11 +231,21 @@ void Form::drawLine(double x1, double y1, double x2, double y2, const QColor& co
     update(covered.toAlignedRect());
 }
 
-bool Form::isLineOnTop(const QLineF& line, double width, const QColor& colour) const
+bool Form::isLineOnTop(const QLineF& line, double width, const QColor& colour)
 {
-    return std::any_of(linesOnTop_.begin(), linesOnTop_.end(), [&](const LineOnTop& drawn) {
-        return drawn.line == line && drawn.width == width && drawn.colour == colour.rgb();
-    });
+    // A screen draws its lines again in the order it drew them: the search
+    // begins after the line found last, where the next one usually is.
+    const std::size_t count = linesOnTop_.size();
+    const QRgb rgb = colour.rgb();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = (nextLineOnTop_ + k) % count;
+        const LineOnTop& drawn = linesOnTop_[i];
+        if (drawn.line == line && drawn.width == width && drawn.colour == rgb) {
+            nextLineOnTop_ = i + 1;
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form::forgetLinesUnder(const QRectF& covered)

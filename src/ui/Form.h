@@ -153,7 +153,7 @@ private:
         QRgb colour;
         QRectF covered;
     };
-    bool isLineOnTop(const QLineF& line, double width, const QColor& colour) const;
+    bool isLineOnTop(const QLineF& line, double width, const QColor& colour);
     void forgetLinesUnder(const QRectF& covered);
     void ensureDrawingCovers(QSize size);
     // Fills one dot centred on a point in pixels and returns the rectangle
@@ -173,6 +173,7 @@ private:
     QImage drawing_;
     VectorDrawing vectorDrawing_;
     std::vector<LineOnTop> linesOnTop_;
+    std::size_t nextLineOnTop_ = 0; // where the search for a line on top begins
     BeadArray* beads_ = nullptr;
 };
 

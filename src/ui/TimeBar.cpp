@@ -25,13 +25,17 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace ui {
 namespace {
 
-// How often the slider and read-out follow a playing run.
+// How often the slider and read-out follow a playing run, and how much
+// longer a row waits for a tick to refresh it before it is shown on its own:
+// a tick's period at the normal speed, 16 ms, and a little more.
 constexpr int refreshPeriodMs = 100;
+constexpr int lateRefreshMs = refreshPeriodMs + 20;
 
 // How long the row must stay put after a step or a move of the slider
 // before it is told: a held key or a drag is told once, where it stops.
@@ -65,6 +69,44 @@ bool controlKeepsKey(const QObject& control, int key)
     }
     return false;
 }
+
+// The bar's read-out of the row on screen. Its width is fixed, and the text
+// of every row is one line of the same height: its size hints are measured
+// once for its font, not for each row's text, so that a new row does not
+// measure the text again when the bar is laid out.
+class FrameReadout : public QLabel {
+public:
+    explicit FrameReadout(QWidget* parent) : QLabel(parent) {}
+
+    QSize sizeHint() const override { return measured().hint; }
+    QSize minimumSizeHint() const override { return measured().minimum; }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            hints_.reset();
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    struct Hints {
+        QSize hint;
+        QSize minimum;
+        bool ofEmptyText;
+    };
+
+    const Hints& measured() const
+    {
+        if (!hints_ || hints_->ofEmptyText != text().isEmpty()) {
+            hints_ = Hints{QLabel::sizeHint(), QLabel::minimumSizeHint(), text().isEmpty()};
+        }
+        return *hints_;
+    }
+
+    mutable std::optional<Hints> hints_;
+};
 
 } // namespace
 
@@ -111,7 +153,7 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     speedLabel->setBuddy(speedList_);
 
     // No name of its own: screen readers read its text, the row and time.
-    frameReadout_ = new QLabel(this);
+    frameReadout_ = new FrameReadout(this);
     frameReadout_->setObjectName(QStringLiteral("timeBarFrame"));
     word(*frameReadout_, "accessibleDescription",
          KYMATA_TR("ui::TimeBar", "Η γραμμή του πίνακα που δείχνει η εικόνα, και ο χρόνος της"));
@@ -152,7 +194,7 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
 
     connect(&driver_, &PlaybackDriver::rowShown, this, &TimeBar::followTicks);
     refresh_.setSingleShot(true);
-    refresh_.setInterval(refreshPeriodMs);
+    refresh_.setInterval(lateRefreshMs);
     connect(&refresh_, &QTimer::timeout, this, [this] {
         if (refreshDue_) {
             showShownRow();
@@ -279,7 +321,7 @@ QString TimeBar::frameText(int row) const
 
 void TimeBar::followTicks()
 {
-    if (driver_.playback().isPlaying() && refresh_.isActive()) {
+    if (driver_.playback().isPlaying() && refresh_.isActive() && sinceRefresh_.elapsed() < refreshPeriodMs) {
         refreshDue_ = true;
     } else {
         showShownRow();
@@ -297,6 +339,7 @@ void TimeBar::showShownRow()
     frameReadout_->setText(frameText(row));
     refreshDue_ = false;
     if (playback.isPlaying()) {
+        sinceRefresh_.start();
         refresh_.start();
     }
 }

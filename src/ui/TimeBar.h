@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,9 +31,11 @@ class PlaybackDriver;
 //
 // While the run plays, the slider and the read-out follow the ticks at most
 // ten times a second (the ticks come up to 125 times a second, and redrawing
-// the bar at each of them would cost more than the beads); whenever the run
-// is paused, and right after any control or key of the bar, they show the
-// row on screen exactly.
+// the bar at each of them would cost more than the beads): a tick a tenth of
+// a second or more after the last refresh refreshes them, so that they are
+// painted with its frame, and a row that no later tick follows is shown a
+// little later by itself. Whenever the run is paused, and right after any
+// control or key of the bar, they show the row on screen exactly.
 //
 // Key moments are told through the moment signal, once each: the start of
 // the run, a pause or its end, and a row that a step, the start button or
@@ -100,7 +103,8 @@ private:
     QComboBox* speedList_ = nullptr;
     QLabel* frameReadout_ = nullptr;
     std::vector<QShortcut*> shortcuts_;
-    QTimer refresh_;
+    QElapsedTimer sinceRefresh_; // since the slider and read-out last followed a playing run
+    QTimer refresh_;             // shows a row that no tick has refreshed
     bool refreshDue_ = false;
     QTimer settle_;
     bool playing_ = false;        // as last told

@@ -143,12 +143,18 @@ void WaveScreen::checkRecentSteps(int row, int rowsPerTickNow)
     const kymata::wave::RecentStepsOutcome outcome =
         kymata::wave::checkRecentSteps(state_.waveTable, {row, rowsPerTickNow, state_.lastNode, state_.lambda});
     if (outcome.readoutWrites > 0) {
-        const QString text = QStringLiteral("u1(0)=") + ui::formatTwoDecimals(state_.waveTable(1, row))
-                             + QStringLiteral("sta=") + ui::formatTruth(fixedEnd_->isChecked());
+        const ReadoutValues values{state_.waveTable(1, row), fixedEnd_->isChecked(), ui::decimalSeparator()};
+        // Worded again only for other values: a run often holds u1 for
+        // many ticks.
+        if (values != readoutValues_) {
+            readoutValues_ = values;
+            readoutText_ = QStringLiteral("u1(0)=") + ui::formatTwoDecimals(values.u1) + QStringLiteral("sta=")
+                           + ui::formatTruth(values.fixedEnd);
+        }
         // The same text written again changes nothing on screen, but would
         // send screen readers two text changes a tick.
-        if (readout_->text() != text) {
-            readout_->setText(text);
+        if (readout_->text() != readoutText_) {
+            readout_->setText(readoutText_);
         }
     }
 }

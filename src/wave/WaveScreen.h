@@ -7,6 +7,8 @@
 #include "core/ProgramState.h"
 #include "ui/Form.h"
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 class QLineEdit;
@@ -106,6 +108,20 @@ private:
     ui::PlaybackDriver* runPlayback_ = nullptr;
     ui::TimeBar* timeBar_ = nullptr;
     QString startReadout_; // Text1 as the run started
+    // What Text1 says, and the values it was last worded from (u1 compared
+    // bit for bit: -0 and 0 are written differently).
+    struct ReadoutValues {
+        double u1 = 0.0;
+        bool fixedEnd = false;
+        QString decimalSeparator;
+        bool operator==(const ReadoutValues& other) const
+        {
+            return std::bit_cast<std::uint64_t>(u1) == std::bit_cast<std::uint64_t>(other.u1)
+                   && fixedEnd == other.fixedEnd && decimalSeparator == other.decimalSeparator;
+        }
+    };
+    ReadoutValues readoutValues_;
+    QString readoutText_;
     std::optional<kymata::EndRule> computedEnd_;
 };
 

@@ -64,8 +64,19 @@ TEST_F(DescribedPictureTest, DescriptionFollowsThePictureOnlyWhenSampled)
     EXPECT_EQ(picture.holder().accessibleDescription(), QStringLiteral("Παλμός στη χάντρα 30."));
 }
 
-TEST_F(DescribedPictureTest, SamplesAFewTimesASecondWhileShownAndNotWhileHidden)
+// A few samples a second while a screen reader listens and the window is
+// shown; none while it is hidden, and none while no one listens, when a
+// frame pays for nothing that no one hears.
+TEST_F(DescribedPictureTest, SamplesAFewTimesASecondWhileShownAndListenedToOnly)
 {
+    const int unheard = samples;
+    QTest::qWait(2 * ui::DescribedPicture::samplePeriodMs + 50);
+    EXPECT_EQ(samples, unheard) << "no screen reader listens";
+
+    state.description = QStringLiteral("Παλμός στη χάντρα 30.");
+    AccessEvents listening;
+    EXPECT_EQ(picture.holder().accessibleDescription(), QStringLiteral("Παλμός στη χάντρα 30."))
+        << "a screen reader that starts listening reads the picture as it is";
     const int before = samples;
     QTest::qWait(3 * ui::DescribedPicture::samplePeriodMs + 100);
     const int whileShown = samples - before;

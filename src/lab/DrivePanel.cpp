@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lab/DrivePanel.h"
+
+#include "lab/LabScreenKit.h"
+#include "lab/LabSession.h"
+#include "lab/ModeTable.h"
+#include "ui/NumberFormat.h"
+
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace lab {
+namespace {
+
+using kymata::lab::Drive;
+
+} // namespace
+
+DrivePanel::DrivePanel(const LabSession& session, SettingChanges changes, std::function<void()> pluckChosen,
+                       std::function<void()> newPulse)
+    : QGroupBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Διέγερση αριστερού άκρου")), session_(session)
+{
+    const kymata::lab::LabSettings defaults;
+    setObjectName(QStringLiteral("driveGroup"));
+    drivePulse_ = option("drivePulse", QT_TRANSLATE_NOOP("lab::LabScreen", "Παλμός"));
+    driveOscillator_ = option("driveOscillator", QT_TRANSLATE_NOOP("lab::LabScreen", "Ταλαντωτής"));
+    driveManual_ = option("driveManual", QT_TRANSLATE_NOOP("lab::LabScreen", "Με το χέρι"));
+    drivePulse_->setChecked(true);
+    amplitude_ = decimalBox("amplitude", kymata::lab::amplitudeRange, defaults.amplitude, 0.005, QStringLiteral(" m"));
+    duration_ = decimalBox("duration", kymata::lab::durationRange, defaults.duration, 0.01, QStringLiteral(" s"));
+    frequency_ = decimalBox("frequency", kymata::lab::frequencyRange, defaults.frequency, 0.01, QStringLiteral(" Hz"));
+    pulseButton_ = button("pulseButton", QT_TRANSLATE_NOOP("lab::LabScreen", "Νέος παλμός"));
+    frequencyMark_ =
+        readout("frequencyMark", QT_TRANSLATE_NOOP("lab::LabScreen", "Συχνότητα ταλαντωτή ως προς τα στάσιμα κύματα"));
+    frequencyMark_->setWordWrap(true);
+
+    // The modes in a column, so that Up and Down go from one to the next,
+    // beside the values they use.
+    auto* layout = new QGridLayout(this);
+    int row = 0;
+    for (QRadioButton* mode : {drivePulse_, driveOscillator_, driveManual_}) {
+        layout->addWidget(mode, row++, 0);
+    }
+    auto addField = [&](int at, const QString& caption, QWidget* field) {
+        auto* label = new QLabel(caption);
+        label->setBuddy(field);
+        layout->addWidget(label, at, 1);
+        layout->addWidget(field, at, 2);
+    };
+    addField(0, QT_TRANSLATE_NOOP("lab::LabScreen", "Ύψος / πλάτος"), amplitude_);
+    addField(1, QT_TRANSLATE_NOOP("lab::LabScreen", "Διάρκεια"), duration_);
+    layout->addWidget(pulseButton_, 1, 3);
+    addField(2, QT_TRANSLATE_NOOP("lab::LabScreen", "Συχνότητα"), frequency_);
+    layout->addWidget(frequencyMark_, 3, 0, 1, 4);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(4, 1);
+
+    // The pluck, below the stretch and hidden until it is wanted: its height
+    // is the "Ύψος / πλάτος" above.
+    drivePluck_ = option("drivePluck", QT_TRANSLATE_NOOP("lab::LabScreen", "Νύξη"));
+    pluckAt_ = decimalBox("pluckAt", kymata::lab::pluckAtRange, defaults.pluckAt, 0.01, {});
+    layout->addWidget(drivePluck_, 5, 0);
+    addField(5, QT_TRANSLATE_NOOP("lab::LabScreen", "Σημείο x/L"), pluckAt_);
+    for (QWidget* pluck : {static_cast<QWidget*>(drivePluck_), static_cast<QWidget*>(pluckAt_),
+                           layout->itemAtPosition(5, 1)->widget()}) {
+        pluck->hide();
+    }
+
+    for (QDoubleSpinBox* box : {amplitude_, duration_, frequency_}) {
+        connect(box, &QDoubleSpinBox::valueChanged, this, changes.live);
+    }
+    for (QRadioButton* choice : {drivePulse_, driveOscillator_, driveManual_}) {
+        connect(choice, &QRadioButton::toggled, this, [live = changes.live](bool checked) {
+            if (checked) {
+                live();
+            }
+        });
+    }
+    connect(pulseButton_, &QPushButton::clicked, this, [this, newPulse = std::move(newPulse)] {
+        if (!drivePulse_->isChecked()) {
+            drivePulse_->setChecked(true);
+        }
+        newPulse();
+    });
+    connect(drivePluck_, &QRadioButton::toggled, this, [pluckChosen = std::move(pluckChosen)](bool checked) {
+        if (checked) {
+            pluckChosen();
+        }
+    });
+    connect(pluckAt_, &QDoubleSpinBox::valueChanged, this, [this, grid = changes.grid] {
+        if (drivePluck_->isChecked()) {
+            grid();
+        }
+    });
+}
+
+void DrivePanel::readInto(kymata::lab::LabSettings& settings) const
+{
+    settings.drive = drivePulse_->isChecked()
+                         ? Drive::Pulse
+                         : (driveOscillator_->isChecked() ? Drive::Oscillator
+                                                          : (drivePluck_->isChecked() ? Drive::Pluck : Drive::Manual));
+    settings.pluckAt = pluckAt_->value();
+    settings.amplitude = amplitude_->value();
+    settings.duration = duration_->value();
+    settings.frequency = frequency_->value();
+}
+
+void DrivePanel::apply(const kymata::lab::LabSettings& settings)
+{
+    const QSignalBlocker quiet[] = {QSignalBlocker(amplitude_),       QSignalBlocker(duration_),
+                                    QSignalBlocker(frequency_),       QSignalBlocker(drivePulse_),
+                                    QSignalBlocker(driveOscillator_), QSignalBlocker(driveManual_),
+                                    QSignalBlocker(drivePluck_),      QSignalBlocker(pluckAt_)};
+    amplitude_->setValue(settings.amplitude);
+    duration_->setValue(settings.duration);
+    frequency_->setValue(settings.frequency);
+    pluckAt_->setValue(settings.pluckAt);
+    const std::array<QRadioButton*, 4> drives{drivePulse_, driveOscillator_, driveManual_, drivePluck_};
+    drives.at(static_cast<std::size_t>(settings.drive))->setChecked(true);
+}
+
+void DrivePanel::enableChosen()
+{
+    duration_->setEnabled(drivePulse_->isChecked());
+    frequency_->setEnabled(driveOscillator_->isChecked());
+    pluckAt_->setEnabled(drivePluck_->isChecked());
+}
+
+void DrivePanel::showPluckChoice()
+{
+    drivePluck_->show();
+    pluckAt_->show();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() == pluckAt_) {
+            label->show();
+        }
+    }
+}
+
+void DrivePanel::markFrequency(const kymata::lab::LabSettings& s)
+{
+    const bool playing = session_.isPlaying();
+    const auto table = kymata::lab::modeTable(kymata::lab::gridOf(s), s.end);
+    if (s.drive != Drive::Oscillator) {
+        showReadout(*frequencyMark_, {}, playing);
+    } else if (table.empty()) {
+        showReadout(*frequencyMark_, tr("Με απορροφητικό άκρο δεν σχηματίζονται στάσιμα κύματα."), playing);
+    } else {
+        const auto nearest = std::min_element(table.begin(), table.end(), [&](const auto& a, const auto& b) {
+            return std::fabs(a.scheme - s.frequency) < std::fabs(b.scheme - s.frequency);
+        });
+        const double gap = (s.frequency - nearest->scheme) / nearest->scheme;
+        showReadout(*frequencyMark_,
+                    std::fabs(gap) < 0.005
+                        ? tr("f = %1 Hz: ο %2ος τρόπος του σχήματος (%3 Hz), συντονισμός")
+                              .arg(ui::formatDecimals(s.frequency, 2), QString::number(nearest->n),
+                                   ui::formatDecimals(nearest->scheme, 2))
+                        : (gap > 0 ? tr("f = %1 Hz: πάνω %2 % από τον %3ο τρόπο (%4 Hz)")
+                                   : tr("f = %1 Hz: κάτω %2 % από τον %3ο τρόπο (%4 Hz)"))
+                              .arg(ui::formatDecimals(s.frequency, 2), ui::formatDecimals(std::fabs(gap) * 100, 1),
+                                   QString::number(nearest->n), ui::formatDecimals(nearest->scheme, 2)),
+                    playing);
+    }
+}
+
+void DrivePanel::nameReadouts()
+{
+    nameReadout(*frequencyMark_);
+}
+
+void DrivePanel::describeRanges()
+{
+    using kymata::lab::amplitudeRange;
+    using kymata::lab::durationRange;
+    using kymata::lab::frequencyRange;
+    amplitude_->setAccessibleDescription(
+        tr("Από %1 έως %2 m. Το μισό του είναι και το κατώφλι των αισθητήρων για τη μέτρηση της ταχύτητας.")
+            .arg(rangeMinimum(amplitudeRange), rangeMaximum(amplitudeRange)));
+    duration_->setAccessibleDescription(
+        tr("Από %1 έως %2 s.").arg(rangeMinimum(durationRange), rangeMaximum(durationRange)));
+    frequency_->setAccessibleDescription(
+        tr("Από %1 έως %2 Hz σε βήματα του %3 Hz. Η ένδειξη από κάτω τη συγκρίνει με τον πίνακα των στάσιμων "
+           "κυμάτων.")
+            .arg(rangeMinimum(frequencyRange), rangeMaximum(frequencyRange),
+                 ui::formatDecimals(frequency_->singleStep(), frequencyRange.decimals)));
+}
+
+} // namespace lab
