@@ -15,7 +15,10 @@ IntroLesson::~IntroLesson() = default;
 
 services::LessonEntry IntroLesson::entry()
 {
-    return {.id = QStringLiteral("intro"), .type = services::lessonType<IntroLesson>(), .onCommandLine = false};
+    return {.id = QStringLiteral("intro"),
+            .type = services::lessonType<IntroLesson>(),
+            .settingSpecs = {},
+            .onCommandLine = false};
 }
 
 QWidget& IntroLesson::window()
