@@ -8,10 +8,6 @@
 // A navigator for screens measured on their own: no other screen exists.
 class BenchNavigator final : public services::Navigator {
 public:
-    void showIntroduction() override {}
-    void computeSimpleSolution() override {}
-    void showElliptic() override {}
-    void showTwoMedia() override {}
     void openLesson(const QString& /*id*/) override {}
     void endProgram() override {}
 };

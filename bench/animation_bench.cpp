@@ -21,7 +21,7 @@ namespace {
 void BM_WaveRunAsGif800(benchmark::State& bench)
 {
     shell::Program program([](QWidget*, const QString&) {});
-    services::Lesson& lesson = program.lesson(QStringLiteral("wave"));
+    services::LessonWithRun& lesson = *services::runOf(program.lesson(QStringLiteral("wave")));
     lesson.startRun();
     lesson.playToEnd();
     lesson.window().resize(1280, 800);

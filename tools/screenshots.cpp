@@ -80,14 +80,14 @@ bool shootWave(shell::Program& program, const Album& album)
 
 bool shootIntroduction(shell::Program& program, const Album& album)
 {
-    program.showIntroduction();
+    program.openLesson(QStringLiteral("intro"));
     return save(screenOf<intro::IntroScreen>(program, "intro"), album, "introduction");
 }
 
 // The elliptic screen after "ΛΥΣΗ": the solved potential as colour bands.
 bool shootElliptic(shell::Program& program, const Album& album)
 {
-    program.showElliptic();
+    program.openLesson(QStringLiteral("elliptic"));
     screenOf<elliptic::EllipticScreen>(program, "elliptic").solveAndPlot();
     return save(screenOf<elliptic::EllipticScreen>(program, "elliptic"), album, "elliptic-bands");
 }
@@ -96,7 +96,7 @@ bool shootElliptic(shell::Program& program, const Album& album)
 // that its speeds give.
 bool shootTwoMedia(shell::Program& program, const Album& album)
 {
-    program.showTwoMedia();
+    program.openLesson(QStringLiteral("twomedia"));
     twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(program, "twomedia");
     twoMedia.startPulse();
     while (twoMedia.pulsePlayback().nextRow() <= twoMediaSplitRow) {

@@ -33,18 +33,11 @@ EllipticLesson::~EllipticLesson() = default;
 
 services::LessonEntry EllipticLesson::entry()
 {
-    return {QStringLiteral("elliptic"),
-            specs(),
-            true,
-            false,
-            displayPerWindow,
-            {QStringLiteral("elliptic --omega 1.7 --png bands.png --width 1200")},
-            [](const services::LessonContext& context) { return std::make_unique<EllipticLesson>(context); }};
-}
-
-QString EllipticLesson::id() const
-{
-    return QStringLiteral("elliptic");
+    return {.id = QStringLiteral("elliptic"),
+            .type = services::lessonType<EllipticLesson>(),
+            .settingSpecs = specs(),
+            .exportDisplayScale = displayPerWindow,
+            .helpExamples = {QStringLiteral("elliptic --omega 1.7 --png bands.png --width 1200")}};
 }
 
 QWidget& EllipticLesson::window()
@@ -70,11 +63,6 @@ services::SaveOffer EllipticLesson::saveOffer()
     return offer;
 }
 
-std::vector<services::SettingSpec> EllipticLesson::settingSpecs() const
-{
-    return specs();
-}
-
 services::Settings EllipticLesson::settings() const
 {
     return services::valuesOf(el::ellipticSettingTable(), el::EllipticSettings{screen_->omega()});
@@ -90,14 +78,5 @@ void EllipticLesson::startRun()
 {
     screen_->solveAndPlot();
 }
-
-std::optional<services::RunFrames> EllipticLesson::runFrames() const
-{
-    return std::nullopt;
-}
-
-void EllipticLesson::holdFrame(int /*row*/) {}
-
-void EllipticLesson::playToEnd() {}
 
 } // namespace elliptic

@@ -26,19 +26,14 @@ public:
 
     EllipticScreen& screen() { return *screen_; }
 
-    QString id() const override;
     QWidget& window() override;
     // As "Ελλειπτική διαφορική": brings the screen to the front.
     void open() override;
     services::SaveOffer saveOffer() override;
-    std::vector<services::SettingSpec> settingSpecs() const override;
     services::Settings settings() const override;
     void applySettings(const services::Settings& settings) override;
     // As "ΛΥΣΗ": solves, draws and reports the sweep count.
     void startRun() override;
-    std::optional<services::RunFrames> runFrames() const override;
-    void holdFrame(int row) override;
-    void playToEnd() override;
 
 private:
     std::unique_ptr<EllipticScreen> screen_;

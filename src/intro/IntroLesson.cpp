@@ -7,8 +7,7 @@
 
 namespace intro {
 
-IntroLesson::IntroLesson(const services::LessonContext& context)
-    : screen_(std::make_unique<IntroScreen>(context.navigator))
+IntroLesson::IntroLesson(const services::LessonContext& context) : screen_(std::make_unique<IntroScreen>(context.navigator))
 {
 }
 
@@ -16,14 +15,10 @@ IntroLesson::~IntroLesson() = default;
 
 services::LessonEntry IntroLesson::entry()
 {
-    return {QStringLiteral("intro"), {}, false, false, 1.0, {}, [](const services::LessonContext& context) {
-                return std::make_unique<IntroLesson>(context);
-            }};
-}
-
-QString IntroLesson::id() const
-{
-    return QStringLiteral("intro");
+    return {.id = QStringLiteral("intro"),
+            .type = services::lessonType<IntroLesson>(),
+            .settingSpecs = {},
+            .onCommandLine = false};
 }
 
 QWidget& IntroLesson::window()

@@ -23,18 +23,12 @@ public:
     // How the program registers the lesson.
     static services::LessonEntry entry();
 
-    QString id() const override;
     QWidget& window() override;
     // As "ΕΙΣΑΓΩΓΗ": brings the introduction to the front.
     void open() override;
     services::SaveOffer saveOffer() override;
-    std::vector<services::SettingSpec> settingSpecs() const override { return {}; }
     services::Settings settings() const override { return {}; }
     void applySettings(const services::Settings& /*settings*/) override {}
-    void startRun() override {}
-    std::optional<services::RunFrames> runFrames() const override { return std::nullopt; }
-    void holdFrame(int /*row*/) override {}
-    void playToEnd() override {}
 
 private:
     std::unique_ptr<IntroScreen> screen_;

@@ -91,12 +91,12 @@ void IntroScreen::placeOnScreen()
 
 void IntroScreen::openSimpleSolution()
 {
-    navigator_.computeSimpleSolution();
+    navigator_.openLesson(QStringLiteral("wave"));
 }
 
 void IntroScreen::openTwoMedia()
 {
-    navigator_.showTwoMedia();
+    navigator_.openLesson(QStringLiteral("twomedia"));
 }
 
 void IntroScreen::openLab()

@@ -44,7 +44,7 @@ void LabScreen::buildParts()
     grid_->addWidget(drive_, 0, 1);
     end_ = new EndPanel(changes.live);
     grid_->addWidget(end_, 0, 2);
-    runPanel_ = new RunPanel([this] { startRun(); }, [this] { navigator_.showIntroduction(); });
+    runPanel_ = new RunPanel([this] { startRun(); }, [this] { navigator_.openLesson(QStringLiteral("intro")); });
     grid_->addWidget(runPanel_, 0, 3);
     scheme_ = new SchemePanel(*session_, changes);
     grid_->addWidget(scheme_, 2, 0, 1, 2);

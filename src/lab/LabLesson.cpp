@@ -40,45 +40,30 @@ kymata::TextSink textSink(const services::ByteSink& sink)
 
 } // namespace
 
-LabLesson::LabLesson(const services::LessonContext& context) : screen_(std::make_unique<LabScreen>(context.navigator))
-{
-}
+LabLesson::LabLesson(const services::LessonContext& context) : screen_(std::make_unique<LabScreen>(context.navigator)) {}
 
 LabLesson::~LabLesson() = default;
 
 services::LessonEntry LabLesson::entry()
 {
-    services::LessonEntry entry{
-        QStringLiteral("lab"),
-        specs(),
-        true,
-        true,
-        1.0,
-        {QStringLiteral("lab --tension 4 --density 0.25 --end absorbing --seconds 2 --csv out.csv"),
-         QStringLiteral("lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png"),
-         QStringLiteral("lab --drive pluck --pluck-at 0.2 --seconds 3 --modes modes.csv --wav pluck.wav")},
-        [](const services::LessonContext& context) { return std::make_unique<LabLesson>(context); }};
-    entry.exportSpecs = exportSpecs();
-    entry.ownOutputs = {
-        {QStringLiteral("modes"),
-         {KYMATA_TR("lab::LabLesson", "η ενέργεια κάθε τρόπου σε κάθε καρέ της κίνησης, σε CSV")}},
-        {QStringLiteral("wav"), {KYMATA_TR("lab::LabLesson", "ο ήχος της χορδής σε όλη την κίνηση, WAV")}}};
-    return entry;
-}
-
-QString LabLesson::id() const
-{
-    return QStringLiteral("lab");
+    return {
+        .id = QStringLiteral("lab"),
+        .type = services::lessonType<LabLesson>(),
+        .settingSpecs = specs(),
+        .exportSpecs = exportSpecs(),
+        .ownOutputs = {{QStringLiteral("modes"),
+                        {KYMATA_TR("lab::LabLesson", "η ενέργεια κάθε τρόπου σε κάθε καρέ της κίνησης, σε CSV")}},
+                       {QStringLiteral("wav"),
+                        {KYMATA_TR("lab::LabLesson", "ο ήχος της χορδής σε όλη την κίνηση, WAV")}}},
+        .helpExamples = {
+            QStringLiteral("lab --tension 4 --density 0.25 --end absorbing --seconds 2 --csv out.csv"),
+            QStringLiteral("lab --drive oscillator --frequency 1 --damping 0.5 --seconds 10 --png lab.png"),
+            QStringLiteral("lab --drive pluck --pluck-at 0.2 --seconds 3 --modes modes.csv --wav pluck.wav")}};
 }
 
 QWidget& LabLesson::window()
 {
     return *screen_;
-}
-
-std::vector<services::SettingSpec> LabLesson::settingSpecs() const
-{
-    return specs();
 }
 
 std::optional<services::RunFrames> LabLesson::runFrames() const
@@ -88,7 +73,7 @@ std::optional<services::RunFrames> LabLesson::runFrames() const
         return std::nullopt;
     }
     return services::RunFrames{{run->history().oldestRow(), run->lastRow(), kymata::lab::LabRun::rowsPerFrame},
-                               kymata::lab::LabRun::rowsPerFrame};
+                         kymata::lab::LabRun::rowsPerFrame};
 }
 
 void LabLesson::holdFrame(int row)

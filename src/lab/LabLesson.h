@@ -21,7 +21,7 @@ class LabScreen;
 // run. The save offer's data is the history on screen; once the caller has
 // played the run to its end at once (playToEnd(), as the command line does)
 // and nothing touched it, it is the steps too.
-class LabLesson final : public services::Lesson {
+class LabLesson final : public services::LessonWithRun {
 public:
     explicit LabLesson(const services::LessonContext& context);
     ~LabLesson() override;
@@ -33,13 +33,11 @@ public:
 
     LabScreen& screen() { return *screen_; }
 
-    QString id() const override;
     QWidget& window() override;
     // Brings the laboratory to the front, at 1280 x 800 (or the whole
     // screen when it is smaller) the first time.
     void open() override;
     services::SaveOffer saveOffer() override;
-    std::vector<services::SettingSpec> settingSpecs() const override;
     services::Settings settings() const override;
     void applySettings(const services::Settings& settings) override;
     void startRun() override;

@@ -135,17 +135,17 @@ void StringView::placeNotice()
 // The top and bottom strips: room for the notice while it is shown.
 int StringView::verticalMargin() const
 {
-    return factor_ > 1 && notice_ != nullptr ? notice_->sizeHint().height() + 6 : qRound(plainMargin * ui::zoomOf(*this));
+    return factor_ > 1 && notice_ != nullptr ? notice_->sizeHint().height() + 6 : qRound(plainMargin * zoom_);
 }
 
 int StringView::leftMargin() const
 {
-    return qRound(designedLeftMargin * ui::zoomOf(*this));
+    return qRound(designedLeftMargin * zoom_);
 }
 
 int StringView::rightMargin() const
 {
-    return qRound(designedRightMargin * ui::zoomOf(*this));
+    return qRound(designedRightMargin * zoom_);
 }
 
 // x from the left margin to the right one over L = 1 m; y +-heightShown()
@@ -205,7 +205,7 @@ void StringView::paintEvent(QPaintEvent* /*event*/)
     }
     paintBeads(painter);
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2 * ui::zoomOf(*this)));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2 * zoom_));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(1, 1, -1, -1));
     }
@@ -214,7 +214,7 @@ void StringView::paintEvent(QPaintEvent* /*event*/)
 // The rest line, the ends of the string and the scale of heights in cm.
 void StringView::paintScale(QPainter& painter) const
 {
-    const double zoom = ui::zoomOf(*this);
+    const double zoom = zoom_;
     painter.setFont(ui::zoomedFont(ui::plainSans(8), *this));
     painter.setPen(QPen(QColor(200, 200, 200), ui::strokeWidth(*this, 1)));
     const QPointF left = toPixels(0, 0);
@@ -234,7 +234,7 @@ void StringView::paintScale(QPainter& painter) const
 
 double StringView::beadDiameter(int segments) const
 {
-    const double zoom = ui::zoomOf(*this);
+    const double zoom = zoom_;
     return std::clamp(pixelsPerMetreX() / segments * 0.9, smallestBead * zoom, largestBead * zoom);
 }
 
@@ -244,7 +244,7 @@ void StringView::paintBeads(QPainter& painter) const
     if (segments < 1) {
         return;
     }
-    const double zoom = ui::zoomOf(*this);
+    const double zoom = zoom_;
     const double diameter = beadDiameter(segments);
     const double top = verticalMargin() - diameter;
     const double bottom = height() - verticalMargin() + diameter;
@@ -312,7 +312,7 @@ QRect StringView::stringBand() const
     const double diameter = beadDiameter(segments);
     const double top = std::max(toPixels(0, *highest).y(), verticalMargin() - diameter);
     const double bottom = std::min(toPixels(0, *lowest).y(), height() - verticalMargin() + diameter);
-    const double reach = (largestBead + 4) * ui::zoomOf(*this)
+    const double reach = (largestBead + 4) * zoom_
                          + QFontMetricsF(ui::zoomedFont(ui::plainSans(9), *this), this).ascent() + 2;
     return QRectF(0, top - reach, width(), bottom - top + 2 * reach).toAlignedRect().intersected(rect());
 }
@@ -338,7 +338,7 @@ const QPixmap& StringView::beadSprite(double diameter, double pixelRatio) const
 void StringView::mousePressEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    if (manual_ && QLineF(at, toPixels(0, y_.front())).length() < handGrabPixels * ui::zoomOf(*this)) {
+    if (manual_ && QLineF(at, toPixels(0, y_.front())).length() < handGrabPixels * zoom_) {
         draggingHand_ = true;
         setManualTarget(yAt(at.y()));
         return;
@@ -389,6 +389,7 @@ void StringView::keyPressEvent(QKeyEvent* event)
 
 void StringView::resizeEvent(QResizeEvent* /*event*/)
 {
+    zoom_ = ui::zoomOf(*this);
     ruler_->placeOnView();
     referenceLine_->placeOnView();
     placeNotice();
@@ -398,6 +399,7 @@ void StringView::resizeEvent(QResizeEvent* /*event*/)
 void StringView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
+        zoom_ = ui::zoomOf(*this);
         ruler_->placeOnView();
         referenceLine_->placeOnView();
         placeNotice();

@@ -101,6 +101,10 @@ private:
     bool draggingHand_ = false;
     double manualTarget_ = 0.0;
     int factor_ = 1;
+    // The window's zoom, read again at each change of font, which every
+    // change of zoom brings: the margins and marks are worked out from it
+    // for every bead of every paint.
+    double zoom_ = 1.0;
     QLabel* notice_ = nullptr;
     QPixmap scale_;
     int scaleFactor_ = 1; // the factor scale_ was drawn for

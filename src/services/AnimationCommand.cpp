@@ -113,7 +113,7 @@ std::optional<AnimationChoice> askAnimationChoice(QWidget* owner, const RunFrame
                            view->currentIndex() == 0 ? AnimationView::WholeScreen : AnimationView::DrawingAlone};
 }
 
-void saveLessonAnimation(QWidget* owner, Lesson& lesson, const AnimationServices& services)
+void saveLessonAnimation(QWidget* owner, LessonWithRun& lesson, const AnimationServices& services)
 {
     const std::optional<RunFrames> run = lesson.runFrames();
     if (!run) {
@@ -138,7 +138,7 @@ void saveLessonAnimation(QWidget* owner, Lesson& lesson, const AnimationServices
                               choice->width, lessonFrames(lesson, choice->view), services.report);
 }
 
-void installAnimationCommand(QWidget& window, Lesson& lesson, AnimationServices services)
+void installAnimationCommand(QWidget& window, LessonWithRun& lesson, AnimationServices services)
 {
     QAction* save = ui::addWindowCommand(window, QStringLiteral("saveAnimationAction"), {},
                                          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), {});

@@ -48,9 +48,9 @@ struct AnimationServices {
 // run's frames at the time bar's pace as a looping GIF, with progress and
 // cancel (saveAnimationWithProgress). Said in a message when the screen has
 // no run to save.
-void saveLessonAnimation(QWidget* owner, Lesson& lesson, const AnimationServices& services);
+void saveLessonAnimation(QWidget* owner, LessonWithRun& lesson, const AnimationServices& services);
 
 // Gives the window the command in its context menu and on Ctrl+Alt+S.
-void installAnimationCommand(QWidget& window, Lesson& lesson, AnimationServices services = {});
+void installAnimationCommand(QWidget& window, LessonWithRun& lesson, AnimationServices services = {});
 
 } // namespace services

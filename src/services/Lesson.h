@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -100,14 +101,11 @@ struct StreamedOutput {
 
 // One screen of the program as the shell, the save commands, the command
 // line and lesson files see it. Each screen folder implements it beside its
-// screen; nothing outside the folder looks inside the screen.
+// screen; nothing outside the folder looks inside the screen. Its id and
+// settings are its entry's (LessonEntry), which the program keeps.
 class Lesson {
 public:
     virtual ~Lesson() = default;
-
-    // The screen's name on the command line and in lesson files: "intro",
-    // "wave", "twomedia", "elliptic", "lab".
-    virtual QString id() const = 0;
 
     // The screen's window.
     virtual QWidget& window() = 0;
@@ -126,18 +124,23 @@ public:
     // path made it.
     virtual SaveOffer saveOffer() = 0;
 
-    // The settings the screen offers, the current values of them, and the
+    // The current values of the settings of the lesson's entry, and the
     // controls set to the values given (each already within its spec).
     // Setting them starts nothing.
-    virtual std::vector<SettingSpec> settingSpecs() const = 0;
     virtual Settings settings() const = 0;
     virtual void applySettings(const Settings& settings) = 0;
 
-    // Starts the run (or the solve) as the screen's start button does.
-    virtual void startRun() = 0;
+    // Starts what the screen's start button starts: its run, or the solve
+    // of a screen that plays none. A screen without one starts nothing.
+    virtual void startRun() {}
+};
 
-    // The frames of the run on screen; none before a run and on screens
-    // without an animation.
+// A lesson whose screen plays its run frame by frame on a time bar: its
+// export takes --row and --gif, and its window saves the run as an
+// animation.
+class LessonWithRun : public Lesson {
+public:
+    // The frames of the run on screen; none before a run.
     virtual std::optional<RunFrames> runFrames() const = 0;
 
     // Shows the run's frame at `row` (one of runFrames()) and holds it there
@@ -157,6 +160,12 @@ public:
     virtual std::optional<StreamedOutput> streamedOutput(const QString&) { return std::nullopt; }
 };
 
+// The run of a lesson that plays one; null for a lesson that plays none.
+inline LessonWithRun* runOf(Lesson& lesson)
+{
+    return dynamic_cast<LessonWithRun*>(&lesson);
+}
+
 // What the program gives a lesson's screen: the shared values, the way to
 // the other screens, its message box and where its save commands write.
 struct LessonContext {
@@ -166,30 +175,51 @@ struct LessonContext {
     SaveServices saveServices;
 };
 
+// How the program makes a lesson of one type, and what the type tells
+// before any lesson is made.
+struct LessonType {
+    std::function<std::unique_ptr<Lesson>(const LessonContext&)> make;
+    // The type is a LessonWithRun: a picture can show one of its frames
+    // (--row), and its run can be saved as an animation.
+    bool playsRun = false;
+};
+
+// The type of the lesson class L, made from a LessonContext.
+template <typename L>
+LessonType lessonType()
+{
+    static_assert(std::is_base_of_v<Lesson, L>);
+    return {[](const LessonContext& context) -> std::unique_ptr<Lesson> { return std::make_unique<L>(context); },
+            std::is_base_of_v<LessonWithRun, L>};
+}
+
 // A lesson as the program knows it before any window exists: the command
 // line reads its settings and help from here, and the program makes the
-// lesson at its first use.
+// lesson at its first use. Written with its fields named:
+//   {.id = QStringLiteral("sound"), .type = services::lessonType<SoundLesson>(), .settingSpecs = specs(), ...}
 struct LessonEntry {
+    // The screen's name on the command line, in lesson files, in
+    // Navigator::openLesson and in the names of its guide pages: "wave".
     QString id;
+    LessonType type;
+    // The settings the screen offers: the command line's options and a
+    // lesson file's keys, the values of Lesson::settings().
     std::vector<SettingSpec> settingSpecs;
-    // Offered by `kymata export`.
-    bool onCommandLine = true;
-    // Plays a run, so that a picture can show one of its frames (--row).
-    bool playsRun = false;
-    // The headless display of an export is this many times the picture, as
-    // the window fills that share of its display.
-    double exportDisplayScale = 1.0;
-    // Command lines that --help gives as examples, without "kymata export".
-    QStringList helpExamples;
-    std::function<std::unique_ptr<Lesson>(const LessonContext&)> make;
     // Settings of an export's outputs alone, not of the screen (the
     // laboratory's --every): the command line reads and checks them as it
     // does the screen's and hands them to applySettings() with those; lesson
     // files never hold them.
     std::vector<SettingSpec> exportSpecs = {};
     // Files of an export that this lesson alone writes, each of the whole
-    // run and computed as it is written (Lesson::streamedOutput(name)).
+    // run and computed as it is written (LessonWithRun::streamedOutput).
     std::vector<OutputSpec> ownOutputs = {};
+    // Offered by `kymata export`.
+    bool onCommandLine = true;
+    // The headless display of an export is this many times the picture, as
+    // the window fills that share of its display.
+    double exportDisplayScale = 1.0;
+    // Command lines that --help gives as examples, without "kymata export".
+    QStringList helpExamples = {};
 };
 
 } // namespace services

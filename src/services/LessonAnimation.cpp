@@ -34,7 +34,7 @@ QImage lessonPicture(Lesson& lesson, AnimationView view, int width)
     return animationPicture(screenPicture(lesson, view), width);
 }
 
-AnimationJob::PictureAt lessonFrames(Lesson& lesson, AnimationView view)
+AnimationJob::PictureAt lessonFrames(LessonWithRun& lesson, AnimationView view)
 {
     // The job scales the pictures on its worker, off the GUI thread.
     return [&lesson, view](int row) {

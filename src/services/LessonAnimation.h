@@ -22,7 +22,7 @@ QImage lessonPicture(Lesson& lesson, AnimationView view, int width);
 // For an AnimationJob: holds the lesson's run at a row, as a user's pause
 // holds it, and takes its picture in the view at the screen's size, which
 // the job scales as lessonPicture does.
-AnimationJob::PictureAt lessonFrames(Lesson& lesson, AnimationView view);
+AnimationJob::PictureAt lessonFrames(LessonWithRun& lesson, AnimationView view);
 
 // The rows of the run from `fromRow` to `toRow` (both rows it shows) at
 // `periodMs` a frame.

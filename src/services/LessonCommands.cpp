@@ -29,16 +29,16 @@ QString translated(const char* caption)
 
 } // namespace
 
-void saveLesson(QWidget* owner, const Lesson& lesson, const LessonServices& services)
+void saveLesson(QWidget* owner, const FoundLesson& lesson, const LessonServices& services)
 {
-    const QString path =
-        services.chooseSavePath(owner, translated(saveLessonCaption),
-                                QStringLiteral("kymata-%1.%2").arg(lesson.id(), lessonFileSuffix), lessonFilter());
+    const QString& id = lesson.entry.id;
+    const QString path = services.chooseSavePath(
+        owner, translated(saveLessonCaption), QStringLiteral("kymata-%1.%2").arg(id, lessonFileSuffix), lessonFilter());
     if (path.isEmpty()) {
         return;
     }
     if (const auto error =
-            writeFileSafely(path, lessonFileBytes(lesson.id(), lesson.settingSpecs(), lesson.settings()))) {
+            writeFileSafely(path, lessonFileBytes(id, lesson.entry.settingSpecs, lesson.lesson.settings()))) {
         services.report(owner, *error);
     }
 }
@@ -47,16 +47,16 @@ bool openLesson(QWidget* owner, const QString& path, const LessonLookup& lessons
 {
     const LessonFileReading reading =
         readLessonFile(path, [&lessons](const QString& id) -> std::optional<std::vector<SettingSpec>> {
-            const Lesson* lesson = lessons(id);
-            return lesson != nullptr ? std::optional(lesson->settingSpecs()) : std::nullopt;
+            const std::optional<FoundLesson> lesson = lessons(id);
+            return lesson ? std::optional(lesson->entry.settingSpecs) : std::nullopt;
         });
     if (!reading.content) {
         report(owner, reading.problem);
         return false;
     }
-    Lesson* lesson = lessons(reading.content->screen);
-    lesson->applySettings(reading.content->settings);
-    lesson->openPrepared();
+    Lesson& lesson = lessons(reading.content->screen)->lesson;
+    lesson.applySettings(reading.content->settings);
+    lesson.openPrepared();
     return true;
 }
 
@@ -68,7 +68,7 @@ void chooseAndOpenLesson(QWidget* owner, const LessonLookup& lessons, const Less
     }
 }
 
-void installLessonCommands(QWidget& window, const Lesson& lesson, LessonLookup lessons, LessonServices services)
+void installLessonCommands(QWidget& window, FoundLesson lesson, LessonLookup lessons, LessonServices services)
 {
     QAction* save = ui::addWindowCommand(window, QStringLiteral("saveLessonAction"), {},
                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), {});
@@ -83,7 +83,7 @@ void installLessonCommands(QWidget& window, const Lesson& lesson, LessonLookup l
     });
     QWidget* owner = &window;
     QObject::connect(save, &QAction::triggered, owner,
-                     [owner, &lesson, services] { saveLesson(owner, lesson, services); });
+                     [owner, lesson, services] { saveLesson(owner, lesson, services); });
     QObject::connect(open, &QAction::triggered, owner, [owner, lessons = std::move(lessons), services] {
         chooseAndOpenLesson(owner, lessons, services);
     });

@@ -10,14 +10,21 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace services {
 
+// A lesson of the program with the entry it was made from.
+struct FoundLesson {
+    const LessonEntry& entry;
+    Lesson& lesson;
+};
+
 // The program's lessons by id; none for an id it does not have. Looking a
 // lesson up may load its screen, but shows nothing.
-using LessonLookup = std::function<Lesson*(const QString& id)>;
+using LessonLookup = std::function<std::optional<FoundLesson>(const QString& id)>;
 
 // Where the lesson commands ask for paths and report a problem; tests put
 // choosers without dialogs and a recording message box in their place.
@@ -32,7 +39,7 @@ inline constexpr const char* openLessonCaption = QT_TRANSLATE_NOOP("services::Le
 
 // Writes the lesson's id and current settings to a lesson file the user
 // chooses, safely; a failure is reported and leaves no file.
-void saveLesson(QWidget* owner, const Lesson& lesson, const LessonServices& services);
+void saveLesson(QWidget* owner, const FoundLesson& lesson, const LessonServices& services);
 
 // Opens a lesson file: once every check passed, the screen it names gets its
 // settings and comes to the front, its run not started. Any problem is
@@ -44,6 +51,6 @@ void chooseAndOpenLesson(QWidget* owner, const LessonLookup& lessons, const Less
 
 // Gives the window "Αποθήκευση μαθήματος…" (Ctrl+Shift+L) for its lesson
 // and "Άνοιγμα μαθήματος…" (Ctrl+O) in its context menu and on its keys.
-void installLessonCommands(QWidget& window, const Lesson& lesson, LessonLookup lessons, LessonServices services = {});
+void installLessonCommands(QWidget& window, FoundLesson lesson, LessonLookup lessons, LessonServices services = {});
 
 } // namespace services

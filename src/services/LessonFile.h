@@ -16,7 +16,7 @@ namespace services {
 
 // A lesson file (.kymata) keeps a screen's set-up for a class: a JSON object
 //   {"version": 1, "screen": "twomedia", "settings": {"c1": 100, "end": "free", ...}}
-// whose settings are named and bounded by the screen's settingSpecs().
+// whose settings are named and bounded by its lesson entry's settingSpecs.
 inline constexpr int lessonFormatVersion = 1;
 // Larger files are refused unread: a lesson is a few hundred bytes.
 inline constexpr qint64 lessonFileByteLimit = 1024 * 1024;

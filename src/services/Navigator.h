@@ -12,21 +12,11 @@ class Navigator {
 public:
     virtual ~Navigator() = default;
 
-    // Shows the introduction screen and brings it to the front.
-    virtual void showIntroduction() = 0;
-
-    // Runs the wave screen's simple solution, which brings that screen to
-    // the front with a fresh table, its animation left as it was.
-    virtual void computeSimpleSolution() = 0;
-
-    // Shows the elliptic-equation screen.
-    virtual void showElliptic() = 0;
-
-    // Sets up the two-media screen and shows it.
-    virtual void showTwoMedia() = 0;
-
-    // Opens the lesson of that id (services::Lesson::id) as its entry on the
-    // introduction does: a screen added to the program is reached this way.
+    // Opens the lesson of that id (services::LessonEntry::id) as its button on
+    // another screen does (services::Lesson::open): "wave" runs the simple solution
+    // and brings the wave screen to the front with a fresh table, its
+    // animation left as it was; "twomedia" sets up the two-media screen and
+    // shows it; "intro" and "elliptic" bring their screens to the front.
     virtual void openLesson(const QString& id) = 0;
 
     // Ends the program at once: every window closes, every timer stops.

@@ -201,7 +201,7 @@ void addOptions(QCommandLineParser& parser, const services::LessonEntry& lesson)
     for (const services::SettingSpec& spec : allSettingSpecs(lesson)) {
         addOption(parser, spec.name, spec.valueName);
     }
-    if (lesson.playsRun) {
+    if (lesson.type.playsRun) {
         addOption(parser, rowName, QStringLiteral("N"));
         addGifOptions(parser);
     }
@@ -232,7 +232,7 @@ void readSettings(Checker& check, const services::LessonEntry& lesson, ExportReq
             keep(spec.name, check.choice(spec.name, std::get<services::Choice>(spec.domain)));
         }
     }
-    if (lesson.playsRun) {
+    if (lesson.type.playsRun) {
         request.row = check.whole(rowName, rowRange);
     }
     for (const services::SettingSpec& spec : specs) {
@@ -274,7 +274,7 @@ void readOutputs(const QCommandLineParser& parser, const services::LessonEntry& 
                            .arg(QString::fromLatin1(output)));
         }
     }
-    if (lesson.playsRun) {
+    if (lesson.type.playsRun) {
         if (const auto problem = readGifOptions(parser, request.gif, words)) {
             check.fail(*problem);
         }
@@ -296,7 +296,7 @@ void readOutputs(const QCommandLineParser& parser, const services::LessonEntry& 
     }
     if (request.csvPath.isEmpty() && request.pngPath.isEmpty() && request.svgPath.isEmpty()
         && request.gif.path.isEmpty() && request.ownOutputs.empty()) {
-        check.fail(lesson.playsRun ? ui::wordedText(
+        check.fail(lesson.type.playsRun ? ui::wordedText(
                        words, KYMATA_TR("shell::CommandLine", "δεν δόθηκε έξοδος: δώστε --csv, --png, --svg ή --gif"))
                                    : ui::wordedText(words, KYMATA_TR("shell::CommandLine",
                                                                      "δεν δόθηκε έξοδος: δώστε --csv, --png ή --svg")));

@@ -80,7 +80,7 @@ QString lessonHelp(const services::LessonEntry& lesson, const kymata::Translate&
             lines.push_back({option, summary(spec, words)});
         }
     }
-    if (lesson.playsRun) {
+    if (lesson.type.playsRun) {
         lines.push_back(
             {QStringLiteral("--row N"),
              ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "το καρέ που δείχνει η εικόνα, σε παύση εκεί "
@@ -214,7 +214,7 @@ QString helpText(const std::vector<services::LessonEntry>& lessons, const kymata
         }
         settings += lessonHelp(lesson, words);
         examples += examplesOf(lesson);
-        if (lesson.playsRun) {
+        if (lesson.type.playsRun) {
             withRun.append(lesson.id);
         }
     }
@@ -240,7 +240,7 @@ QString screenHelpText(const services::LessonEntry& lesson, const kymata::Transl
            + said(words, KYMATA_TR("shell::CommandLineHelp",
                                    "Οι ρυθμίσεις της οθόνης (μια ρύθμιση που δεν δίνεται κρατά την τιμή της "
                                    "οθόνης):"))
-           + lessonHelp(lesson, words) + outputs(lesson.playsRun ? QStringList{lesson.id} : QStringList{}, words)
+           + lessonHelp(lesson, words) + outputs(lesson.type.playsRun ? QStringList{lesson.id} : QStringList{}, words)
            + QLatin1Char('\n') + examplesAndStatuses(examplesOf(lesson), words);
 }
 

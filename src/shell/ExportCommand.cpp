@@ -37,7 +37,7 @@ constexpr int displayDotsPerInch = 96;
 // Plays the lesson's run, set and started, as the request asks: to the row
 // asked for, held there, or to its end. False, with the problem said and
 // nothing played, when the run never shows that row.
-bool playRun(services::Lesson& lesson, const ExportRequest& request, QString& problem)
+bool playRun(services::LessonWithRun& lesson, const ExportRequest& request, QString& problem)
 {
     if (!request.row) {
         lesson.playToEnd();
@@ -162,6 +162,9 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
     // no window.
     Program program([](QWidget*, const QString&) {});
     services::Lesson& lesson = program.lesson(request.lesson);
+    // Only a lesson that plays a run is held at a row, makes a GIF and has
+    // outputs computed as they are written.
+    services::LessonWithRun* run = services::runOf(lesson);
     lesson.open();
     lesson.applySettings(request.settings);
 
@@ -176,7 +179,7 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
     std::map<QString, services::ByteWriter> writers;
     for (const auto& [name, path] : asked) {
         const std::optional<services::StreamedOutput> streamed =
-            path.isEmpty() || request.row ? std::nullopt : lesson.streamedOutput(name);
+            path.isEmpty() || request.row || run == nullptr ? std::nullopt : run->streamedOutput(name);
         if (streamed && streamed->boundBytes > services::largestStreamedOutput) {
             return fail(2, tooLarge(name, *streamed));
         }
@@ -186,7 +189,7 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
     }
     QString problem;
     lesson.startRun();
-    if (!playRun(lesson, request, problem)) {
+    if (run != nullptr && !playRun(*run, request, problem)) {
         return fail(2, problem);
     }
 
@@ -207,9 +210,9 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
     // The GIF last, as it holds the run at each of its frames in turn; a
     // range the run does not show stops the export before anything is
     // written.
-    if (!request.gif.path.isEmpty()) {
+    if (run != nullptr && !request.gif.path.isEmpty()) {
         const auto made =
-            runGif(lesson, request.gif, static_cast<int>(picture.deviceIndependentSize().width()), problem);
+            runGif(*run, request.gif, static_cast<int>(picture.deviceIndependentSize().width()), problem);
         if (!made) {
             return fail(2, problem);
         }

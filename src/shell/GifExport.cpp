@@ -78,7 +78,7 @@ std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifReque
     return problem;
 }
 
-std::optional<QByteArray> runGif(services::Lesson& lesson, const GifRequest& request, int width, QString& problem)
+std::optional<QByteArray> runGif(services::LessonWithRun& lesson, const GifRequest& request, int width, QString& problem)
 {
     const kymata::Translate words = ui::spokenWords();
     const std::optional<services::RunFrames> run = lesson.runFrames();
@@ -105,7 +105,7 @@ std::optional<QByteArray> runGif(services::Lesson& lesson, const GifRequest& req
     }
     const double periodMs = request.framesPerSecond ? 1000.0 / *request.framesPerSecond : run->periodMs;
     return services::makeAnimation(services::runAnimationPlan(*run, from, to, periodMs), width,
-                                   services::lessonFrames(lesson, services::AnimationView::WholeScreen));
+                             services::lessonFrames(lesson, services::AnimationView::WholeScreen));
 }
 
 } // namespace shell

@@ -37,6 +37,6 @@ std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifReque
 // The GIF of the lesson's run on screen, its frames `width` pixels wide, or
 // none with the problem when --from or --to is not a row the run shows, or
 // --from comes after --to. Leaves the run held at the last frame written.
-std::optional<QByteArray> runGif(services::Lesson& lesson, const GifRequest& request, int width, QString& problem);
+std::optional<QByteArray> runGif(services::LessonWithRun& lesson, const GifRequest& request, int width, QString& problem);
 
 } // namespace shell

@@ -18,8 +18,7 @@
 
 namespace shell {
 
-Program::Program(ui::MessageBox messageBox, services::SavePathChooser choosePath,
-                 services::OpenPathChooser chooseOpenPath)
+Program::Program(ui::MessageBox messageBox, services::SavePathChooser choosePath, services::OpenPathChooser chooseOpenPath)
     : messageBox_(std::move(messageBox)), saveServices_({std::move(choosePath), messageBox_}),
       chooseOpenPath_(std::move(chooseOpenPath)), entries_(lessonEntries()), lessons_(entries_.size())
 {
@@ -48,7 +47,7 @@ void Program::startAt(const QString& id)
 bool Program::openLessonFile(const QString& path)
 {
     return services::openLesson(
-        nullptr, path, [this](const QString& id) { return findLesson(id); }, messageBox_);
+        nullptr, path, [this](const QString& id) { return found(id); }, messageBox_);
 }
 
 services::Lesson& Program::lesson(const QString& id)
@@ -61,49 +60,36 @@ services::Lesson& Program::lesson(const QString& id)
 
 services::Lesson* Program::findLesson(const QString& id)
 {
+    const std::optional<services::FoundLesson> lesson = found(id);
+    return lesson ? &lesson->lesson : nullptr;
+}
+
+std::optional<services::FoundLesson> Program::found(const QString& id)
+{
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].id != id) {
             continue;
         }
         if (!lessons_[i]) {
-            lessons_[i] = entries_[i].make({state_, *this, messageBox_, saveServices_});
+            const services::LessonEntry& entry = entries_[i];
+            lessons_[i] = entry.type.make({state_, *this, messageBox_, saveServices_});
             services::Lesson& made = *lessons_[i];
             QWidget& window = made.window();
             ui::addScreenKeys(window, [this] { endProgram(); });
             services::installSaveCommands(window, made.saveOffer(), saveServices_);
-            if (entries_[i].playsRun) {
-                services::installAnimationCommand(
-                    window, made, {services::askAnimationChoice, saveServices_.choosePath, messageBox_});
+            if (services::LessonWithRun* run = services::runOf(made)) {
+                services::installAnimationCommand(window, *run,
+                                            {services::askAnimationChoice, saveServices_.choosePath, messageBox_});
             }
-            services::installLessonCommands(window, made,
-                                            [this](const QString& lessonId) { return findLesson(lessonId); },
-                                            {saveServices_.choosePath, chooseOpenPath_, messageBox_});
-            services::addProgramCommands(window, made.id());
+            services::installLessonCommands(window, {entry, made},
+                                      [this](const QString& lessonId) { return found(lessonId); },
+                                      {saveServices_.choosePath, chooseOpenPath_, messageBox_});
+            services::addProgramCommands(window, entry.id);
             presentationCommands_.addTo(window);
         }
-        return lessons_[i].get();
+        return services::FoundLesson{entries_[i], *lessons_[i]};
     }
-    return nullptr;
-}
-
-void Program::showIntroduction()
-{
-    openLesson(QStringLiteral("intro"));
-}
-
-void Program::computeSimpleSolution()
-{
-    openLesson(QStringLiteral("wave"));
-}
-
-void Program::showElliptic()
-{
-    openLesson(QStringLiteral("elliptic"));
-}
-
-void Program::showTwoMedia()
-{
-    openLesson(QStringLiteral("twomedia"));
+    return std::nullopt;
 }
 
 void Program::openLesson(const QString& id)

@@ -5,6 +5,7 @@
 
 #include "core/ProgramState.h"
 #include "services/Lesson.h"
+#include "services/LessonCommands.h"
 #include "services/Navigator.h"
 #include "services/PresentationCommands.h"
 #include "services/SaveCommands.h"
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace shell {
@@ -31,8 +33,7 @@ public:
     // messageBox shows the program's one message, a failed save and a lesson
     // file refused; a test may record it. choosePath asks where the save
     // commands write, chooseOpenPath which lesson file to open.
-    explicit Program(ui::MessageBox messageBox = ui::showModalMessage,
-                     services::SavePathChooser choosePath = services::askSavePath,
+    explicit Program(ui::MessageBox messageBox = ui::showModalMessage, services::SavePathChooser choosePath = services::askSavePath,
                      services::OpenPathChooser chooseOpenPath = services::askOpenPath);
     ~Program() override;
 
@@ -66,14 +67,14 @@ public:
     // True once the program was ended.
     bool hasEnded() const { return ended_; }
 
-    void showIntroduction() override;
-    void computeSimpleSolution() override;
-    void showElliptic() override;
-    void showTwoMedia() override;
     void openLesson(const QString& id) override;
     void endProgram() override;
 
 private:
+    // The lesson of that id with its entry, made at its first use with its
+    // window's commands; none for an id that no lesson has.
+    std::optional<services::FoundLesson> found(const QString& id);
+
     // Every window of the program, however it is opened, fits its screen.
     ui::WindowFitting windowFitting_;
     kymata::ProgramState state_;

@@ -30,19 +30,11 @@ TwoMediaLesson::~TwoMediaLesson() = default;
 
 services::LessonEntry TwoMediaLesson::entry()
 {
-    return {QStringLiteral("twomedia"),
-            specs(),
-            true,
-            true,
-            1.0,
-            {QStringLiteral("twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -"),
-             QStringLiteral("twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800")},
-            [](const services::LessonContext& context) { return std::make_unique<TwoMediaLesson>(context); }};
-}
-
-QString TwoMediaLesson::id() const
-{
-    return QStringLiteral("twomedia");
+    return {.id = QStringLiteral("twomedia"),
+            .type = services::lessonType<TwoMediaLesson>(),
+            .settingSpecs = specs(),
+            .helpExamples = {QStringLiteral("twomedia --c1 5 --c2 30 --height 40 --width 35 --end free --csv -"),
+                             QStringLiteral("twomedia --c1 150 --c2 20 --svg pulse.svg --size 1280x800")}};
 }
 
 QWidget& TwoMediaLesson::window()
@@ -77,11 +69,6 @@ services::SaveOffer TwoMediaLesson::saveOffer()
                                                       kymata::FrameRows::of(screen_->pulsePlayback())));
     };
     return offer;
-}
-
-std::vector<services::SettingSpec> TwoMediaLesson::settingSpecs() const
-{
-    return specs();
 }
 
 services::Settings TwoMediaLesson::settings() const

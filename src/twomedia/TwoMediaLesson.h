@@ -14,7 +14,7 @@ class TwoMediaScreen;
 // The two-media screen as a lesson: the speed, height and width bars and the
 // end are its settings, "ΞΕΚΙΝΑ" starts its pulse run, and its data is the
 // pulse run's every frame with the settings that run was computed with.
-class TwoMediaLesson final : public services::Lesson {
+class TwoMediaLesson final : public services::LessonWithRun {
 public:
     // Making the screen loads it: its read-outs see the shared values as
     // the wave screen has left them so far.
@@ -28,13 +28,11 @@ public:
 
     TwoMediaScreen& screen() { return *screen_; }
 
-    QString id() const override;
     QWidget& window() override;
     // As "Δύο μέσα" and "ΔΥΟ ΜΕΣΑ": sets the screen up and shows it.
     void open() override;
     void openPrepared() override;
     services::SaveOffer saveOffer() override;
-    std::vector<services::SettingSpec> settingSpecs() const override;
     services::Settings settings() const override;
     void applySettings(const services::Settings& settings) override;
     void startRun() override;

@@ -345,7 +345,7 @@ void TwoMediaScreen::stopPulse()
 
 void TwoMediaScreen::openIntroduction()
 {
-    navigator_.showIntroduction();
+    navigator_.openLesson(QStringLiteral("intro"));
     hide();
 }
 

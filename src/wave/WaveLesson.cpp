@@ -29,20 +29,12 @@ WaveLesson::~WaveLesson() = default;
 
 services::LessonEntry WaveLesson::entry()
 {
-    return {QStringLiteral("wave"),
-            specs(),
-            true,
-            true,
-            1.0,
-            {QStringLiteral("wave --end fixed --csv out.csv"),
-             QStringLiteral("wave --end free --row 230 --png wave.png --width 1600 --height 1000"),
-             QStringLiteral("wave --end free --gif wave.gif --width 800 --height 500 --fps 25")},
-            [](const services::LessonContext& context) { return std::make_unique<WaveLesson>(context); }};
-}
-
-QString WaveLesson::id() const
-{
-    return QStringLiteral("wave");
+    return {.id = QStringLiteral("wave"),
+            .type = services::lessonType<WaveLesson>(),
+            .settingSpecs = specs(),
+            .helpExamples = {QStringLiteral("wave --end fixed --csv out.csv"),
+                             QStringLiteral("wave --end free --row 230 --png wave.png --width 1600 --height 1000"),
+                             QStringLiteral("wave --end free --gif wave.gif --width 800 --height 500 --fps 25")}};
 }
 
 QWidget& WaveLesson::window()
@@ -68,11 +60,6 @@ services::SaveOffer WaveLesson::saveOffer()
                                                                kymata::FrameRows::of(screen_->runPlayback())));
     };
     return offer;
-}
-
-std::vector<services::SettingSpec> WaveLesson::settingSpecs() const
-{
-    return specs();
 }
 
 services::Settings WaveLesson::settings() const

@@ -14,7 +14,7 @@ class WaveScreen;
 // The wave-equation screen as a lesson: the end of the string is its one
 // setting, "Ξεκίνα" starts its run, and its data is the run's every frame
 // with the end the table on screen was computed with.
-class WaveLesson final : public services::Lesson {
+class WaveLesson final : public services::LessonWithRun {
 public:
     explicit WaveLesson(const services::LessonContext& context);
     ~WaveLesson() override;
@@ -26,13 +26,11 @@ public:
 
     WaveScreen& screen() { return *screen_; }
 
-    QString id() const override;
     QWidget& window() override;
     // As "ΑΠΛΗ ΛΥΣΗ" on the introduction: computes the table with the end
     // chosen now and brings the screen to the front.
     void open() override;
     services::SaveOffer saveOffer() override;
-    std::vector<services::SettingSpec> settingSpecs() const override;
     services::Settings settings() const override;
     void applySettings(const services::Settings& settings) override;
     void startRun() override;

@@ -172,7 +172,7 @@ void WaveScreen::startRun()
 void WaveScreen::openElliptic()
 {
     runPlayback_->pause();
-    navigator_.showElliptic();
+    navigator_.openLesson(QStringLiteral("elliptic"));
 }
 
 void WaveScreen::endProgram()
@@ -182,12 +182,12 @@ void WaveScreen::endProgram()
 
 void WaveScreen::openTwoMedia()
 {
-    navigator_.showTwoMedia();
+    navigator_.openLesson(QStringLiteral("twomedia"));
 }
 
 void WaveScreen::openIntroduction()
 {
-    navigator_.showIntroduction();
+    navigator_.openLesson(QStringLiteral("intro"));
 }
 
 void WaveScreen::showNextFrame()

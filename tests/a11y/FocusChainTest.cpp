@@ -3,11 +3,9 @@
 
 #include "ActiveWindow.h"
 #include "CaseName.h"
-#include "elliptic/EllipticScreen.h"
-#include "intro/IntroScreen.h"
 #include "lab/LabScreen.h"
+#include "shell/Lessons.h"
 #include "shell/Program.h"
-#include "twomedia/TwoMediaScreen.h"
 #include "wave/WaveScreen.h"
 
 #include <QAbstractButton>
@@ -98,9 +96,10 @@ bool reachedByArrowsInItsGroup(QRadioButton& option, const std::set<const QWidge
 }
 
 struct ScreenCase {
-    const char* name;
+    std::string name;
+    // The lesson whose screen it is.
+    QString lesson;
     std::function<QWidget&(shell::Program&)> open;
-    bool hasPicture = true;
 };
 
 class FocusChain : public ::testing::TestWithParam<ScreenCase> {
@@ -171,8 +170,9 @@ TEST_P(FocusChain, F6ReachesTheDescriptionOfThePictureAndComesBack)
     ASSERT_NE(before, nullptr);
 
     ASSERT_TRUE(pressOnFocus(Qt::Key_F6));
-    if (!GetParam().hasPicture) {
-        // The introduction is text only: F6 leaves the focus where it was.
+    if (!program->lesson(GetParam().lesson).saveOffer().drawing) {
+        // A screen that draws nothing, as the introduction, is text and
+        // controls only: F6 leaves the focus where it was.
         EXPECT_EQ(QApplication::focusWidget(), before);
         return;
     }
@@ -235,47 +235,38 @@ TEST_P(FocusChain, EveryControlWorksFromTheKeyboard)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FocusChain,
-                         ::testing::Values(ScreenCase{"Wave",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          return screenOf<wave::WaveScreen>(p, "wave");
-                                                      }},
-                                           // A run enables the time bar along the bottom edge.
-                                           ScreenCase{"WaveAfterARun",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          screenOf<wave::WaveScreen>(p, "wave").startRun();
-                                                          return screenOf<wave::WaveScreen>(p, "wave");
-                                                      }},
-                                           ScreenCase{"Introduction",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          p.showIntroduction();
-                                                          return screenOf<intro::IntroScreen>(p, "intro");
-                                                      },
-                                                      false},
-                                           ScreenCase{"Elliptic",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          p.showElliptic();
-                                                          return screenOf<elliptic::EllipticScreen>(p, "elliptic");
-                                                      }},
-                                           ScreenCase{"TwoMedia",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          p.showTwoMedia();
-                                                          return screenOf<twomedia::TwoMediaScreen>(p, "twomedia");
-                                                      }},
-                                           ScreenCase{"Lab",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          p.openLesson(QStringLiteral("lab"));
-                                                          return screenOf<lab::LabScreen>(p, "lab");
-                                                      }},
-                                           // A run enables the time bar along the bottom edge.
-                                           ScreenCase{"LabAfterARun",
-                                                      [](shell::Program& p) -> QWidget& {
-                                                          p.openLesson(QStringLiteral("lab"));
-                                                          auto& lab = screenOf<lab::LabScreen>(p, "lab");
-                                                          lab.startRun();
-                                                          lab.holdFrame(160);
-                                                          return lab;
-                                                      }}),
-                         CaseName{});
+// Every registered lesson's screen as it opens, and the states that enable
+// more controls.
+std::vector<ScreenCase> screenCases()
+{
+    const std::vector<services::LessonEntry> entries = shell::lessonEntries();
+    std::vector<ScreenCase> cases;
+    for (const services::LessonEntry& entry : entries) {
+        // The program starts on the first lesson's screen; the others are
+        // opened as their buttons open them.
+        const bool first = entry.id == entries.front().id;
+        cases.push_back({entry.id.toStdString(), entry.id, [id = entry.id, first](shell::Program& p) -> QWidget& {
+                             if (!first) {
+                                 p.openLesson(id);
+                             }
+                             return p.lesson(id).window();
+                         }});
+    }
+    // A run enables the time bar along the bottom edge.
+    cases.push_back({"WaveAfterARun", QStringLiteral("wave"), [](shell::Program& p) -> QWidget& {
+                         screenOf<wave::WaveScreen>(p, "wave").startRun();
+                         return screenOf<wave::WaveScreen>(p, "wave");
+                     }});
+    cases.push_back({"LabAfterARun", QStringLiteral("lab"), [](shell::Program& p) -> QWidget& {
+                         p.openLesson(QStringLiteral("lab"));
+                         auto& lab = screenOf<lab::LabScreen>(p, "lab");
+                         lab.startRun();
+                         lab.holdFrame(160);
+                         return lab;
+                     }});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FocusChain, ::testing::ValuesIn(screenCases()), CaseName{});
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "shell/CommandLine.h"
 #include "CaseName.h"
+#include "shell/Lessons.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <variant>
 
 namespace {
 
@@ -41,10 +43,19 @@ shell::CommandLineOutcome readInEnglish(const QStringList& arguments)
 // «so», is left out.
 QStringList englishWords(QString line)
 {
-    static const QStringList kept{"kymata", "export", "wave",      "twomedia", "elliptic",   "lab",    "intro",
-                                  "fixed",  "free",   "absorbing", "pulse",    "oscillator", "manual", "pluck", "el",
-                                  "en",     "kg",     "m",         "s",        "Hz",         "c",      "dt",
-                                  "dx",     "x",      "Courant",   "CSV",      "PNG",        "SVG",    "GIF"};
+    static const QStringList kept = [] {
+        QStringList words{"kymata", "export", "el", "en",      "kg",  "m",   "s",   "Hz",
+                          "c",      "dt",     "dx", "x",       "Courant", "CSV", "PNG", "SVG", "GIF"};
+        for (const services::LessonEntry& lesson : shell::lessonEntries()) {
+            words.append(lesson.id);
+            for (const services::SettingSpec& spec : lesson.settingSpecs) {
+                if (const auto* choice = std::get_if<services::Choice>(&spec.domain)) {
+                    words.append(choice->names);
+                }
+            }
+        }
+        return words;
+    }();
     static const QRegularExpression given(QStringLiteral("«[^»]*»"));
     static const QRegularExpression option(QStringLiteral("(^|\\s)--?[a-z][a-z0-9-]*"));
     static const QRegularExpression valueName(QStringLiteral("\\b[A-Z][A-Z_]*(x[A-Z]+)?\\b"));
@@ -78,12 +89,34 @@ QStringList optionsOf(const QString& text)
     return options;
 }
 
+// The screens as the command line's lines name them: every one (--screen)
+// and those that `kymata export` offers. A new lesson is added here, as
+// ScreensNamedInTheseLinesAreTheRegisteredOnes checks.
+const std::string everyScreen = "wave, twomedia, elliptic, lab or intro";
+const std::string exportedScreens = "wave, twomedia, elliptic or lab";
+
+TEST(CommandLine, ScreensNamedInTheseLinesAreTheRegisteredOnes)
+{
+    for (const services::LessonEntry& lesson : shell::lessonEntries()) {
+        const QString id = lesson.id;
+        const auto named = [&id](const std::string& screens) {
+            return QString::fromStdString(screens)
+                .split(QRegularExpression(QStringLiteral(",? (or )?")))
+                .contains(id);
+        };
+        EXPECT_TRUE(named(everyScreen)) << id.toStdString();
+        EXPECT_EQ(named(exportedScreens), lesson.onCommandLine) << id.toStdString();
+    }
+    EXPECT_EQ(static_cast<std::size_t>(QString::fromStdString(everyScreen).count(QLatin1Char(',')) + 2),
+              shell::lessonEntries().size());
+}
+
 // Command lines that cannot be carried out: each gives exit status 2 and
 // exactly this one line.
 struct BadCase {
     const char* name;
     QStringList arguments;
-    const char* message;
+    std::string message;
 };
 
 class BadCommandLineTest : public ::testing::TestWithParam<BadCase> {};
@@ -106,7 +139,7 @@ TEST_P(BadCommandLineTest, SaysTheSameInGreekWithoutLang)
     EXPECT_EQ(outcome.action, Action::Fail);
     EXPECT_EQ(outcome.exitStatus(), 2);
     EXPECT_FALSE(outcome.text.contains(QLatin1Char('\n')));
-    const QString where = QString::fromUtf8(GetParam().message).section(QStringLiteral(": "), 0, 0);
+    const QString where = QString::fromStdString(GetParam().message).section(QStringLiteral(": "), 0, 0);
     EXPECT_EQ(outcome.text.section(QStringLiteral(": "), 0, 0), where);
     QString said = outcome.text.section(QStringLiteral(": "), 1);
     EXPECT_GT(greekLetters(said), 5) << said.toStdString();
@@ -123,10 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"NoScreen",
                 {"export"},
-                "kymata export: say what to export: wave, twomedia, elliptic or lab (see kymata --help)"},
+                "kymata export: say what to export: " + exportedScreens + " (see kymata --help)"},
         BadCase{"UnknownScreen",
-                {"export", "sound", "--csv", "a.csv"},
-                "kymata export: unknown screen 'sound'; use wave, twomedia, elliptic or lab"},
+                {"export", "noise", "--csv", "a.csv"},
+                "kymata export: unknown screen 'noise'; use " + exportedScreens},
         BadCase{"NothingToWrite",
                 {"export", "wave", "--end", "free"},
                 "kymata export wave: nothing to write: give --csv, --png, --svg or --gif"},
@@ -145,14 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FromWithoutGif",
                 {"export", "wave", "--from", "10", "--png", "a.png"},
                 "kymata export wave: --from belongs to --gif, which is not given"},
-        BadCase{
-            "ScreenNotSaid", {"--screen"}, "kymata --screen: say which screen: wave, twomedia, elliptic, lab or intro"},
+        BadCase{"ScreenNotSaid", {"--screen"}, "kymata --screen: say which screen: " + everyScreen},
         BadCase{"ScreenUnknown",
                 {"--screen", "waves"},
-                "kymata --screen: unknown screen 'waves'; use wave, twomedia, elliptic, lab or intro"},
+                "kymata --screen: unknown screen 'waves'; use " + everyScreen},
         BadCase{"ScreenUnknownJoined",
                 {"--screen=lab2"},
-                "kymata --screen: unknown screen 'lab2'; use wave, twomedia, elliptic, lab or intro"},
+                "kymata --screen: unknown screen 'lab2'; use " + everyScreen},
         BadCase{"ScreenWithMore", {"--screen", "wave", "extra"}, "kymata --screen: unexpected argument 'extra'"},
         BadCase{"EndMisspelt",
                 {"export", "wave", "--end", "loose", "--csv", "a.csv"},
@@ -571,7 +603,7 @@ TEST(CommandLine, WithoutLangTheProgramSpeaksTheMenusLanguageAndAnExportGreek)
     EXPECT_EQ(readWithMenu({"export", "--help"}, "en"), greek);
     EXPECT_EQ(readWithMenu({"--lang", "en", "export", "--help"}, "el"), english);
     EXPECT_EQ(readWithMenu({"--screen", "waves"}, "en").toStdString(),
-              "kymata --screen: unknown screen 'waves'; use wave, twomedia, elliptic, lab or intro");
+              "kymata --screen: unknown screen 'waves'; use " + everyScreen);
     EXPECT_EQ(readWithMenu({"export", "wave", "--omega", "1.7", "--csv", "a.csv"}, "en").toStdString(),
               "kymata export wave: Άγνωστη επιλογή «omega».");
     EXPECT_EQ(readWithMenu({"export", "wave", "--csv"}, "en").toStdString(),
@@ -606,8 +638,7 @@ TEST(CommandLine, TheProgramAnswersInTheLanguageChosenInItsMenu)
     EXPECT_EQ(exportError.toStdString(), "kymata export wave: Άγνωστη επιλογή «omega».\n");
     const auto [screenStatus, screenError] = run({"--screen", "waves"});
     EXPECT_EQ(screenStatus, 2);
-    EXPECT_EQ(screenError.toStdString(),
-              "kymata --screen: unknown screen 'waves'; use wave, twomedia, elliptic, lab or intro\n");
+    EXPECT_EQ(screenError.toStdString(), "kymata --screen: unknown screen 'waves'; use " + everyScreen + "\n");
 }
 
 } // namespace

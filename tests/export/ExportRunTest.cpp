@@ -15,6 +15,7 @@
 #include "lab/LabScreen.h"
 #include "services/GifColours.h"
 #include "shell/CommandLine.h"
+#include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "twomedia/TwoMediaScreen.h"
 #include "ui/PlaybackDriver.h"
@@ -123,7 +124,7 @@ protected:
 
     twomedia::TwoMediaScreen& twoMediaAtRow(int row)
     {
-        program.showTwoMedia();
+        program.openLesson(QStringLiteral("twomedia"));
         twomedia::TwoMediaScreen& screen = screenOf<twomedia::TwoMediaScreen>(program, "twomedia");
         setBar(screen, "cmeso1", 150);
         setBar(screen, "cmesso2", 20);
@@ -139,7 +140,7 @@ protected:
 
     elliptic::EllipticScreen& ellipticAt(double omega)
     {
-        program.showElliptic();
+        program.openLesson(QStringLiteral("elliptic"));
         elliptic::EllipticScreen& screen = screenOf<elliptic::EllipticScreen>(program, "elliptic");
         screen.setOmega(omega);
         click(screen, "Command1");
@@ -212,7 +213,7 @@ TEST_F(ExportRunTest, SliderStepButtonsAndSavedDataHaveTheSameFrames)
     EXPECT_EQ(sliderRows(wave, wave.runPlayback()), everySecond);
     EXPECT_EQ(stepRows(wave, wave.runPlayback()), everySecond);
 
-    program.showTwoMedia();
+    program.openLesson(QStringLiteral("twomedia"));
     twomedia::TwoMediaScreen& twoMedia = screenOf<twomedia::TwoMediaScreen>(program, "twomedia");
     setBar(twoMedia, "rythmisidt", 4);
     click(twoMedia, "Command2");
@@ -341,12 +342,13 @@ TEST_F(ExportRunTest, TheWaveDataIsEveryFrameOfTheRunWithTheEnd)
 
 TEST_F(ExportRunTest, TheCommandLineChecksTheSameRangesAsTheScrollBars)
 {
-    program.showTwoMedia();
-    services::Lesson& lesson = program.lesson(QStringLiteral("twomedia"));
+    program.openLesson(QStringLiteral("twomedia"));
+    services::LessonWithRun& lesson = *services::runOf(program.lesson(QStringLiteral("twomedia")));
     const std::map<QString, const char*> barOf{
         {"c1", "cmeso1"}, {"c2", "cmesso2"}, {"height", "platos"}, {"width", "evros"}};
     int wholeSettings = 0;
-    for (const services::SettingSpec& spec : lesson.settingSpecs()) {
+    const std::vector<services::LessonEntry> entries = shell::lessonEntries();
+    for (const services::SettingSpec& spec : shell::findLesson(entries, QStringLiteral("twomedia"))->settingSpecs) {
         if (const auto* range = std::get_if<services::WholeRange>(&spec.domain)) {
             ++wholeSettings;
             const auto* scrollBar = lesson.window().findChild<QScrollBar*>(QString::fromLatin1(barOf.at(spec.name)));
@@ -484,14 +486,13 @@ TEST_F(ExportRunTest, GreekLocaleKeepsTheDotInTheScreensData)
 // A lesson's run played on screen, the frames a GIF of `rows` must show:
 // the screen's picture held at the first, middle and last of them, reduced
 // to the palette of those three, as the GIF is made.
-std::vector<QImage> expectedFrames(services::Lesson& lesson, const std::vector<int>& rows)
+std::vector<QImage> expectedFrames(services::LessonWithRun& lesson, const std::vector<int>& rows)
 {
     std::vector<QImage> pictures;
     for (const int row : {rows.front(), rows[rows.size() / 2], rows.back()}) {
         lesson.holdFrame(row);
         const QImage picture = lesson.saveOffer().picture();
-        pictures.push_back(
-            services::animationPicture(picture, static_cast<int>(picture.deviceIndependentSize().width())));
+        pictures.push_back(services::animationPicture(picture, static_cast<int>(picture.deviceIndependentSize().width())));
     }
     const QList<QRgb> palette = services::screenPalette(pictures);
     std::vector<QImage> expected;
@@ -507,7 +508,7 @@ std::vector<QImage> expectedFrames(services::Lesson& lesson, const std::vector<i
 // frame for each row of the range at the pace asked for, and loops.
 TEST_F(ExportRunTest, AWaveGifIsTheScreenAtEachFrameAtThePaceAskedFor)
 {
-    services::Lesson& lesson = program.lesson(QStringLiteral("wave"));
+    services::LessonWithRun& lesson = *services::runOf(program.lesson(QStringLiteral("wave")));
     lesson.applySettings({{QStringLiteral("end"), QStringLiteral("free")}});
     lesson.startRun();
     lesson.playToEnd();
@@ -542,7 +543,7 @@ TEST_F(ExportRunTest, AWaveGifIsTheScreenAtEachFrameAtThePaceAskedFor)
 // time bar's at its first speed.
 TEST_F(ExportRunTest, AWaveGifIsTheWholeRunAtItsOwnPace)
 {
-    services::Lesson& lesson = program.lesson(QStringLiteral("wave"));
+    services::LessonWithRun& lesson = *services::runOf(program.lesson(QStringLiteral("wave")));
     lesson.startRun();
     const services::RunFrames run = lesson.runFrames().value();
     lesson.playToEnd();
@@ -567,7 +568,7 @@ TEST_F(ExportRunTest, AWaveGifIsTheWholeRunAtItsOwnPace)
 
 TEST_F(ExportRunTest, ATwoMediaGifIsTheScreenAtEachFrame)
 {
-    services::Lesson& lesson = program.lesson(QStringLiteral("twomedia"));
+    services::LessonWithRun& lesson = *services::runOf(program.lesson(QStringLiteral("twomedia")));
     lesson.open();
     lesson.applySettings({{QStringLiteral("c1"), 36}, {QStringLiteral("c2"), 196}, {QStringLiteral("width"), 15}});
     lesson.startRun();

@@ -126,7 +126,7 @@ TEST_F(ScreenSaveCommandsTest, AWaveRunMadeOnlyByTheSimpleSolutionHasItsData)
 
 TEST_F(ScreenSaveCommandsTest, TheEllipticDataIsThePotentialOfTheLastPress)
 {
-    program.showElliptic();
+    program.openLesson(QStringLiteral("elliptic"));
     elliptic::EllipticScreen& screen = screenOf<elliptic::EllipticScreen>(program, "elliptic");
     screen.setOmega(1.7);
     click(screen, "Command1");
@@ -142,7 +142,7 @@ TEST_F(ScreenSaveCommandsTest, TheEllipticDataIsThePotentialOfTheLastPress)
 
 TEST_F(ScreenSaveCommandsTest, TheBandPlotSavedAsSvgKeepsItsDotsAsShapes)
 {
-    program.showElliptic();
+    program.openLesson(QStringLiteral("elliptic"));
     click(screenOf<elliptic::EllipticScreen>(program, "elliptic"), "Command1");
     const QByteArray svg =
         triggered(screenOf<elliptic::EllipticScreen>(program, "elliptic"), "saveImageAction", "bands.svg");
@@ -155,7 +155,7 @@ TEST_F(ScreenSaveCommandsTest, TheBandPlotSavedAsSvgKeepsItsDotsAsShapes)
 
 TEST_F(ScreenSaveCommandsTest, TheIntroductionSavesItsPictureButHasNoData)
 {
-    program.showIntroduction();
+    program.openLesson(QStringLiteral("intro"));
     intro::IntroScreen& intro = screenOf<intro::IntroScreen>(program, "intro");
     EXPECT_FALSE(intro.findChild<QAction*>("saveDataAction")->isEnabled());
     EXPECT_TRUE(triggered(intro, "saveDataAction", "intro.csv").isEmpty());

@@ -81,10 +81,11 @@ QString lessonFile(const QString& lesson)
     static const QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(lesson + QStringLiteral(".kymata"));
     shell::Program program([](QWidget*, const QString&) {});
-    const services::Lesson& made = program.lesson(lesson);
+    const std::vector<services::LessonEntry> entries = shell::lessonEntries();
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(services::lessonFileBytes(lesson, made.settingSpecs(), made.settings()));
+        file.write(services::lessonFileBytes(lesson, shell::findLesson(entries, lesson)->settingSpecs,
+                                       program.lesson(lesson).settings()));
     }
     return path;
 }

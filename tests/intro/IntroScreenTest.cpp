@@ -88,8 +88,8 @@ TEST_P(IntroButtons, CaptionAndWhatItAsks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, IntroButtons,
-                         ::testing::Values(IntroButton{"APLO", "ΑΠΛΗ ΛΥΣΗ", "computeSimpleSolution"},
-                                           IntroButton{"MESADYO", "ΔΥΟ ΜΕΣΑ", "showTwoMedia"},
+                         ::testing::Values(IntroButton{"APLO", "ΑΠΛΗ ΛΥΣΗ", "openLesson wave"},
+                                           IntroButton{"MESADYO", "ΔΥΟ ΜΕΣΑ", "openLesson twomedia"},
                                            IntroButton{"Command1", "ΤΕΡΜΑΤΙΣΜΟΣ", "endProgram"},
                                            IntroButton{"labButton", "ΕΡΓΑΣΤΗΡΙΟ ΧΟΡΔΗΣ", "openLesson lab"}),
                          CaseName{});

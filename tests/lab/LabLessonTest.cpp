@@ -31,18 +31,17 @@ TEST(LabLesson, SettingsCarryTheCommandLinesNamesAndRoundTrip)
 {
     MadeLesson made;
     lab::LabLesson& lesson = made.lesson;
-    EXPECT_EQ(lesson.id(), QStringLiteral("lab"));
+    EXPECT_EQ(lab::LabLesson::entry().id, QStringLiteral("lab"));
     QStringList names;
-    for (const services::SettingSpec& spec : lesson.settingSpecs()) {
+    for (const services::SettingSpec& spec : lab::LabLesson::entry().settingSpecs) {
         names << spec.name;
     }
     EXPECT_EQ(names, QStringList({"tension", "density", "damping", "drive", "amplitude", "pluck-at", "duration",
                                   "frequency", "end", "courant", "segments", "seconds"}));
 
-    const services::Settings wanted{{"tension", 4.5},        {"density", 0.125},  {"damping", 0.25},
-                                    {"drive", "oscillator"}, {"amplitude", 0.02}, {"pluck-at", 0.4},
-                                    {"duration", 0.3},       {"frequency", 3.21}, {"end", "absorbing"},
-                                    {"courant", 0.75},       {"segments", 240},   {"seconds", 12.5}};
+    const services::Settings wanted{{"tension", 4.5},    {"density", 0.125}, {"damping", 0.25},   {"drive", "oscillator"},
+                              {"amplitude", 0.02}, {"pluck-at", 0.4},  {"duration", 0.3},   {"frequency", 3.21},
+                              {"end", "absorbing"}, {"courant", 0.75}, {"segments", 240},   {"seconds", 12.5}};
     lesson.applySettings(wanted);
     EXPECT_EQ(lesson.settings(), wanted);
     EXPECT_FALSE(lesson.runFrames().has_value()); // setting them starts nothing
@@ -78,8 +77,9 @@ TEST(LabLesson, ExampleLessonsShowTheirModes)
     for (const Example& example : {Example{"pluck-quarter.kymata", 1, {4, 8, 12}}, Example{"third-mode.kymata", 3, {}}}) {
         MadeLesson made;
         const QString path = QStringLiteral(KYMATA_SOURCE_DIR "/examples/") + QString::fromLatin1(example.file);
-        const services::LessonFileReading reading =
-            services::readLessonFile(path, [&](const QString&) { return std::optional(made.lesson.settingSpecs()); });
+        const services::LessonFileReading reading = services::readLessonFile(path, [&](const QString&) {
+            return std::optional(lab::LabLesson::entry().settingSpecs);
+        });
         ASSERT_TRUE(reading.content.has_value()) << reading.problem.toStdString();
         made.lesson.applySettings(reading.content->settings);
         made.lesson.startRun();
@@ -106,8 +106,8 @@ TEST(LabLesson, AFileFromBeforeThePluckOpens)
     const QByteArray before = R"({"screen": "lab", "version": 1, "settings": {"amplitude": 0.05, "courant": 1,
         "damping": 0, "density": 0.25, "drive": "pulse", "duration": 0.1, "end": "free", "frequency": 2,
         "seconds": 20, "segments": 100, "tension": 1}})";
-    const services::LessonFileReading reading =
-        services::readLessonBytes(before, [&](const QString&) { return std::optional(made.lesson.settingSpecs()); });
+    const services::LessonFileReading reading = services::readLessonBytes(
+        before, [&](const QString&) { return std::optional(lab::LabLesson::entry().settingSpecs); });
     ASSERT_TRUE(reading.content.has_value()) << reading.problem.toStdString();
     EXPECT_FALSE(reading.content->settings.contains(QStringLiteral("pluck-at")));
     made.lesson.applySettings(reading.content->settings);
@@ -164,7 +164,7 @@ TEST(LabLesson, IntroductionButtonAsksForTheIntroduction)
     EXPECT_TRUE(lesson.window().isVisible());
     EXPECT_LE(lesson.window().width(), 1280);
     lesson.window().findChild<QPushButton*>(QStringLiteral("introButton"))->click();
-    EXPECT_EQ(made.navigator.calls, std::vector<std::string>{"showIntroduction"});
+    EXPECT_EQ(made.navigator.calls, std::vector<std::string>{"openLesson intro"});
 }
 
 } // namespace

@@ -65,10 +65,13 @@ desktop="${root}/usr/share/applications/kymata.desktop"
 desktop-file-validate "${desktop}" || fail "desktop-file-validate rejects kymata.desktop"
 grep -qx 'Exec=kymata %f' "${desktop}" || fail "the desktop entry does not start kymata with a file"
 grep -qx 'MimeType=application/x-kymata-lesson;' "${desktop}" || fail "the desktop entry does not open lesson files"
-# One action per screen, each starting kymata on that screen.
-actions="wave intro elliptic twomedia lab"
-grep -qx "Actions=$(tr ' ' ';' <<<"${actions}");" "${desktop}" || fail "the desktop entry's actions"
+# Actions that start kymata on a screen, each one a screen that --screen
+# takes (tests/shell's LessonsTest gives every registered screen its action).
+actions="$(sed -n 's/^Actions=\(.*\);$/\1/p' "${desktop}" | tr ';' ' ')"
+[[ -n "${actions}" ]] || fail "the desktop entry has no actions"
+screen_usage="$(QT_QPA_PLATFORM=offscreen "${root}/usr/bin/kymata" --help | grep -F -- '--screen SCREEN')"
 for screen in ${actions}; do
+  grep -qw -- "${screen}" <<<"${screen_usage}" || fail "the desktop action ${screen} is no screen of kymata --screen"
   sed -n "/^\[Desktop Action ${screen}\]\$/,/^\[/p" "${desktop}" | grep -qx "Exec=kymata --screen ${screen}" \
     || fail "no desktop action starts kymata --screen ${screen}"
 done

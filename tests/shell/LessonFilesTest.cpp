@@ -3,6 +3,7 @@
 
 #include "services/LessonCommands.h"
 #include "services/LessonFile.h"
+#include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "twomedia/Amplitudes.h"
 #include "twomedia/TwoMediaScreen.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -43,40 +46,46 @@ class LessonFilesTest : public ::testing::Test {
 protected:
     QString pathOf(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
-    // "Αποθήκευση μαθήματος…" of the lesson, into `name`.
-    QString save(services::Lesson& lesson, const QString& name)
+    // "Αποθήκευση μαθήματος…" of the lesson of that id, into `name`.
+    QString save(const QString& id, const QString& name)
     {
+        services::Lesson& lesson = program.lesson(id);
         services::LessonServices services;
         services.chooseSavePath = [&](QWidget*, const QString&, const QString&, const QString&) {
             return pathOf(name);
         };
         services.report = [this](QWidget*, const QString& text) { messages.append(text); };
-        services::saveLesson(&lesson.window(), lesson, services);
+        services::saveLesson(&lesson.window(), {*shell::findLesson(entries, id), lesson}, services);
         return pathOf(name);
     }
 
     QTemporaryDir folder;
     QStringList messages;
+    const std::vector<services::LessonEntry> entries = shell::lessonEntries();
     shell::Program program{[this](QWidget*, const QString& text) { messages.append(text); }};
 };
 
-// Each screen's settings come back as they were saved, and its run is not
-// started by the opening.
+// Each registered screen's settings come back as they were saved, and its
+// run is not started by the opening.
 TEST_F(LessonFilesTest, EveryScreensSettingsComeBackAndNoRunStarts)
 {
-    const std::vector<std::pair<QString, services::Settings>> chosen{
+    // Settings between the ends of their ranges; a screen not named here
+    // saves its own.
+    const std::map<QString, services::Settings> chosen{
         {"wave", {{"end", QStringLiteral("free")}}},
         {"twomedia", {{"c1", 36}, {"c2", 196}, {"height", 70}, {"width", 15}, {"end", QStringLiteral("free")}}},
         {"elliptic", {{"omega", 1.9}}},
-        {"intro", {}},
     };
-    for (const auto& [id, settings] : chosen) {
+    for (const services::LessonEntry& entry : entries) {
+        const QString& id = entry.id;
         services::Lesson& lesson = program.lesson(id);
-        lesson.applySettings(settings);
+        if (const auto settings = chosen.find(id); settings != chosen.end()) {
+            lesson.applySettings(settings->second);
+        }
         const services::Settings saved = lesson.settings();
-        const QString path = save(lesson, id + QStringLiteral(".kymata"));
+        const QString path = save(id, id + QStringLiteral(".kymata"));
         // Other settings on the screen, then the file opened.
-        lesson.applySettings(otherThan(lesson.settingSpecs(), saved));
+        lesson.applySettings(otherThan(entry.settingSpecs, saved));
         if (!saved.empty()) {
             EXPECT_NE(lesson.settings(), saved) << id.toStdString();
         }
@@ -95,7 +104,7 @@ TEST_F(LessonFilesTest, HandEditedBadValueChangesNothing)
 {
     services::Lesson& twoMedia = program.lesson(QStringLiteral("twomedia"));
     twoMedia.applySettings({{"c1", 36}, {"c2", 196}});
-    const QString path = save(twoMedia, QStringLiteral("edited.kymata"));
+    const QString path = save(QStringLiteral("twomedia"), QStringLiteral("edited.kymata"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QJsonObject lesson = QJsonDocument::fromJson(file.readAll()).object();

@@ -5,7 +5,11 @@
 #include "Locales.h"
 #include "shell/CommandLine.h"
 #include "shell/Program.h"
+#include "ui/Language.h"
 #include "ui/Timer.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +40,16 @@ services::SettingValue highest(const services::SettingSpec& spec)
     return std::get<services::Choice>(spec.domain).names.last();
 }
 
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The manual pages' sources, English and Greek.
+const QStringList manualPages{QStringLiteral(KYMATA_SOURCE_DIR "/man/kymata.1.in"),
+                              QStringLiteral(KYMATA_SOURCE_DIR "/man/el/kymata.1.in")};
+
 bool anyTimerTicks(QWidget& window)
 {
     for (const ui::Timer* timer : window.findChildren<ui::Timer*>()) {
@@ -56,29 +70,24 @@ protected:
     shell::Program program{[](QWidget*, const QString&) {}};
 };
 
-TEST_P(LessonTest, IsMadeOnceAndOpenedByItsIdAsItsEntryDescribesIt)
+TEST_P(LessonTest, IsMadeOnceAndOpenedByItsId)
 {
     services::Lesson& made = lesson();
-    EXPECT_EQ(made.id(), id());
     EXPECT_EQ(&program.lesson(id()), &made);
     program.openLesson(id());
     EXPECT_TRUE(made.window().isVisible());
-    ASSERT_EQ(made.settingSpecs().size(), entry().settingSpecs.size());
-    for (std::size_t i = 0; i < made.settingSpecs().size(); ++i) {
-        EXPECT_EQ(made.settingSpecs()[i].name, entry().settingSpecs[i].name);
-    }
 }
 
 TEST_P(LessonTest, ItsSettingsAreItsSpecsAndTakeTheTopOfEveryRange)
 {
     lesson().open();
     services::Settings top;
-    for (const services::SettingSpec& spec : lesson().settingSpecs()) {
+    for (const services::SettingSpec& spec : entry().settingSpecs) {
         ASSERT_TRUE(lesson().settings().contains(spec.name)) << spec.name.toStdString();
         EXPECT_EQ(lesson().settings().at(spec.name).index(), highest(spec).index()) << spec.name.toStdString();
         top.insert_or_assign(spec.name, highest(spec));
     }
-    EXPECT_EQ(lesson().settings().size(), lesson().settingSpecs().size());
+    EXPECT_EQ(lesson().settings().size(), entry().settingSpecs.size());
 
     lesson().applySettings(top);
 
@@ -88,20 +97,20 @@ TEST_P(LessonTest, ItsSettingsAreItsSpecsAndTakeTheTopOfEveryRange)
 TEST_P(LessonTest, ARunIsHeldAtAFrameAndPlayedToItsEnd)
 {
     lesson().open();
-    if (!entry().playsRun) {
-        EXPECT_FALSE(lesson().runFrames().has_value());
+    services::LessonWithRun* run = services::runOf(lesson());
+    if (run == nullptr) {
         return;
     }
     lesson().startRun();
-    const std::optional<services::RunFrames> frames = lesson().runFrames();
+    const std::optional<services::RunFrames> frames = run->runFrames();
     ASSERT_TRUE(frames.has_value());
     EXPECT_GT(frames->rows.last, frames->rows.first);
     EXPECT_GT(frames->periodMs, 0);
 
-    lesson().holdFrame(frames->rows.first + 10 * frames->rows.step);
+    run->holdFrame(frames->rows.first + 10 * frames->rows.step);
     EXPECT_FALSE(anyTimerTicks(lesson().window()));
     const QImage held = lesson().saveOffer().picture();
-    lesson().playToEnd();
+    run->playToEnd();
     EXPECT_NE(lesson().saveOffer().picture(), held);
     EXPECT_FALSE(lesson().saveOffer().data().isEmpty());
 }
@@ -165,6 +174,63 @@ TEST_P(LessonTest, TheCommandLineReadsDecimalPointsOnEveryDesktop)
             }
         }
     }
+}
+
+// Every screen's guide (F1), in every language the program speaks, is there
+// and readable by a screen reader: its language declared, a title, one
+// first-level heading and sections under it, every picture with a text.
+TEST_P(LessonTest, HasAnAccessibleGuidePageInEveryLanguage)
+{
+    static const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"));
+    static const QRegularExpression alt(QStringLiteral("\\balt=\"[^\"]+\""));
+    for (const QString& language : ui::availableLanguages()) {
+        const QString page = QStringLiteral("help/%1/%2.html").arg(language, id());
+        SCOPED_TRACE(page.toStdString());
+        const QString text = fileText(QStringLiteral(":/") + page);
+        ASSERT_FALSE(text.isEmpty()) << "no " << page.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("<title>[^<]+</title>"))));
+        EXPECT_EQ(text.count(QStringLiteral("<h1>")), 1);
+        EXPECT_GE(text.count(QStringLiteral("<h2>")), 3);
+        for (auto match = image.globalMatch(text); match.hasNext();) {
+            EXPECT_TRUE(alt.match(match.next().captured()).hasMatch());
+        }
+    }
+}
+
+// Both manual pages name the screen among those --screen opens, and a
+// screen of `kymata export` has its section of settings under EXPORT.
+TEST_P(LessonTest, EveryManualPageHasItsEntries)
+{
+    for (const QString& path : manualPages) {
+        SCOPED_TRACE(path.toStdString());
+        const QString page = fileText(path);
+        ASSERT_FALSE(page.isEmpty());
+        const qsizetype screenOption = page.indexOf(QStringLiteral("\n.BI \\-\\-screen \" SCREEN\"\n"));
+        ASSERT_GE(screenOption, 0);
+        const qsizetype nextOption = page.indexOf(QStringLiteral("\n.TP\n"), screenOption + 1);
+        const QString screens = page.mid(screenOption, nextOption + 1 - screenOption);
+        EXPECT_TRUE(screens.contains(QRegularExpression(QStringLiteral("\n\\.BR? %1( [.,])?\n").arg(id()))))
+            << "--screen does not name " << id().toStdString();
+        const QString section = QStringLiteral("\n.B %1\n[^\n]+\n\\.RS\n").arg(id());
+        EXPECT_EQ(page.contains(QRegularExpression(section)), entry().onCommandLine)
+            << "the section of " << id().toStdString() << " under EXPORT";
+    }
+}
+
+// The desktop entry starts the program on the screen from its launcher's
+// menu, in both languages.
+TEST_P(LessonTest, HasItsDesktopAction)
+{
+    const QString desktop = fileText(QStringLiteral(KYMATA_SOURCE_DIR "/packaging/kymata.desktop"));
+    const QRegularExpressionMatch actions =
+        QRegularExpression(QStringLiteral("^Actions=(.*);$"), QRegularExpression::MultilineOption).match(desktop);
+    ASSERT_TRUE(actions.hasMatch());
+    EXPECT_TRUE(actions.captured(1).split(QLatin1Char(';')).contains(id()));
+    const QString action = QStringLiteral("\\[Desktop Action %1\\]\nName=[^\n]+\nName\\[en\\]=[^\n]+\nExec=kymata "
+                                          "--screen %1\n")
+                               .arg(id());
+    EXPECT_TRUE(desktop.contains(QRegularExpression(action))) << desktop.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonTest, ::testing::ValuesIn(lessonIds()),

@@ -37,6 +37,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -136,6 +137,16 @@ Edges edgesOf(const kymata::SettingFacts& facts)
     return edges;
 }
 
+services::LessonEntry entryOf(const char* id)
+{
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
+        if (entry.id == QLatin1String(id)) {
+            return entry;
+        }
+    }
+    throw std::out_of_range(id);
+}
+
 class SettingTablesTest : public ::testing::TestWithParam<TableCase> {
 protected:
     void TearDown() override { ui::chooseLanguage(ui::sourceLanguage); }
@@ -213,7 +224,7 @@ TEST_P(ScreenSettingTablesTest, LessonFilesKeepEveryValueTheScreenTakes)
 {
     const TableCase& c = GetParam();
     services::Lesson& lesson = program.lesson(QString::fromLatin1(c.lesson));
-    const std::vector<services::SettingSpec> specs = lesson.settingSpecs();
+    const std::vector<services::SettingSpec> specs = entryOf(c.lesson).settingSpecs;
     const services::SettingSpecsOf specsOf = [&specs](const QString&) { return specs; };
     for (std::size_t i = 0; i < c.facts.size(); ++i) {
         const QString name = textOf(c.facts[i].name);

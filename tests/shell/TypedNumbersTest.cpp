@@ -243,7 +243,7 @@ TEST(NumberBoxes, EveryWindowAndDialogUsesTheKitsBoxesOnly)
 
     int dialogs = 0;
     for (const services::LessonEntry& entry : shell::lessonEntries()) {
-        if (!entry.playsRun) {
+        if (!entry.type.playsRun) {
             continue;
         }
         QTimer::singleShot(0, [&] {

@@ -18,6 +18,19 @@ inline void triggerAction(QWidget& window, const char* action)
     QCoreApplication::processEvents();
 }
 
+// Opens the lesson, starts its run (or its solve) and plays the run, when
+// it plays one, to its end at once.
+inline services::Lesson& playedToItsEnd(shell::Program& program, const QString& id)
+{
+    services::Lesson& lesson = program.lesson(id);
+    lesson.open();
+    lesson.startRun();
+    if (services::LessonWithRun* run = services::runOf(lesson)) {
+        run->playToEnd();
+    }
+    return lesson;
+}
+
 // Opens every lesson of the program, starts its run and opens its help and
 // about windows, as a user trying each in turn.
 inline void runEveryLessonWithItsHelp(shell::Program& program)

@@ -3,36 +3,35 @@
 
 #pragma once
 
-#include "services/Lesson.h"
+#include "services/LessonCommands.h"
 
 #include <QWidget>
 
 #include <utility>
 
-// A lesson that records what is asked of it, with the settings of a
-// two-media-like screen by default: whole numbers, a choice and a decimal.
-class FakeLesson : public services::Lesson {
+// A lesson that records what is asked of it, with its entry, whose settings
+// are those of a two-media-like screen by default: whole numbers, a choice
+// and a decimal. Its run has no frames.
+class FakeLesson : public services::LessonWithRun {
 public:
     explicit FakeLesson(QString id, std::vector<services::SettingSpec> specs = defaultSpecs())
-        : id_(std::move(id)), specs_(std::move(specs))
+        : entry{.id = std::move(id), .type = {}, .settingSpecs = std::move(specs)}
     {
     }
 
     static std::vector<services::SettingSpec> defaultSpecs()
     {
-        return {{QStringLiteral("c1"), QStringLiteral("N"), services::CodeText{"FakeLesson", "speed"},
-                 services::WholeRange{1, 200}},
-                {QStringLiteral("end"), QStringLiteral("fixed|free"), services::CodeText{"FakeLesson", "end"},
-                 services::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}},
-                {QStringLiteral("omega"), QStringLiteral("W"), services::CodeText{"FakeLesson", "omega"},
-                 services::DecimalRange{1.0, 1.99, 2}}};
+        return {
+            {QStringLiteral("c1"), QStringLiteral("N"), services::CodeText{"FakeLesson", "speed"}, services::WholeRange{1, 200}},
+            {QStringLiteral("end"), QStringLiteral("fixed|free"), services::CodeText{"FakeLesson", "end"},
+             services::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}},
+            {QStringLiteral("omega"), QStringLiteral("W"), services::CodeText{"FakeLesson", "omega"},
+             services::DecimalRange{1.0, 1.99, 2}}};
     }
 
-    QString id() const override { return id_; }
     QWidget& window() override { return window_; }
     void open() override { ++opened; }
     services::SaveOffer saveOffer() override { return {}; }
-    std::vector<services::SettingSpec> settingSpecs() const override { return specs_; }
     services::Settings settings() const override { return current; }
     void applySettings(const services::Settings& settings) override
     {
@@ -46,6 +45,10 @@ public:
     void holdFrame(int) override {}
     void playToEnd() override {}
 
+    // The lesson as a lookup finds it.
+    services::FoundLesson found() { return {entry, *this}; }
+
+    services::LessonEntry entry;
     services::Settings current{
         {QStringLiteral("c1"), 100}, {QStringLiteral("end"), QStringLiteral("fixed")}, {QStringLiteral("omega"), 1.8}};
     int opened = 0;
@@ -53,7 +56,5 @@ public:
     int started = 0;
 
 private:
-    QString id_;
-    std::vector<services::SettingSpec> specs_;
     QWidget window_;
 };

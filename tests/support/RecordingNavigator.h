@@ -14,10 +14,6 @@
 // screen asked for, in order.
 class RecordingNavigator final : public services::Navigator {
 public:
-    void showIntroduction() override { calls.emplace_back("showIntroduction"); }
-    void computeSimpleSolution() override { calls.emplace_back("computeSimpleSolution"); }
-    void showElliptic() override { calls.emplace_back("showElliptic"); }
-    void showTwoMedia() override { calls.emplace_back("showTwoMedia"); }
     void openLesson(const QString& id) override { calls.push_back("openLesson " + id.toStdString()); }
     void endProgram() override { calls.emplace_back("endProgram"); }
 

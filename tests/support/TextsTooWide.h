@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "EveryLesson.h"
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "ui/CommandButton.h"
@@ -72,10 +73,7 @@ inline QStringList textsTooWide(shell::Program& program)
 {
     QStringList tooWide;
     for (const services::LessonEntry& entry : shell::lessonEntries()) {
-        services::Lesson& lesson = program.lesson(entry.id);
-        lesson.open();
-        lesson.startRun();
-        lesson.playToEnd();
+        services::Lesson& lesson = playedToItsEnd(program, entry.id);
         QCoreApplication::processEvents();
         appendTextsTooWide(lesson.window(), entry.id, tooWide);
     }

@@ -353,7 +353,7 @@ TEST_F(TwoMediaScreenTest, IntroductionButtonShowsTheIntroductionAndHidesTheScre
     screen->setUpTwoMedia();
     screen->startPulse();
     screen->findChild<QPushButton*>("Command4")->click();
-    EXPECT_EQ(navigator.calls, std::vector<std::string>{"showIntroduction"});
+    EXPECT_EQ(navigator.calls, std::vector<std::string>{"openLesson intro"});
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(screen->pulseTimer().isTicking());
 }

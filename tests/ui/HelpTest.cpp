@@ -24,36 +24,13 @@
 
 namespace {
 
-const QStringList pages{"intro", "wave", "twomedia", "elliptic", "lab"};
-
 QString pageText(const QString& language, const QString& page)
 {
     QFile file(QStringLiteral(":/help/%1/%2.html").arg(language, page));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Every page of the guide, in every language the program speaks, is there
-// and readable by a screen reader: its language declared, a title, one
-// first-level heading and sections under it, every picture with a text.
-TEST(HelpPagesTest, EveryScreenHasAnAccessiblePageInEveryLanguage)
-{
-    static const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"));
-    static const QRegularExpression alt(QStringLiteral("\\balt=\"[^\"]+\""));
-    for (const QString& language : ui::availableLanguages()) {
-        for (const QString& page : pages) {
-            const QString text = pageText(language, page);
-            SCOPED_TRACE((language + "/" + page).toStdString());
-            ASSERT_FALSE(text.isEmpty());
-            EXPECT_TRUE(text.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
-            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("<title>[^<]+</title>"))));
-            EXPECT_EQ(text.count(QStringLiteral("<h1>")), 1);
-            EXPECT_GE(text.count(QStringLiteral("<h2>")), 3);
-            for (auto match = image.globalMatch(text); match.hasNext();) {
-                EXPECT_TRUE(alt.match(match.next().captured()).hasMatch());
-            }
-        }
-    }
-}
+// Every registered screen's page is checked in tests/shell/LessonsTest.cpp.
 
 // The physics each page teaches, as formulas in text.
 TEST(HelpPagesTest, PagesGiveTheirScreensFormulas)

@@ -135,8 +135,11 @@ protected:
     FakeLesson wave{QStringLiteral("wave"),
                     {{QStringLiteral("end"), QStringLiteral("fixed|free"), services::CodeText{"FakeLesson", "end"},
                       services::Choice{{QStringLiteral("fixed"), QStringLiteral("free")}}}}};
-    services::LessonLookup lookup = [this](const QString& id) -> services::Lesson* {
-        return id == twoMedia.id() ? &twoMedia : id == wave.id() ? static_cast<services::Lesson*>(&wave) : nullptr;
+    services::LessonLookup lookup = [this](const QString& id) -> std::optional<services::FoundLesson> {
+        if (id == twoMedia.entry.id) {
+            return twoMedia.found();
+        }
+        return id == wave.entry.id ? std::optional(wave.found()) : std::nullopt;
     };
     QStringList messages;
 };
@@ -167,7 +170,7 @@ TEST_F(LessonOpening, SavedLessonOpensToTheSameSettings)
         return path;
     };
     services.report = [this](QWidget*, const QString& text) { messages << text; };
-    services::saveLesson(nullptr, twoMedia, services);
+    services::saveLesson(nullptr, twoMedia.found(), services);
     const services::Settings saved = twoMedia.current;
     twoMedia.current = FakeLesson(QStringLiteral("other")).current;
     ASSERT_TRUE(open(path));

@@ -198,10 +198,10 @@ TEST_P(WaveNavigation, ButtonAsksTheProgram)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WaveNavigation,
-                         ::testing::Values(NavigationCase{"Command2", "showElliptic"},
+                         ::testing::Values(NavigationCase{"Command2", "openLesson elliptic"},
                                            NavigationCase{"Command3", "endProgram"},
-                                           NavigationCase{"Command4", "showTwoMedia"},
-                                           NavigationCase{"Command5", "showIntroduction"}),
+                                           NavigationCase{"Command4", "openLesson twomedia"},
+                                           NavigationCase{"Command5", "openLesson intro"}),
                          [](const auto& testCase) { return std::string(testCase.param.button); });
 
 TEST_F(WaveScreenTest, EllipticButtonStopsTheAnimationWhereItIs)

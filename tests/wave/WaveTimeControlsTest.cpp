@@ -337,7 +337,7 @@ TEST_F(WaveTimeControls, AFocusedControlKeepsItsOwnKeys)
     control<QPushButton>("Command2").setFocus();
     press(Qt::Key_Space, QStringLiteral(" "));
     EXPECT_FALSE(playback().isPlaying());
-    EXPECT_EQ(navigator.calls.back(), "showElliptic");
+    EXPECT_EQ(navigator.calls.back(), "openLesson elliptic");
     press(Qt::Key_Right);
     EXPECT_EQ(playback().shownRow(), 20) << "a button leaves the arrows to the bar";
 

@@ -54,11 +54,7 @@ protected:
     {
         std::vector<QWidget*> windows;
         for (const services::LessonEntry& entry : shell::lessonEntries()) {
-            services::Lesson& lesson = program.lesson(entry.id);
-            lesson.open();
-            lesson.startRun();
-            lesson.playToEnd();
-            windows.push_back(&lesson.window());
+            windows.push_back(&playedToItsEnd(program, entry.id).window());
         }
         QCoreApplication::processEvents();
         return windows;
@@ -233,9 +229,12 @@ TEST_F(Presentation, ProjectorViewNamesTheBandsAndLeavesTheDesignedColoursAlone)
     EXPECT_TRUE(legend->isVisible());
     EXPECT_TRUE(legend->text().contains(QStringLiteral("188")));
     // Every screen that draws shows it; the introduction draws nothing.
-    for (const char* id : {"wave", "twomedia", "elliptic", "lab"}) {
-        QWidget& window = program.lesson(QString::fromLatin1(id)).window();
-        EXPECT_NE(window.grab().toImage(), designed[&window]) << id;
+    for (const services::LessonEntry& entry : shell::lessonEntries()) {
+        if (!program.lesson(entry.id).saveOffer().drawing) {
+            continue;
+        }
+        QWidget& window = program.lesson(entry.id).window();
+        EXPECT_NE(window.grab().toImage(), designed[&window]) << entry.id.toStdString();
     }
 
     present(100, false);
