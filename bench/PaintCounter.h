@@ -4,42 +4,14 @@
 #pragma once
 
 #include "AccessEvents.h"
+#include "ShownOnScreen.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPaintEvent>
-#include <QThread>
 #include <QWidget>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
-
-// Shows a window and hands events to it until the platform has exposed it:
-// before that, repaint() returns at once without painting anything. Returns
-// whether the window was exposed within the time allowed.
-inline bool showExposed(QWidget& window, int timeoutMs = 5000)
-{
-    window.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
-        if (waited.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    QCoreApplication::processEvents();
-    return true;
-}
-
-// Paints at once what the widget's window has been asked to update, as the
-// event loop would on its next pass: only the regions that changed.
-inline void paintPendingUpdates(QWidget& widget)
-{
-    QCoreApplication::sendPostedEvents(widget.window(), QEvent::UpdateRequest);
-}
 
 // Reports what the toolkit handed a listening screen reader during the
 // benchmark, per iteration: every accessibility event, the changes of an

@@ -415,6 +415,7 @@ void TwoMediaScreen::showNextPulseFrame()
 
 void TwoMediaScreen::showNumericalRow(int row)
 {
+    const ui::BeadArray::Batch batch(*beads_);
     for (int i = 0; i <= state_.lastNode2; ++i) {
         beads_->setTop(i, state_.twoMediaTable(i, row) + beads_->height(i) / 2);
     }
@@ -425,6 +426,7 @@ void TwoMediaScreen::showPulseRow(int row)
     // A bead moves only when its height changed by at least 0.0005 since
     // the row before, or on the first row.
     const kymata::Table& y = state_.pulseTable;
+    const ui::BeadArray::Batch batch(*beads_);
     for (int i = 0; i <= state_.lastNode2; ++i) {
         if (row > 0 && std::fabs(y(i, row) - y(i, row - 1)) < moveThreshold) {
             continue;
@@ -443,6 +445,7 @@ void TwoMediaScreen::showPulseJump(int row)
     // this row finds that tick; the first tick of the run places every bead.
     const kymata::Table& y = state_.pulseTable;
     const int pace = pulsePlayback_->playback().rowsPerTick();
+    const ui::BeadArray::Batch batch(*beads_);
     for (int i = 0; i <= state_.lastNode2; ++i) {
         int placedAt = row;
         while (placedAt >= pace && std::fabs(y(i, placedAt) - y(i, placedAt - 1)) < moveThreshold) {

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -20,7 +21,31 @@ bool isPlaceable(double twips)
     return std::isfinite(twips) && std::fabs(twips) < limit;
 }
 
+// Two places to repaint are repainted as the one rectangle round both when
+// that adds no more than this many pixels to theirs. A repaint region of
+// many small rectangles costs far more than the pixels it spares: each
+// rectangle is filled, clipped and sent to the display on its own, and
+// rectangles at different heights cut one another into slivers.
+constexpr long long pixelsPerRectangle = 128 * 128;
+
+long long area(const QRect& r)
+{
+    return static_cast<long long>(r.width()) * r.height();
+}
+
 } // namespace
+
+BeadArray::Batch::Batch(BeadArray& beads) : beads_(beads)
+{
+    ++beads_.batches_;
+}
+
+BeadArray::Batch::~Batch()
+{
+    if (--beads_.batches_ == 0) {
+        beads_.repaintHeld();
+    }
+}
 
 BeadArray::BeadArray(Form& form, int count) : QObject(&form), form_(form), beads_(static_cast<std::size_t>(count))
 {
@@ -129,11 +154,44 @@ void BeadArray::changed(int i, const QRectF& before)
     const QRect old = before.adjusted(-outline, -outline, outline, outline).toAlignedRect();
     const QRect now = pixelRect(i).adjusted(-outline, -outline, outline, outline).toAlignedRect();
     if (old.intersects(now)) {
-        form_.update(old.united(now));
+        repaint(old.united(now));
     } else {
-        form_.update(old);
-        form_.update(now);
+        repaint(old);
+        repaint(now);
     }
+}
+
+void BeadArray::repaint(const QRect& place)
+{
+    if (batches_ > 0) {
+        held_.push_back(place);
+    } else {
+        form_.update(place);
+    }
+}
+
+void BeadArray::repaintHeld()
+{
+    if (held_.empty()) {
+        return;
+    }
+    // From left to right, each place joins the rectangle before it when the
+    // rectangle round both adds at most pixelsPerRectangle to their pixels.
+    std::sort(held_.begin(), held_.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    QRegion region;
+    QRect joined = held_.front();
+    for (auto next = held_.begin() + 1; next != held_.end(); ++next) {
+        const QRect both = joined.united(*next);
+        if (area(both) <= area(joined) + area(*next) + pixelsPerRectangle) {
+            joined = both;
+        } else {
+            region += joined;
+            joined = *next;
+        }
+    }
+    region += joined;
+    held_.clear();
+    form_.update(region);
 }
 
 void BeadArray::paint(QPainter& painter, const QRegion& visible) const

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QRect>
 #include <QRectF>
 #include <QRegion>
 
@@ -37,6 +38,22 @@ class BeadArray : public QObject {
 
 public:
     BeadArray(Form& form, int count);
+
+    // While a batch lives, the repaints that the beads' changes ask for are
+    // held, and when it ends they are asked for at once, as a few
+    // rectangles round the changed places: a tick that moves many beads
+    // then costs one repaint request, not one per bead, and a repaint
+    // region of a few rectangles, not of hundreds of slivers.
+    class Batch {
+    public:
+        explicit Batch(BeadArray& beads);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        BeadArray& beads_;
+    };
 
     int count() const { return static_cast<int>(beads_.size()); }
     const Bead& at(int i) const { return beads_.at(static_cast<std::size_t>(i)); }
@@ -71,9 +88,13 @@ public:
 private:
     Bead& bead(int i) { return beads_.at(static_cast<std::size_t>(i)); }
     void changed(int i, const QRectF& before);
+    void repaint(const QRect& place);
+    void repaintHeld();
 
     Form& form_;
     std::vector<Bead> beads_;
+    int batches_ = 0;         // batches alive
+    std::vector<QRect> held_; // places to repaint when the last batch ends
 };
 
 } // namespace ui

@@ -198,6 +198,7 @@ void WaveScreen::showNextFrame()
 void WaveScreen::showRow(int row)
 {
     checkRecentSteps(row, runPlayback().rowsPerTick());
+    const ui::BeadArray::Batch batch(*beads());
     for (int i = 0; i <= state_.lastNode; ++i) {
         beads()->centre(i, beadSpacing * i, state_.waveTable(i, row));
     }

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "NamedRows.h"
+#include "ShownOnScreen.h"
 #include "TwoMediaScreenFixture.h"
 
+#include "ui/PlaybackDriver.h"
 #include "ui/Timer.h"
+#include "ui/Zoom.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -194,6 +197,40 @@ TEST_F(TwoMediaAnimationTest, StopOnlyStopsTheTicks)
     EXPECT_FALSE(screen->pulseTimer().isTicking());
     EXPECT_EQ(screen->pulsePlayback().nextRow(), 100);
     EXPECT_EQ(centreOf(60), place);
+}
+
+// What the pulse's ticks and the time bar's jumps leave on the screen is
+// what one repaint of the whole window paints: each repaints every place a
+// bead left or reached, at any zoom and in the projector's view.
+TEST_F(TwoMediaAnimationTest, TicksAndJumpsLeaveOnTheScreenWhatAWholeRepaintPaints)
+{
+    struct Look {
+        double zoom;
+        bool projector;
+    };
+    for (const Look look : {Look{1.0, false}, Look{2.0, false}, Look{1.0, true}}) {
+        ui::zoomWindow(*screen, look.zoom);
+        ui::showInProjectorView(*screen, look.projector);
+        screen->startPulse();
+        screen->pulseTimer().setEnabled(false);
+        ASSERT_TRUE(showExposed(*screen));
+        const auto expectWholeOnScreen = [&](const char* after, int row) {
+            ASSERT_TRUE(shownOnScreen(*screen) == paintedWhole(*screen))
+                << after << " row " << row << ", zoom " << look.zoom << ", projector " << look.projector;
+        };
+        for (int tick = 0; tick <= 1500; ++tick) {
+            screen->showNextPulseFrame();
+            paintPendingUpdates(*screen);
+            if (tick % 150 == 0) {
+                expectWholeOnScreen("tick to", tick);
+            }
+        }
+        for (const int row : {700, 300, 1200}) {
+            screen->pulseDriver().seek(row);
+            paintPendingUpdates(*screen);
+            expectWholeOnScreen("jump to", row);
+        }
+    }
 }
 
 // Fifty lines 1/50 of the height apart above the rest line and fifty below;

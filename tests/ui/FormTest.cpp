@@ -224,6 +224,23 @@ TEST_F(RepaintTest, ASeeThroughLineIsPaintedEveryTime)
     EXPECT_GT(form.drawing().pixelColor(onTheLine).alpha(), alphaOnce);
 }
 
+// The region of the paint events a form receives while it lives.
+struct RegionSeen : QObject {
+    explicit RegionSeen(ui::Form& form) : form_(form) { form_.installEventFilter(this); }
+    ~RegionSeen() override { form_.removeEventFilter(this); }
+    RegionSeen(const RegionSeen&) = delete;
+    RegionSeen& operator=(const RegionSeen&) = delete;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            seen += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    ui::Form& form_;
+    QRegion seen;
+};
+
 // A bead that moves repaints its old and new places and nothing far from
 // them.
 TEST_F(RepaintTest, AMovedBeadRepaintsOnlyAroundItsPlaces)
@@ -231,28 +248,57 @@ TEST_F(RepaintTest, AMovedBeadRepaintsOnlyAroundItsPlaces)
     beads.centre(0, 100, 0);
     paintsAfterEvents();
     const QRect before = beads.pixelRect(0).toAlignedRect();
-    QRegion painted;
-    struct RegionSeen : QObject {
-        explicit RegionSeen(QRegion& seen) : seen_(seen) {}
-        bool eventFilter(QObject* /*watched*/, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint) {
-                seen_ += static_cast<QPaintEvent*>(event)->region();
-            }
-            return false;
-        }
-        QRegion& seen_;
-    } seen(painted);
-    form.installEventFilter(&seen);
+    RegionSeen painted(form);
     beads.centre(0, 100, 0.2);
     QCoreApplication::processEvents();
-    form.removeEventFilter(&seen);
 
     const QRect after = beads.pixelRect(0).toAlignedRect();
-    ASSERT_FALSE(painted.isEmpty());
-    EXPECT_TRUE(painted.intersects(before));
-    EXPECT_TRUE(painted.intersects(after));
-    EXPECT_EQ(painted - QRegion(before.adjusted(-2, -2, 2, 2)) - QRegion(after.adjusted(-2, -2, 2, 2)), QRegion());
+    ASSERT_FALSE(painted.seen.isEmpty());
+    EXPECT_TRUE(painted.seen.intersects(before));
+    EXPECT_TRUE(painted.seen.intersects(after));
+    EXPECT_EQ(painted.seen - QRegion(before.adjusted(-2, -2, 2, 2)) - QRegion(after.adjusted(-2, -2, 2, 2)), QRegion());
+}
+
+// Beads moved in a batch ask for no repaint until it ends, and then for one
+// that covers all their old and new places: two neighbours that move
+// together are repainted as one rectangle, gap and all, while the form far
+// from every bead is left alone.
+TEST_F(RepaintTest, BeadsMovedInABatchRepaintOnceWhenItEnds)
+{
+    form.resize(1120, 400); // the unit stays: x up to 1120, y down to -3.06
+    struct Move {
+        double x;
+        double fromY;
+        double toY;
+    };
+    const Move moves[] = {{40, 0.0, 0.05}, {52, 0.0, 0.05}, {1000, -3.0, -2.8}};
+    for (int i = 0; i < 3; ++i) {
+        beads.centre(i, moves[i].x, moves[i].fromY);
+    }
+    paintsAfterEvents();
+    QRegion places;
+    for (int i = 0; i < 3; ++i) {
+        places += beads.pixelRect(i).toAlignedRect();
+    }
+    RegionSeen painted(form);
+    {
+        const ui::BeadArray::Batch batch(beads);
+        for (int i = 0; i < 3; ++i) {
+            beads.centre(i, moves[i].x, moves[i].toY);
+        }
+        EXPECT_EQ(paintsAfterEvents(), 0);
+    }
+    for (int i = 0; i < 3; ++i) {
+        places += beads.pixelRect(i).toAlignedRect();
+    }
+    EXPECT_EQ(paintsAfterEvents(), 1);
+
+    EXPECT_EQ(places - painted.seen, QRegion());
+    EXPECT_TRUE(painted.seen.contains(form.pixelsFromUser(46, 0.05).toPoint())) << "between the neighbours";
+    for (const QPointF far : {QPointF(500, 0.05), QPointF(500, -2.8), QPointF(1000, 0.05), QPointF(40, -2.8)}) {
+        EXPECT_FALSE(painted.seen.contains(form.pixelsFromUser(far.x(), far.y()).toPoint()))
+            << far.x() << ", " << far.y();
+    }
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "FindControl.h"
 #include "Locales.h"
 #include "RecordingNavigator.h"
+#include "ShownOnScreen.h"
 #include "core/Playback.h"
 #include "ui/BeadArray.h"
 #include "ui/Timer.h"
+#include "ui/Zoom.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,6 +131,32 @@ TEST_F(WaveScreenTest, ReadOutShowsNodeOneAndTheEndChoiceFromTheSecondTick)
     screen.showNextFrame();
     EXPECT_TRUE(control<QLineEdit>("Text1").text().endsWith("sta=0"));
     EXPECT_EQ(state->waveTable(0, 300), 0.0) << "the fixed-end table stays until the next start";
+}
+
+// What the ticks' repaints leave on the screen is what one repaint of the
+// whole window paints: each tick repaints every place a bead left or
+// reached, at any zoom and in the projector's view.
+TEST_F(WaveScreenTest, TicksLeaveOnTheScreenWhatAWholeRepaintPaints)
+{
+    struct Look {
+        double zoom;
+        bool projector;
+    };
+    for (const Look look : {Look{1.0, false}, Look{2.0, false}, Look{1.0, true}}) {
+        ui::zoomWindow(screen, look.zoom);
+        ui::showInProjectorView(screen, look.projector);
+        clickStart();
+        screen.runTimer().setEnabled(false);
+        ASSERT_TRUE(showExposed(screen));
+        for (int tick = 1; tick <= 250; ++tick) {
+            screen.showNextFrame();
+            paintPendingUpdates(screen);
+            if (tick % 25 == 0) {
+                ASSERT_TRUE(shownOnScreen(screen) == paintedWhole(screen))
+                    << "tick " << tick << ", zoom " << look.zoom << ", projector " << look.projector;
+            }
+        }
+    }
 }
 
 TEST_F(WaveScreenTest, StartAfterAFinishedRunShowsTheReadOutForRow500AtOnce)
