@@ -7,8 +7,8 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -19,18 +19,6 @@ bool isPlaceable(double twips)
 {
     constexpr double limit = 1.0e9;
     return std::isfinite(twips) && std::fabs(twips) < limit;
-}
-
-// Two places to repaint are repainted as the one rectangle round both when
-// that adds no more than this many pixels to theirs. A repaint region of
-// many small rectangles costs far more than the pixels it spares: each
-// rectangle is filled, clipped and sent to the display on its own, and
-// rectangles at different heights cut one another into slivers.
-constexpr long long pixelsPerRectangle = 128 * 128;
-
-long long area(const QRect& r)
-{
-    return static_cast<long long>(r.width()) * r.height();
 }
 
 } // namespace
@@ -164,7 +152,7 @@ void BeadArray::changed(int i, const QRectF& before)
 void BeadArray::repaint(const QRect& place)
 {
     if (batches_ > 0) {
-        held_.push_back(place);
+        held_ |= place;
     } else {
         form_.update(place);
     }
@@ -172,26 +160,9 @@ void BeadArray::repaint(const QRect& place)
 
 void BeadArray::repaintHeld()
 {
-    if (held_.empty()) {
-        return;
+    if (!held_.isEmpty()) {
+        form_.update(std::exchange(held_, QRect()));
     }
-    // From left to right, each place joins the rectangle before it when the
-    // rectangle round both adds at most pixelsPerRectangle to their pixels.
-    std::sort(held_.begin(), held_.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
-    QRegion region;
-    QRect joined = held_.front();
-    for (auto next = held_.begin() + 1; next != held_.end(); ++next) {
-        const QRect both = joined.united(*next);
-        if (area(both) <= area(joined) + area(*next) + pixelsPerRectangle) {
-            joined = both;
-        } else {
-            region += joined;
-            joined = *next;
-        }
-    }
-    region += joined;
-    held_.clear();
-    form_.update(region);
 }
 
 void BeadArray::paint(QPainter& painter, const QRegion& visible) const

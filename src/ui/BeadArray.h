@@ -40,10 +40,13 @@ public:
     BeadArray(Form& form, int count);
 
     // While a batch lives, the repaints that the beads' changes ask for are
-    // held, and when it ends they are asked for at once, as a few
-    // rectangles round the changed places: a tick that moves many beads
-    // then costs one repaint request, not one per bead, and a repaint
-    // region of a few rectangles, not of hundreds of slivers.
+    // held, and when it ends they are asked for at once, as the one
+    // rectangle round every changed place: a tick that moves many beads then
+    // costs one repaint request, not one per bead, and a repaint of one
+    // rectangle, not of a region that the beads' places, each at its own
+    // height, cut into hundreds of slivers. A region of many rectangles
+    // costs far more than the pixels it spares: each of them is filled,
+    // clipped and sent to the display on its own.
     class Batch {
     public:
         explicit Batch(BeadArray& beads);
@@ -93,8 +96,8 @@ private:
 
     Form& form_;
     std::vector<Bead> beads_;
-    int batches_ = 0;         // batches alive
-    std::vector<QRect> held_; // places to repaint when the last batch ends
+    int batches_ = 0; // batches alive
+    QRect held_;      // round the places to repaint when the last batch ends
 };
 
 } // namespace ui

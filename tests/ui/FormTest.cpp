@@ -260,18 +260,16 @@ TEST_F(RepaintTest, AMovedBeadRepaintsOnlyAroundItsPlaces)
 }
 
 // Beads moved in a batch ask for no repaint until it ends, and then for one
-// that covers all their old and new places: two neighbours that move
-// together are repainted as one rectangle, gap and all, while the form far
-// from every bead is left alone.
+// repaint of the one rectangle round all their old and new places (with
+// their outlines), gaps between them and all, and of nothing beyond it.
 TEST_F(RepaintTest, BeadsMovedInABatchRepaintOnceWhenItEnds)
 {
-    form.resize(1120, 400); // the unit stays: x up to 1120, y down to -3.06
     struct Move {
         double x;
         double fromY;
         double toY;
     };
-    const Move moves[] = {{40, 0.0, 0.05}, {52, 0.0, 0.05}, {1000, -3.0, -2.8}};
+    const Move moves[] = {{40, 0.0, 0.05}, {52, 0.0, 0.05}, {200, -0.2, 0.3}};
     for (int i = 0; i < 3; ++i) {
         beads.centre(i, moves[i].x, moves[i].fromY);
     }
@@ -293,12 +291,10 @@ TEST_F(RepaintTest, BeadsMovedInABatchRepaintOnceWhenItEnds)
     }
     EXPECT_EQ(paintsAfterEvents(), 1);
 
+    EXPECT_EQ(painted.seen.rectCount(), 1);
     EXPECT_EQ(places - painted.seen, QRegion());
-    EXPECT_TRUE(painted.seen.contains(form.pixelsFromUser(46, 0.05).toPoint())) << "between the neighbours";
-    for (const QPointF far : {QPointF(500, 0.05), QPointF(500, -2.8), QPointF(1000, 0.05), QPointF(40, -2.8)}) {
-        EXPECT_FALSE(painted.seen.contains(form.pixelsFromUser(far.x(), far.y()).toPoint()))
-            << far.x() << ", " << far.y();
-    }
+    EXPECT_EQ(painted.seen - QRegion(places.boundingRect().adjusted(-2, -2, 2, 2)), QRegion());
+    EXPECT_TRUE(painted.seen.contains(form.pixelsFromUser(120, 0.0).toPoint())) << "between the beads";
 }
 
 } // namespace
