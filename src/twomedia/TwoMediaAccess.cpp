@@ -16,8 +16,8 @@
 #include "ui/Language.h"
 #include "ui/NumberFormat.h"
 #include "ui/TimeBar.h"
+#include "ui/Wording.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -36,35 +36,35 @@ constexpr int rowsBack = 4;
 // values the bar takes, "Από 1 έως 200", in place of %1.
 struct BarText {
     const char* bar;
-    const char* pattern;
+    kymata::SourceText pattern;
     kymata::WholeRange range;
 };
 const BarText barTexts[] = {
     {"cmeso1",
-     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                       "Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. %1, "
-                       "μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
+     {KYMATA_TR("twomedia::TwoMediaScreen",
+                "Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. %1, "
+                "μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.")},
      kymata::twomedia::speedSettingRange},
     {"cmesso2",
-     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                       "Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. %1, "
-                       "μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
+     {KYMATA_TR("twomedia::TwoMediaScreen",
+                "Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. %1, "
+                "μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.")},
      kymata::twomedia::speedSettingRange},
     {"platos",
-     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                       "Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. %1, "
-                       "μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει."),
+     {KYMATA_TR("twomedia::TwoMediaScreen",
+                "Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. %1, "
+                "μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει.")},
      kymata::twomedia::heightSettingRange},
     {"evros",
-     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                       "Μισό εύρος του παλμού, σε γραμμές χρόνου. %1, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ "
-                       "ΠΑΛΜΟΥ» γράφει την τιμή."),
+     {KYMATA_TR("twomedia::TwoMediaScreen",
+                "Μισό εύρος του παλμού, σε γραμμές χρόνου. %1, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ "
+                "ΠΑΛΜΟΥ» γράφει την τιμή.")},
      kymata::twomedia::widthSettingRange},
     {"rythmisidt",
-     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                       "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του "
-                       "δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει "
-                       "την τιμή."),
+     {KYMATA_TR("twomedia::TwoMediaScreen",
+                "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του "
+                "δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει "
+                "την τιμή.")},
      kymata::twomedia::paceSettingRange},
 };
 
@@ -73,17 +73,17 @@ QString barDescription(const char* bar)
 {
     for (const BarText& text : barTexts) {
         if (std::string_view(text.bar) == bar) {
-            const QString fromTo = QCoreApplication::translate("twomedia::TwoMediaScreen", "Από %1 έως %2")
+            const QString fromTo = ui::text(KYMATA_TR("twomedia::TwoMediaScreen", "Από %1 έως %2"))
                                        .arg(text.range.minimum)
                                        .arg(text.range.maximum);
-            return QCoreApplication::translate("twomedia::TwoMediaScreen", text.pattern).arg(fromTo);
+            return ui::text(text.pattern).arg(fromTo);
         }
     }
     return {};
 }
 
-const QString barKeys = QT_TRANSLATE_NOOP(
-    "twomedia::TwoMediaScreen", "Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα.");
+const QString barKeys = ui::greek(KYMATA_TR(
+    "twomedia::TwoMediaScreen", "Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα."));
 
 } // namespace
 
@@ -91,43 +91,45 @@ void TwoMediaScreen::describeForAccess()
 {
     ui::describeControls(
         *this,
-        {{"cmeso1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "c1, ταχύτητα στο πρώτο μέσο"),
+        {{"cmeso1", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "c1, ταχύτητα στο πρώτο μέσο")),
           barDescription("cmeso1"), "Label1", barKeys},
-         {"cmesso2", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "c2, ταχύτητα στο δεύτερο μέσο"),
+         {"cmesso2", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "c2, ταχύτητα στο δεύτερο μέσο")),
           barDescription("cmesso2"), "Label2", barKeys},
-         {"platos", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "πλάτος του παλμού"), barDescription("platos"),
+         {"platos", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "πλάτος του παλμού")), barDescription("platos"),
           "Label3", barKeys},
-         {"evros", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "εύρος του παλμού"), barDescription("evros"), "Label5",
-          barKeys},
+         {"evros", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "εύρος του παλμού")), barDescription("evros"),
+          "Label5", barKeys},
          {"stathero1",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη.")},
+          ui::greek(
+              KYMATA_TR("twomedia::TwoMediaScreen", "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη."))},
          {"elefthero1",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα.")},
-         {"rythmisidt", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "διάστημα του χρονομετρητή"),
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen",
+                              "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα."))},
+         {"rythmisidt", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "διάστημα του χρονομετρητή")),
           barDescription("rythmisidt"), "Label4", barKeys},
          {"Command2",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή.")},
-         {"Command3", {}, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Σταματά τον παλμό εκεί που βρίσκεται.")},
-         {"chartButton", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "διάγραμμα ανάκλασης και διάδοσης"),
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Ανοίγει το διάγραμμα των λόγων A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2: η θεωρία "
-                            "και μετρήσεις της προσομοίωσης."),
-          nullptr, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ανοίγει το διάγραμμα θεωρίας και μέτρησης (F7).")},
-         {"Text1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ένδειξη πλατών"),
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "A1/A0 και B1/A0: ο λόγος του ανακλώμενου και του διαδιδόμενου πλάτους προς το προσπίπτον· "
-                            "A0, A1, B1: τα πλάτη. Μόνο για ανάγνωση."),
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen",
+                              "Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή."))},
+         {"Command3", {}, ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Σταματά τον παλμό εκεί που βρίσκεται."))},
+         {"chartButton", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "διάγραμμα ανάκλασης και διάδοσης")),
+          ui::greek(
+              KYMATA_TR("twomedia::TwoMediaScreen",
+                        "Ανοίγει το διάγραμμα των λόγων A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2: η θεωρία "
+                        "και μετρήσεις της προσομοίωσης.")),
+          nullptr, ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Ανοίγει το διάγραμμα θεωρίας και μέτρησης (F7)."))},
+         {"Text1", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Ένδειξη πλατών")),
+          ui::greek(
+              KYMATA_TR("twomedia::TwoMediaScreen",
+                        "A1/A0 και B1/A0: ο λόγος του ανακλώμενου και του διαδιδόμενου πλάτους προς το προσπίπτον· "
+                        "A0, A1, B1: τα πλάτη. Μόνο για ανάγνωση.")),
           nullptr,
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.")},
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας."))},
          {"Command4",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Κρύβει την οθόνη και ανοίγει την εισαγωγή.")}});
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Κρύβει την οθόνη και ανοίγει την εισαγωγή."))}});
 
     // The bars' descriptions hold their ranges: they are worded anew in each
     // language chosen.
@@ -152,7 +154,7 @@ ui::PictureState TwoMediaScreen::pictureState() const
         std::span<const double>(&state_.pulseTable(0, std::max(row - rowsBack, 0)), beads)};
     return {QString::fromStdString(kymata::twomedia::describeTwoMediaFrame(frame, ui::decimalSeparator().toStdString(),
                                                                            ui::spokenWords())),
-            tr("Ένδειξη πλατών"), readoutLine_->text()};
+            ui::text(KYMATA_TR("twomedia::TwoMediaScreen", "Ένδειξη πλατών")), readoutLine_->text()};
 }
 
 } // namespace twomedia
