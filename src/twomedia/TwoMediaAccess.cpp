@@ -46,9 +46,8 @@ const kymata::SettingFacts& factsOf(std::string_view setting)
 QString paceDescription()
 {
     const kymata::WholeRange range = kymata::twomedia::paceSettingRange;
-    const QString fromTo = QCoreApplication::translate("twomedia::TwoMediaScreen", "Από %1 έως %2")
-                               .arg(range.minimum)
-                               .arg(range.maximum);
+    const QString fromTo =
+        QCoreApplication::translate("twomedia::TwoMediaScreen", "Από %1 έως %2").arg(range.minimum).arg(range.maximum);
     return QCoreApplication::translate("twomedia::TwoMediaScreen",
                                        "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε "
                                        "χιλιοστά του δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη "
@@ -106,7 +105,8 @@ void TwoMediaScreen::describeForAccess()
             findChild<QWidget*>(barName(setting))
                 ->setProperty(ui::sliderDescriptionProperty, ui::describedRange(factsOf(setting)));
         }
-        findChild<QWidget*>(QStringLiteral("rythmisidt"))->setProperty(ui::sliderDescriptionProperty, paceDescription());
+        findChild<QWidget*>(QStringLiteral("rythmisidt"))
+            ->setProperty(ui::sliderDescriptionProperty, paceDescription());
     });
 
     auto* picture = new ui::DescribedPicture(*this, [this] { return pictureState(); });

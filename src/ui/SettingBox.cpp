@@ -41,9 +41,8 @@ void setUpBox(QSpinBox& box, const kymata::SettingFacts& facts, int value)
 
 QString describedNumber(const kymata::SettingFacts& facts, double value, int decimals)
 {
-    const QLocale numbers = facts.describedNumbers == kymata::DescribedNumbers::AsLanguage
-                                ? QLocale(currentLanguage())
-                                : QLocale();
+    const QLocale numbers =
+        facts.describedNumbers == kymata::DescribedNumbers::AsLanguage ? QLocale(currentLanguage()) : QLocale();
     return numbers.toString(value, 'f', decimals);
 }
 
@@ -67,9 +66,10 @@ QString describedRange(const kymata::SettingFacts& facts)
     }
     const int ends = facts.describedDecimals >= 0 ? facts.describedDecimals : decimals;
     const std::string pattern = spokenWords()(facts.description.context, facts.description.greek);
-    return QString::fromStdString(kymata::fillIn(pattern, {describedNumber(facts, minimum, ends).toStdString(),
-                                                           describedNumber(facts, maximum, ends).toStdString(),
-                                                           describedNumber(facts, facts.step, decimals).toStdString()}));
+    return QString::fromStdString(
+        kymata::fillIn(pattern, {describedNumber(facts, minimum, ends).toStdString(),
+                                 describedNumber(facts, maximum, ends).toStdString(),
+                                 describedNumber(facts, facts.step, decimals).toStdString()}));
 }
 
 } // namespace ui

@@ -90,30 +90,29 @@ std::vector<TableCase> tableCases()
         return lab::historyCsv(s, lab::History{}, lab::Probes{});
     });
     labCase.boxName = [](std::string_view name) { return ::lab::boxName(name); };
-    TableCase every = caseOf<lab::StepsCsvSettings>("lab", lab::stepsCsvSettingTable(), {},
-                                                    [plucked](const lab::StepsCsvSettings& s) {
-                                                        return lab::stepsCsv(plucked, s.every);
-                                                    });
+    TableCase every = caseOf<lab::StepsCsvSettings>(
+        "lab", lab::stepsCsvSettingTable(), {},
+        [plucked](const lab::StepsCsvSettings& s) { return lab::stepsCsv(plucked, s.every); });
     every.inLessonFiles = false;
 
     const auto still = std::make_shared<const kymata::Table>(61, 101);
     const kymata::FrameRows frames{0, 0, 1};
-    TableCase twoMedia = caseOf<kymata::twomedia::TwoMediaSettings>(
-        "twomedia", kymata::twomedia::twoMediaSettingTable(), {},
-        [still, frames](const kymata::twomedia::TwoMediaSettings& s) {
-            return kymata::twomedia::pulseCsv(*still, 60, 0.01, s, frames);
-        });
+    TableCase twoMedia =
+        caseOf<kymata::twomedia::TwoMediaSettings>("twomedia", kymata::twomedia::twoMediaSettingTable(), {},
+                                                   [still, frames](const kymata::twomedia::TwoMediaSettings& s) {
+                                                       return kymata::twomedia::pulseCsv(*still, 60, 0.01, s, frames);
+                                                   });
     twoMedia.boxName = [](std::string_view name) { return twomedia::barName(name); };
     const TableCase wave = caseOf<kymata::wave::WaveSettings>(
         "wave", kymata::wave::waveSettingTable(), {}, [still, frames](const kymata::wave::WaveSettings& s) {
             return kymata::wave::waveCsv(*still, 60, 0.01, s.end == kymata::EndRule::Fixed, frames);
         });
     const auto solution = std::make_shared<const kymata::elliptic::LaplaceSolution>(kymata::elliptic::solveLaplace());
-    TableCase elliptic = caseOf<kymata::elliptic::EllipticSettings>(
-        "elliptic", kymata::elliptic::ellipticSettingTable(), {},
-        [solution](const kymata::elliptic::EllipticSettings& s) {
-            return kymata::elliptic::potentialCsv(*solution, s.omega);
-        });
+    TableCase elliptic =
+        caseOf<kymata::elliptic::EllipticSettings>("elliptic", kymata::elliptic::ellipticSettingTable(), {},
+                                                   [solution](const kymata::elliptic::EllipticSettings& s) {
+                                                       return kymata::elliptic::potentialCsv(*solution, s.omega);
+                                                   });
     elliptic.boxName = [](std::string_view) { return QStringLiteral("omegaBox"); };
     return {labCase, every, twoMedia, wave, elliptic};
 }
@@ -337,13 +336,21 @@ struct ShownRange {
 std::optional<ShownRange> shownRange(const QWidget& control)
 {
     if (const auto* box = qobject_cast<const QDoubleSpinBox*>(&control)) {
-        return ShownRange{true,           box->minimum(),    box->maximum(),
-                          box->value(),   box->decimals(),   box->singleStep(),
+        return ShownRange{true,
+                          box->minimum(),
+                          box->maximum(),
+                          box->value(),
+                          box->decimals(),
+                          box->singleStep(),
                           box->accessibleDescription()};
     }
     if (const auto* box = qobject_cast<const QSpinBox*>(&control)) {
-        return ShownRange{false, static_cast<double>(box->minimum()), static_cast<double>(box->maximum()),
-                          static_cast<double>(box->value()), 0, static_cast<double>(box->singleStep()),
+        return ShownRange{false,
+                          static_cast<double>(box->minimum()),
+                          static_cast<double>(box->maximum()),
+                          static_cast<double>(box->value()),
+                          0,
+                          static_cast<double>(box->singleStep()),
                           box->accessibleDescription()};
     }
     if (const auto* bar = qobject_cast<const QAbstractSlider*>(&control)) {
