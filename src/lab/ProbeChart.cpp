@@ -5,6 +5,7 @@
 
 #include "lab/LabSession.h"
 #include "ui/Charts.h"
+#include "ui/Wording.h"
 
 #include <QChart>
 #include <QChartView>
@@ -37,7 +38,7 @@ ProbeChart::ProbeChart(const LabSession& session, QWidget& parent) : session_(se
                                          ui::charts::seriesPen(k, k == 0 ? Qt::SolidLine : Qt::DashLine));
     }
     view_ = ui::charts::newChartView(
-        chart, QT_TRANSLATE_NOOP("lab::LabScreen", "Διάγραμμα y(t) των αισθητήρων, y σε cm, t σε s"), &parent);
+        chart, ui::greek(KYMATA_TR("lab::LabScreen", "Διάγραμμα y(t) των αισθητήρων, y σε cm, t σε s")), &parent);
     view_->setObjectName(QStringLiteral("probeChart"));
     chart->setMargins(QMargins(2, 2, 2, 2));
 }
@@ -83,9 +84,9 @@ void ProbeChart::show(double now, const kymata::lab::Probes& probes)
 
 void ProbeChart::wordTexts()
 {
-    view_->chart()->setTitle(tr("Αισθητήρες: y(t)"));
+    view_->chart()->setTitle(ui::text(KYMATA_TR("lab::LabScreen", "Αισθητήρες: y(t)")));
     for (int k = 0; k < 2; ++k) {
-        series_[k]->setName(tr("Αισθητήρας %1").arg(k + 1));
+        series_[k]->setName(ui::text(KYMATA_TR("lab::LabScreen", "Αισθητήρας %1")).arg(k + 1));
     }
 }
 

@@ -17,8 +17,8 @@
 #include "ui/NumberFormat.h"
 #include "ui/SettingBox.h"
 #include "ui/TimeBar.h"
+#include "ui/Wording.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -47,16 +47,16 @@ QString paceDescription()
 {
     const kymata::WholeRange range = kymata::twomedia::paceSettingRange;
     const QString fromTo =
-        QCoreApplication::translate("twomedia::TwoMediaScreen", "Από %1 έως %2").arg(range.minimum).arg(range.maximum);
-    return QCoreApplication::translate("twomedia::TwoMediaScreen",
-                                       "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε "
-                                       "χιλιοστά του δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη "
-                                       "«TIMER INT» γράφει την τιμή.")
+        ui::text(KYMATA_TR("twomedia::TwoMediaScreen", "Από %1 έως %2")).arg(range.minimum).arg(range.maximum);
+    return ui::text(KYMATA_TR("twomedia::TwoMediaScreen",
+                              "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε "
+                              "χιλιοστά του δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη "
+                              "«TIMER INT» γράφει την τιμή."))
         .arg(fromTo);
 }
 
-const QString barKeys = QT_TRANSLATE_NOOP(
-    "twomedia::TwoMediaScreen", "Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα.");
+const QString barKeys = ui::greek(KYMATA_TR(
+    "twomedia::TwoMediaScreen", "Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα."));
 
 } // namespace
 
@@ -70,33 +70,35 @@ void TwoMediaScreen::describeForAccess()
          {"evros", ui::screenNameOf(factsOf("width")), ui::describedRange(factsOf("width")), "Label5", barKeys},
          {"stathero1",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη.")},
+          ui::greek(
+              KYMATA_TR("twomedia::TwoMediaScreen", "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη."))},
          {"elefthero1",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα.")},
-         {"rythmisidt", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "διάστημα του χρονομετρητή"), paceDescription(),
-          "Label4", barKeys},
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen",
+                              "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα."))},
+         {"rythmisidt", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "διάστημα του χρονομετρητή")),
+          paceDescription(), "Label4", barKeys},
          {"Command2",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή.")},
-         {"Command3", {}, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Σταματά τον παλμό εκεί που βρίσκεται.")},
-         {"chartButton", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "διάγραμμα ανάκλασης και διάδοσης"),
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Ανοίγει το διάγραμμα των λόγων A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2: η θεωρία "
-                            "και μετρήσεις της προσομοίωσης."),
-          nullptr, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ανοίγει το διάγραμμα θεωρίας και μέτρησης (F7).")},
-         {"Text1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ένδειξη πλατών"),
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "A1/A0 και B1/A0: ο λόγος του ανακλώμενου και του διαδιδόμενου πλάτους προς το προσπίπτον· "
-                            "A0, A1, B1: τα πλάτη. Μόνο για ανάγνωση."),
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen",
+                              "Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή."))},
+         {"Command3", {}, ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Σταματά τον παλμό εκεί που βρίσκεται."))},
+         {"chartButton", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "διάγραμμα ανάκλασης και διάδοσης")),
+          ui::greek(
+              KYMATA_TR("twomedia::TwoMediaScreen",
+                        "Ανοίγει το διάγραμμα των λόγων A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2: η θεωρία "
+                        "και μετρήσεις της προσομοίωσης.")),
+          nullptr, ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Ανοίγει το διάγραμμα θεωρίας και μέτρησης (F7)."))},
+         {"Text1", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Ένδειξη πλατών")),
+          ui::greek(
+              KYMATA_TR("twomedia::TwoMediaScreen",
+                        "A1/A0 και B1/A0: ο λόγος του ανακλώμενου και του διαδιδόμενου πλάτους προς το προσπίπτον· "
+                        "A0, A1, B1: τα πλάτη. Μόνο για ανάγνωση.")),
           nullptr,
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.")},
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας."))},
          {"Command4",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Κρύβει την οθόνη και ανοίγει την εισαγωγή.")}});
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Κρύβει την οθόνη και ανοίγει την εισαγωγή."))}});
 
     // The bars' descriptions hold their ranges: they are worded anew in each
     // language chosen.
@@ -123,7 +125,7 @@ ui::PictureState TwoMediaScreen::pictureState() const
         std::span<const double>(&state_.pulseTable(0, std::max(row - rowsBack, 0)), beads)};
     return {QString::fromStdString(kymata::twomedia::describeTwoMediaFrame(frame, ui::decimalSeparator().toStdString(),
                                                                            ui::spokenWords())),
-            tr("Ένδειξη πλατών"), readoutLine_->text()};
+            ui::text(KYMATA_TR("twomedia::TwoMediaScreen", "Ένδειξη πλατών")), readoutLine_->text()};
 }
 
 } // namespace twomedia

@@ -21,7 +21,6 @@
 #include "ui/Timer.h"
 #include "ui/Wording.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,7 +82,7 @@ void showWordsAndNumber(QLabel& label, const char* words, const QString& number)
 {
     label.setProperty(wordsProperty, QByteArray(words));
     label.setProperty(numberProperty, number);
-    label.setText(QCoreApplication::translate("twomedia::TwoMediaScreen", words) + number);
+    label.setText(ui::text("twomedia::TwoMediaScreen", words) + number);
 }
 
 } // namespace
@@ -101,7 +100,7 @@ QString barName(std::string_view setting)
 }
 
 TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, services::Navigator& navigator)
-    : ui::Form(QStringLiteral("dyomessa"), QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Δυο μέσα"),
+    : ui::Form(QStringLiteral("dyomessa"), ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Δυο μέσα")),
                {60, 345, 4680, 3195}),
       state_(state), navigator_(navigator)
 {
@@ -127,7 +126,7 @@ TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, services::Navigator&
 
 void TwoMediaScreen::buildControls()
 {
-    connect(ui::addButton(*this, "Command4", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΕΙΣΑΓΩΓΗ"),
+    connect(ui::addButton(*this, "Command4", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΕΙΣΑΓΩΓΗ")),
                           {4080, 600, 975, 375}),
             &QPushButton::clicked, this, &TwoMediaScreen::openIntroduction);
     widthBar_ = addSettingBar(*this, "width", Qt::Horizontal, 5, {6120, 1320, 2415, 375});
@@ -135,10 +134,10 @@ void TwoMediaScreen::buildControls()
     paceBar_ = ui::addScrollBar(*this, "rythmisidt", Qt::Horizontal,
                                 scrollOver(kymata::twomedia::paceSettingRange, 0, 1), {2880, 1080, 1455, 255});
     connect(paceBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::paceChanged);
-    connect(
-        ui::addButton(*this, "Command3", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΣΤΟΠ"), {600, 1320, 615, 495}),
-        &QPushButton::clicked, this, &TwoMediaScreen::stopPulse);
-    connect(ui::addButton(*this, "Command2", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΞΕΚΙΝΑ"),
+    connect(ui::addButton(*this, "Command3", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΣΤΟΠ")),
+                          {600, 1320, 615, 495}),
+            &QPushButton::clicked, this, &TwoMediaScreen::stopPulse);
+    connect(ui::addButton(*this, "Command2", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΞΕΚΙΝΑ")),
                           {2880, 600, 1095, 375}),
             &QPushButton::clicked, this, &TwoMediaScreen::startPulse);
 
@@ -153,16 +152,16 @@ void TwoMediaScreen::buildControls()
     speed1Bar_ = addSettingBar(*this, "c1", Qt::Horizontal, 10, {0, 480, 1575, 255});
     connect(speed1Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed1Changed);
 
-    fixedEnd_ = ui::addOptionButton(*this, "stathero1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΣΤΑΘΕΡΟ ΑΚΡΟ"),
-                                    {5280, 0, 3615, 615});
+    fixedEnd_ = ui::addOptionButton(
+        *this, "stathero1", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΣΤΑΘΕΡΟ ΑΚΡΟ")), {5280, 0, 3615, 615});
     fixedEnd_->setFont(ui::greekSerif(15.75));
     fixedEnd_->setChecked(true);
-    freeEnd_ = ui::addOptionButton(*this, "elefthero1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΕΛΕΥΘΕΡΟ ΑΚΡΟ"),
-                                   {5280, 600, 3015, 495});
+    freeEnd_ = ui::addOptionButton(
+        *this, "elefthero1", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΕΛΕΥΘΕΡΟ ΑΚΡΟ")), {5280, 600, 3015, 495});
     freeEnd_->setFont(ui::greekSerif(14.25));
 
-    auto* hiddenStart =
-        ui::addButton(*this, "Command1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΞΕΚΙΝΑ"), {120, 0, 855, 375});
+    auto* hiddenStart = ui::addButton(*this, "Command1", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΞΕΚΙΝΑ")),
+                                      {120, 0, 855, 375});
     hiddenStart->setVisible(false);
     connect(hiddenStart, &QPushButton::clicked, this, &TwoMediaScreen::startNumericalPlayback);
 
@@ -191,13 +190,13 @@ void TwoMediaScreen::buildControls()
 void TwoMediaScreen::buildMeasurementControls()
 {
     measuredLabel_ = ui::addLabel(*this, "measuredRatios",
-                                  QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Μετρήσεις: μετά το ΞΕΚΙΝΑ"),
+                                  ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Μετρήσεις: μετά το ΞΕΚΙΝΑ")),
                                   {2160, 1800, 6300, 615});
     measuredLabel_->setWordWrap(true);
     // No name of its own: screen readers read its text, the measured ratios.
-    measuredLabel_->setAccessibleDescription(QT_TRANSLATE_NOOP(
-        "twomedia::TwoMediaScreen", "Μετρημένοι λόγοι A1/A0 και B1/A0 του παλμού που παίζει, δίπλα στη θεωρία"));
-    chartButton_ = ui::addButton(*this, "chartButton", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΔΙΑΓΡΑΜΜΑ"),
+    measuredLabel_->setAccessibleDescription(ui::greek(KYMATA_TR(
+        "twomedia::TwoMediaScreen", "Μετρημένοι λόγοι A1/A0 και B1/A0 του παλμού που παίζει, δίπλα στη θεωρία")));
+    chartButton_ = ui::addButton(*this, "chartButton", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΔΙΑΓΡΑΜΜΑ")),
                                  {8640, 1860, 1455, 375});
     connect(chartButton_, &QPushButton::clicked, this, &TwoMediaScreen::openChart);
     auto* chartKey = new QShortcut(QKeySequence(Qt::Key_F7), this);
@@ -506,14 +505,14 @@ void TwoMediaScreen::heightChanged()
 void TwoMediaScreen::showAmplitudes()
 {
     const Readouts now = readouts();
-    showWordsAndNumber(*firstPulseLabel_, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Πλάτος πρώτου παλμού ="),
+    showWordsAndNumber(*firstPulseLabel_, ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Πλάτος πρώτου παλμού =")),
                        ui::formatTwoDecimals(now.a0));
     showReadoutLine(now.r, now.a0);
 }
 
 void TwoMediaScreen::widthChanged()
 {
-    showWordsAndNumber(*widthLabel_, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΕΥΡΟΣ ΠΑΛΜΟΥ="),
+    showWordsAndNumber(*widthLabel_, ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΕΥΡΟΣ ΠΑΛΜΟΥ=")),
                        ui::formatWhole(widthBar_->value()));
 }
 
