@@ -333,6 +333,20 @@ struct ShownRange {
     QString description;
 };
 
+// A whole-number box or a scroll bar, with the description it speaks of its
+// own.
+template <typename Whole>
+ShownRange wholeRange(const Whole& control, const QString& description)
+{
+    return {false,
+            static_cast<double>(control.minimum()),
+            static_cast<double>(control.maximum()),
+            static_cast<double>(control.value()),
+            0,
+            static_cast<double>(control.singleStep()),
+            description};
+}
+
 std::optional<ShownRange> shownRange(const QWidget& control)
 {
     if (const auto* box = qobject_cast<const QDoubleSpinBox*>(&control)) {
@@ -345,22 +359,10 @@ std::optional<ShownRange> shownRange(const QWidget& control)
                           box->accessibleDescription()};
     }
     if (const auto* box = qobject_cast<const QSpinBox*>(&control)) {
-        return ShownRange{false,
-                          static_cast<double>(box->minimum()),
-                          static_cast<double>(box->maximum()),
-                          static_cast<double>(box->value()),
-                          0,
-                          static_cast<double>(box->singleStep()),
-                          box->accessibleDescription()};
+        return wholeRange(*box, box->accessibleDescription());
     }
     if (const auto* bar = qobject_cast<const QAbstractSlider*>(&control)) {
-        return ShownRange{false,
-                          static_cast<double>(bar->minimum()),
-                          static_cast<double>(bar->maximum()),
-                          static_cast<double>(bar->value()),
-                          0,
-                          static_cast<double>(bar->singleStep()),
-                          bar->property(ui::sliderDescriptionProperty).toString()};
+        return wholeRange(*bar, bar->property(ui::sliderDescriptionProperty).toString());
     }
     return std::nullopt;
 }
