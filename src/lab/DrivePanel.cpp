@@ -187,6 +187,7 @@ void DrivePanel::describeRanges()
     amplitude_->setAccessibleDescription(boxDescription("amplitude"));
     duration_->setAccessibleDescription(boxDescription("duration"));
     frequency_->setAccessibleDescription(boxDescription("frequency"));
+    pluckAt_->setAccessibleDescription(boxDescription("pluck-at"));
 }
 
 } // namespace lab

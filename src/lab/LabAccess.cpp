@@ -99,13 +99,7 @@ void LabScreen::describeForAccess()
                               "από την ηρεμία. Η επιλογή ξεκινά νέα εκτέλεση.")),
           nullptr,
           {}},
-         // Its numbers are written as each language writes them, whatever
-         // the desktop's separator.
-         {"pluckAt", boxNameOf("pluck-at"),
-          ui::greek(KYMATA_TR("lab::LabScreen",
-                              "Πού τραβιέται η χορδή, ως μέρος του μήκους της, από 0,01 έως 0,99. Νύξη στο 1/k του "
-                              "μήκους αφήνει χωρίς ενέργεια τους τρόπους k, 2k, … Η αλλαγή ξεκινά νέα νύξη.")),
-          nullptr, spinKeys},
+         {"pluckAt", boxNameOf("pluck-at"), {}, nullptr, spinKeys},
          {"endFixed",
           {},
           ui::greek(KYMATA_TR("lab::LabScreen", "Η δεξιά άκρη μένει ακίνητη· ο παλμός επιστρέφει ανεστραμμένος.")),

@@ -15,6 +15,7 @@
 #include "ui/DescribedPicture.h"
 #include "ui/Language.h"
 #include "ui/NumberFormat.h"
+#include "ui/SettingBox.h"
 #include "ui/TimeBar.h"
 #include "ui/Wording.h"
 
@@ -32,54 +33,26 @@ namespace {
 // and the row this many rows before it.
 constexpr int rowsBack = 4;
 
-// The bars' descriptions: Greek patterns of the screen's texts, with the
-// values the bar takes, "Από 1 έως 200", in place of %1.
-struct BarText {
-    const char* bar;
-    kymata::SourceText pattern;
-    kymata::WholeRange range;
-};
-const BarText barTexts[] = {
-    {"cmeso1",
-     {KYMATA_TR("twomedia::TwoMediaScreen",
-                "Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. %1, "
-                "μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.")},
-     kymata::twomedia::speedSettingRange},
-    {"cmesso2",
-     {KYMATA_TR("twomedia::TwoMediaScreen",
-                "Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. %1, "
-                "μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.")},
-     kymata::twomedia::speedSettingRange},
-    {"platos",
-     {KYMATA_TR("twomedia::TwoMediaScreen",
-                "Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. %1, "
-                "μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει.")},
-     kymata::twomedia::heightSettingRange},
-    {"evros",
-     {KYMATA_TR("twomedia::TwoMediaScreen",
-                "Μισό εύρος του παλμού, σε γραμμές χρόνου. %1, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ "
-                "ΠΑΛΜΟΥ» γράφει την τιμή.")},
-     kymata::twomedia::widthSettingRange},
-    {"rythmisidt",
-     {KYMATA_TR("twomedia::TwoMediaScreen",
-                "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του "
-                "δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει "
-                "την τιμή.")},
-     kymata::twomedia::paceSettingRange},
-};
+// The lesson's settings that have a scroll bar of their own.
+constexpr std::string_view barSettings[] = {"c1", "c2", "height", "width"};
 
-// A bar's description in the language spoken.
-QString barDescription(const char* bar)
+const kymata::SettingFacts& factsOf(std::string_view setting)
 {
-    for (const BarText& text : barTexts) {
-        if (std::string_view(text.bar) == bar) {
-            const QString fromTo = ui::text(KYMATA_TR("twomedia::TwoMediaScreen", "Από %1 έως %2"))
-                                       .arg(text.range.minimum)
-                                       .arg(text.range.maximum);
-            return ui::text(text.pattern).arg(fromTo);
-        }
-    }
-    return {};
+    return kymata::settingNamed(kymata::twomedia::twoMediaSettingTable(), setting).facts;
+}
+
+// The pace bar's description in the language spoken, with the values it
+// takes, "Από 1 έως 10", in place of %1.
+QString paceDescription()
+{
+    const kymata::WholeRange range = kymata::twomedia::paceSettingRange;
+    const QString fromTo =
+        ui::text(KYMATA_TR("twomedia::TwoMediaScreen", "Από %1 έως %2")).arg(range.minimum).arg(range.maximum);
+    return ui::text(KYMATA_TR("twomedia::TwoMediaScreen",
+                              "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε "
+                              "χιλιοστά του δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη "
+                              "«TIMER INT» γράφει την τιμή."))
+        .arg(fromTo);
 }
 
 const QString barKeys = ui::greek(KYMATA_TR(
@@ -91,14 +64,10 @@ void TwoMediaScreen::describeForAccess()
 {
     ui::describeControls(
         *this,
-        {{"cmeso1", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "c1, ταχύτητα στο πρώτο μέσο")),
-          barDescription("cmeso1"), "Label1", barKeys},
-         {"cmesso2", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "c2, ταχύτητα στο δεύτερο μέσο")),
-          barDescription("cmesso2"), "Label2", barKeys},
-         {"platos", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "πλάτος του παλμού")), barDescription("platos"),
-          "Label3", barKeys},
-         {"evros", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "εύρος του παλμού")), barDescription("evros"),
-          "Label5", barKeys},
+        {{"cmeso1", ui::screenNameOf(factsOf("c1")), ui::describedRange(factsOf("c1")), "Label1", barKeys},
+         {"cmesso2", ui::screenNameOf(factsOf("c2")), ui::describedRange(factsOf("c2")), "Label2", barKeys},
+         {"platos", ui::screenNameOf(factsOf("height")), ui::describedRange(factsOf("height")), "Label3", barKeys},
+         {"evros", ui::screenNameOf(factsOf("width")), ui::describedRange(factsOf("width")), "Label5", barKeys},
          {"stathero1",
           {},
           ui::greek(
@@ -108,7 +77,7 @@ void TwoMediaScreen::describeForAccess()
           ui::greek(KYMATA_TR("twomedia::TwoMediaScreen",
                               "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα."))},
          {"rythmisidt", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "διάστημα του χρονομετρητή")),
-          barDescription("rythmisidt"), "Label4", barKeys},
+          paceDescription(), "Label4", barKeys},
          {"Command2",
           {},
           ui::greek(KYMATA_TR("twomedia::TwoMediaScreen",
@@ -134,10 +103,12 @@ void TwoMediaScreen::describeForAccess()
     // The bars' descriptions hold their ranges: they are worded anew in each
     // language chosen.
     ui::followLanguage(*this, [this] {
-        for (const BarText& text : barTexts) {
-            findChild<QWidget*>(QString::fromLatin1(text.bar))
-                ->setProperty(ui::sliderDescriptionProperty, barDescription(text.bar));
+        for (const std::string_view setting : barSettings) {
+            findChild<QWidget*>(barName(setting))
+                ->setProperty(ui::sliderDescriptionProperty, ui::describedRange(factsOf(setting)));
         }
+        findChild<QWidget*>(QStringLiteral("rythmisidt"))
+            ->setProperty(ui::sliderDescriptionProperty, paceDescription());
     });
 
     auto* picture = new ui::DescribedPicture(*this, [this] { return pictureState(); });

@@ -29,6 +29,9 @@
 #include <QShortcut>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace twomedia {
 namespace {
@@ -46,7 +49,18 @@ constexpr int lastPlayedNumericalRow = 999; // the frame whose advance passes it
 constexpr double moveThreshold = 0.0005;
 constexpr int referenceLinesEachSide = 50;
 
-// A scroll bar over a setting's range, with its large step and first value.
+// The scroll bar of a setting of the lesson's table, over the table's range
+// at the table's first value, with its large step.
+QScrollBar* addSettingBar(QWidget& form, std::string_view setting, Qt::Orientation orientation, int largeChange,
+                          ui::TwipsRect where)
+{
+    const auto& row = kymata::settingNamed(kymata::twomedia::twoMediaSettingTable(), setting);
+    const auto& range = std::get<kymata::WholeRange>(row.facts.domain);
+    return ui::addScrollBar(form, barName(setting), orientation,
+                            {range.minimum, range.maximum, largeChange, std::get<int>(row.defaultValue())}, where);
+}
+
+// A scroll bar over a range, with its large step and first value.
 ui::ScrollRange scrollOver(kymata::WholeRange range, int largeChange, int value)
 {
     return {range.minimum, range.maximum, largeChange, value};
@@ -72,6 +86,18 @@ void showWordsAndNumber(QLabel& label, const char* words, const QString& number)
 }
 
 } // namespace
+
+QString barName(std::string_view setting)
+{
+    static constexpr std::pair<std::string_view, const char*> bars[] = {
+        {"c1", "cmeso1"}, {"c2", "cmesso2"}, {"height", "platos"}, {"width", "evros"}};
+    for (const auto& [name, bar] : bars) {
+        if (name == setting) {
+            return QString::fromLatin1(bar);
+        }
+    }
+    throw std::out_of_range(std::string(setting));
+}
 
 TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, services::Navigator& navigator)
     : ui::Form(QStringLiteral("dyomessa"), ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Δυο μέσα")),
@@ -100,13 +126,10 @@ TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, services::Navigator&
 
 void TwoMediaScreen::buildControls()
 {
-    const kymata::twomedia::TwoMediaSettings first;
     connect(ui::addButton(*this, "Command4", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΕΙΣΑΓΩΓΗ")),
                           {4080, 600, 975, 375}),
             &QPushButton::clicked, this, &TwoMediaScreen::openIntroduction);
-    widthBar_ =
-        ui::addScrollBar(*this, "evros", Qt::Horizontal,
-                         scrollOver(kymata::twomedia::widthSettingRange, 5, first.width), {6120, 1320, 2415, 375});
+    widthBar_ = addSettingBar(*this, "width", Qt::Horizontal, 5, {6120, 1320, 2415, 375});
     connect(widthBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::widthChanged);
     paceBar_ = ui::addScrollBar(*this, "rythmisidt", Qt::Horizontal,
                                 scrollOver(kymata::twomedia::paceSettingRange, 0, 1), {2880, 1080, 1455, 255});
@@ -122,17 +145,11 @@ void TwoMediaScreen::buildControls()
 
     readoutLine_ = ui::addTextBox(*this, "Text1", QStringLiteral("Text1"), {960, 120, 4215, 375});
 
-    heightBar_ =
-        ui::addScrollBar(*this, "platos", Qt::Vertical,
-                         scrollOver(kymata::twomedia::heightSettingRange, 20, first.height), {120, 1320, 255, 1575});
+    heightBar_ = addSettingBar(*this, "height", Qt::Vertical, 20, {120, 1320, 255, 1575});
     connect(heightBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::heightChanged);
-    speed2Bar_ =
-        ui::addScrollBar(*this, "cmesso2", Qt::Horizontal,
-                         scrollOver(kymata::twomedia::speedSettingRange, 10, first.speed2), {0, 840, 1575, 255});
+    speed2Bar_ = addSettingBar(*this, "c2", Qt::Horizontal, 10, {0, 840, 1575, 255});
     connect(speed2Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed2Changed);
-    speed1Bar_ =
-        ui::addScrollBar(*this, "cmeso1", Qt::Horizontal,
-                         scrollOver(kymata::twomedia::speedSettingRange, 10, first.speed1), {0, 480, 1575, 255});
+    speed1Bar_ = addSettingBar(*this, "c1", Qt::Horizontal, 10, {0, 480, 1575, 255});
     connect(speed1Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed1Changed);
 
     fixedEnd_ = ui::addOptionButton(
@@ -264,8 +281,7 @@ void TwoMediaScreen::computePulses()
     state_.dt = tm::timeStep;
     const tm::PulseInputs inputs = pulseInputs();
     tm::computePulseTables(inputs, {state_.pulseTable, state_.slopeTable, state_.velocityTable});
-    pulseRunSettings_ = tm::PulseSettings{inputs.endSideSpeed, inputs.sourceSideSpeed, heightBar_->value(),
-                                          inputs.width, inputs.end == EndRule::Fixed};
+    pulseRunSettings_ = pulseControls();
     measurement_ = meter_.measure(state_.pulseTable, inputs);
     theory_ = tm::theoryRatios(inputs.endSideSpeed, inputs.sourceSideSpeed);
     measuredStates_.reset();
