@@ -143,7 +143,10 @@ BENCHMARK(BM_LabFrameWithRepaint)
 // times a second, by the clock, so that the frame benchmark above meets it
 // far more rarely than the program does): 5 s of both probes' y at
 // alpha = 0.1, N = 400, charted anew, with the repaint of the chart. A pause
-// charts the frame on screen at once; the steps are not part of it.
+// charts the frame on screen at once; the steps are not part of it. The
+// counters split the main thread's CPU time of an iteration between the
+// pause (the chart's new points and ranges, and the screen's other work of
+// a pause) and the repaint, most of it the chart's.
 void BM_LabProbeChartWithRepaint(benchmark::State& bench)
 {
     BenchNavigator navigator;
@@ -165,16 +168,25 @@ void BM_LabProbeChartWithRepaint(benchmark::State& bench)
     QCoreApplication::processEvents();
     auto* chart = screen.findChild<QWidget*>(QStringLiteral("probeChart"));
     const PaintCounter paints(*static_cast<QAbstractScrollArea*>(chart)->viewport());
+    double pauseMs = 0.0;
+    double repaintMs = 0.0;
     for (auto _ : bench) {
+        const double before = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         screen.playback().pause();
+        const double paused = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         // The chart's scene gathers what changed in a call of its own.
         QCoreApplication::processEvents();
+        pauseMs += paused - before;
+        repaintMs += cpuMs(CLOCK_THREAD_CPUTIME_ID) - paused;
         bench.PauseTiming();
         screen.playback().resume();
         screen.playback().timer().setEnabled(false);
         bench.ResumeTiming();
     }
     paints.requirePainted(bench);
+    const auto iterations = static_cast<double>(bench.iterations());
+    bench.counters["pause_cpu_us"] = 1000.0 * pauseMs / iterations;
+    bench.counters["repaint_cpu_us"] = 1000.0 * repaintMs / iterations;
 }
 BENCHMARK(BM_LabProbeChartWithRepaint)->Unit(benchmark::kMillisecond);
 

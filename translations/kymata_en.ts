@@ -1112,8 +1112,8 @@
         <translation>Pluck point x/L, no unit</translation>
     </message>
     <message>
-        <source>Πού τραβιέται η χορδή, ως μέρος του μήκους της, από 0,01 έως 0,99. Νύξη στο 1/k του μήκους αφήνει χωρίς ενέργεια τους τρόπους k, 2k, … Η αλλαγή ξεκινά νέα νύξη.</source>
-        <translation>Where the string is pulled, as a fraction of its length, from 0.01 to 0.99. A pluck at 1/k of the length leaves the modes k, 2k, … without energy. A change starts a new pluck.</translation>
+        <source>Πού τραβιέται η χορδή, ως μέρος του μήκους της, από %1 έως %2. Νύξη στο 1/k του μήκους αφήνει χωρίς ενέργεια τους τρόπους k, 2k, … Η αλλαγή ξεκινά νέα νύξη.</source>
+        <translation>Where the string is pulled, as a fraction of its length, from %1 to %2. A pluck at 1/k of the length leaves the modes k, 2k, … without energy. A change starts a new pluck.</translation>
     </message>
     <message>
         <source>Νύξη</source>
@@ -1253,6 +1253,385 @@
     <message>
         <source>Ταλαντωτής: %1 Hz.</source>
         <translation>Oscillator: %1 Hz.</translation>
+    </message>
+</context>
+<context>
+    <name>services::AboutBox</name>
+    <message>
+        <source>Σχετικά με το kymata</source>
+        <translation>About kymata</translation>
+    </message>
+    <message>
+        <source>kymata %1
+Κύματα σε χορδή με χάντρες και η εξίσωση Laplace, για το εισαγωγικό μάθημα Φυσικής.
+
+Άδεια: GPL-3.0-or-later. Το kymata είναι ελεύθερο λογισμικό: μπορείτε να το αναδιανείμετε και να το τροποποιήσετε με τους όρους της GNU General Public License, έκδοση 3 ή νεότερη. Διανέμεται χωρίς καμία εγγύηση.
+
+Qt %2</source>
+        <translation>kymata %1
+Waves on a string of beads and Laplace&apos;s equation, for a first physics course.
+
+Licence: GPL-3.0-or-later. kymata is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or later. It comes with no warranty.
+
+Qt %2</translation>
+    </message>
+</context>
+<context>
+    <name>services::AnimationCommand</name>
+    <message>
+        <source>Ρυθμός: ένα καρέ κάθε %1 ms, όπως στη μπάρα χρόνου· η εικόνα επαναλαμβάνεται.</source>
+        <translation>Pace: one frame every %1 ms, as on the time bar; the picture loops.</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση κίνησης</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Από τη γραμμή: το πρώτο καρέ της εικόνας</source>
+        <translation>From row: the first frame of the picture</translation>
+    </message>
+    <message>
+        <source>Έως τη γραμμή: το τελευταίο καρέ της εικόνας</source>
+        <translation>To row: the last frame of the picture</translation>
+    </message>
+    <message>
+        <source>Πλάτος της εικόνας σε pixel</source>
+        <translation>Width of the picture in pixels</translation>
+    </message>
+    <message>
+        <source>Όλη η οθόνη</source>
+        <translation>The whole screen</translation>
+    </message>
+    <message>
+        <source>Μόνο το σχέδιο</source>
+        <translation>The drawing only</translation>
+    </message>
+    <message>
+        <source>Τι δείχνει η εικόνα: όλη η οθόνη ή μόνο το σχέδιο</source>
+        <translation>What the picture shows: the whole screen or the drawing only</translation>
+    </message>
+    <message>
+        <source>&amp;Από τη γραμμή:</source>
+        <translation>&amp;From row:</translation>
+    </message>
+    <message>
+        <source>Έ&amp;ως τη γραμμή:</source>
+        <translation>&amp;To row:</translation>
+    </message>
+    <message>
+        <source>&amp;Πλάτος:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Περιεχόμενο:</source>
+        <translation>&amp;Content:</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Άκυρο</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Δεν υπάρχει κίνηση για αποθήκευση: η οθόνη δεν έχει δείξει ακόμη κίνηση. Ξεκινήστε πρώτα την κίνηση.</source>
+        <translation>There is no animation to save: the screen has not shown a run yet. Start the run first.</translation>
+    </message>
+    <message>
+        <source>Κινούμενη εικόνα GIF (*.gif)</source>
+        <translation>Animated GIF picture (*.gif)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση κίνησης ως GIF (Ctrl+Alt+S)</source>
+        <translation>Save the animation as GIF (Ctrl+Alt+S)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση κίνησης…</source>
+        <translation>Save animation…</translation>
+    </message>
+</context>
+<context>
+    <name>services::AnimationSaving</name>
+    <message>
+        <source>Γράφεται η κίνηση: καρέ %1 από %2.</source>
+        <translation>Writing the animation: frame %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Άκυρο</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Άκυρο: σταματά την αποθήκευση της κίνησης</source>
+        <translation>Cancel: stops saving the animation</translation>
+    </message>
+    <message>
+        <source>Σταματά την αποθήκευση· δεν γράφεται αρχείο (Escape)</source>
+        <translation>Stops saving; no file is written (Escape)</translation>
+    </message>
+    <message>
+        <source>Η κίνηση «%1» δεν αποθηκεύτηκε: η κωδικοποίηση GIF απέτυχε. Δεν γράφτηκε τίποτα.</source>
+        <translation>The animation “%1” was not saved: the GIF encoding failed. Nothing was written.</translation>
+    </message>
+</context>
+<context>
+    <name>services::HelpWindow</name>
+    <message>
+        <source>Οδηγός της οθόνης</source>
+        <translation>Guide to the screen</translation>
+    </message>
+    <message>
+        <source>Βοήθεια: %1</source>
+        <translation>Help: %1</translation>
+    </message>
+</context>
+<context>
+    <name>services::LessonCommands</name>
+    <message>
+        <source>Μάθημα kymata (*.kymata)</source>
+        <translation>kymata lesson (*.kymata)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση μαθήματος (Ctrl+Shift+L)</source>
+        <translation>Save lesson (Ctrl+Shift+L)</translation>
+    </message>
+    <message>
+        <source>Άνοιγμα μαθήματος (Ctrl+O)</source>
+        <translation>Open lesson (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση μαθήματος…</source>
+        <translation>Save lesson…</translation>
+    </message>
+    <message>
+        <source>Άνοιγμα μαθήματος…</source>
+        <translation>Open lesson…</translation>
+    </message>
+</context>
+<context>
+    <name>services::LessonFile</name>
+    <message>
+        <source>έναν πίνακα</source>
+        <translation>an array</translation>
+    </message>
+    <message>
+        <source>ένα αντικείμενο</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>ακέραιος αριθμός</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>οι ακέραιοι από %1 έως %2</source>
+        <translation>the whole numbers from %1 to %2</translation>
+    </message>
+    <message>
+        <source>αριθμός</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>οι αριθμοί από %1 έως %2 με έως %3 δεκαδικά</source>
+        <translation>the numbers from %1 to %2 with at most %3 decimals</translation>
+    </message>
+    <message>
+        <source>Η ρύθμιση «%1» έχει την τιμή %2, με περισσότερα δεκαδικά απ&apos; όσα δέχεται: επιτρέπονται %3.</source>
+        <translation>The setting “%1” has the value %2, with more decimals than it takes: %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>Η ρύθμιση «%1» έχει την τιμή %2· επιτρέπονται μόνο οι τιμές %3.</source>
+        <translation>The setting “%1” has the value %2; only the values %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>Η ρύθμιση «%1» έχει την τιμή %2, που δεν είναι %3.</source>
+        <translation>The setting “%1” has the value %2, which is not %3.</translation>
+    </message>
+    <message>
+        <source>Η ρύθμιση «%1» έχει την τιμή %2, εκτός ορίων: επιτρέπονται %3.</source>
+        <translation>The setting “%1” has the value %2, out of range: %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>Λείπει το κλειδί «%1».</source>
+        <translation>The key “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>Το κλειδί «%1» έχει την τιμή %2, ενώ πρέπει να είναι ακέραιος από 1 και πάνω.</source>
+        <translation>The key “%1” has the value %2, but it must be a whole number from 1 up.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο είναι μορφής %1, γραμμένο από νεότερη έκδοση του προγράμματος· αυτή η έκδοση διαβάζει μόνο μέχρι τη μορφή %2.</source>
+        <translation>The file is of format %1, written by a newer version of the program; this version reads only up to format %2.</translation>
+    </message>
+    <message>
+        <source>Λείπει η ρύθμιση «%1» της οθόνης «%2».</source>
+        <translation>The setting “%1” of the screen “%2” is missing.</translation>
+    </message>
+    <message>
+        <source>Η οθόνη «%1» δεν έχει ρύθμιση «%2».</source>
+        <translation>The screen “%1” has no setting “%2”.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν είναι έγκυρο JSON: το λάθος είναι στον χαρακτήρα %1.</source>
+        <translation>The file is not valid JSON: the error is at character %1.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο είναι JSON, αλλά όχι ένα αντικείμενο με κλειδιά «version», «screen» και «settings».</source>
+        <translation>The file is JSON, but not an object with the keys “version”, “screen” and “settings”.</translation>
+    </message>
+    <message>
+        <source>Το πρόγραμμα δεν έχει οθόνη %1.</source>
+        <translation>The program has no screen %1.</translation>
+    </message>
+    <message>
+        <source>Το κλειδί «%1» έχει %2 αντί για ένα αντικείμενο με τις ρυθμίσεις.</source>
+        <translation>The key “%1” holds %2 instead of an object with the settings.</translation>
+    </message>
+    <message>
+        <source>Το μάθημα «%1» δεν άνοιξε. %2 Η οθόνη έμεινε όπως ήταν.</source>
+        <translation>The lesson “%1” did not open. %2 The screen stayed as it was.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο είναι μεγαλύτερο από 1 MB, το όριο για ένα μάθημα.</source>
+        <translation>The file is larger than 1 MB, the limit for a lesson.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν υπάρχει ή δεν επιτρέπει ανάγνωση.</source>
+        <translation>The file does not exist or cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>services::PresentationCommands</name>
+    <message>
+        <source>Μεγέθυνση</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Μεγαλύτερα γράμματα, χάντρες και γραμμές σε κάθε παράθυρο (Ctrl++)</source>
+        <translation>Larger text, beads and lines in every window (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Σμίκρυνση</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Μικρότερα γράμματα, χάντρες και γραμμές (Ctrl+−)</source>
+        <translation>Smaller text, beads and lines (Ctrl+−)</translation>
+    </message>
+    <message>
+        <source>Κανονικό μέγεθος (100 %)</source>
+        <translation>Actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>Κάθε παράθυρο όπως σχεδιάστηκε (Ctrl+0)</source>
+        <translation>Every window as designed (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Πλήρης οθόνη</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Το παράθυρο σε όλη την οθόνη (F11· έξοδος με Esc)</source>
+        <translation>The window over the whole screen (F11; Esc leaves it)</translation>
+    </message>
+    <message>
+        <source>Προβολή για προβολέα</source>
+        <translation>Projector view</translation>
+    </message>
+    <message>
+        <source>Έντονα χρώματα και παχιές γραμμές, για εικόνα από προβολέα (Ctrl+Shift+P)</source>
+        <translation>Strong colours and thick lines, for a projected picture (Ctrl+Shift+P)</translation>
+    </message>
+</context>
+<context>
+    <name>services::ProgramCommands</name>
+    <message>
+        <source>Βοήθεια</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Οδηγός της οθόνης (F1)</source>
+        <translation>Guide to the screen (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>services::SafeSave</name>
+    <message>
+        <source>Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή.</source>
+        <translation>The folder does not exist or cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Η εγγραφή απέτυχε· ίσως ο δίσκος είναι γεμάτος.</source>
+        <translation>Writing failed; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν μπόρεσε να πάρει τη θέση του παλιού.</source>
+        <translation>The file could not take the place of the old one.</translation>
+    </message>
+    <message>
+        <source>Η εγγραφή απέτυχε.</source>
+        <translation>Writing failed.</translation>
+    </message>
+    <message>
+        <source>Με αυτό το όνομα υπάρχει ήδη φάκελος.</source>
+        <translation>A folder with this name already exists.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα.</source>
+        <translation>The file “%1” was not saved. %2 Nothing was written.</translation>
+    </message>
+</context>
+<context>
+    <name>services::SaveCommands</name>
+    <message>
+        <source>Εικόνα PNG (*.png);;Σχέδιο SVG (*.svg)</source>
+        <translation>PNG picture (*.png);;SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Εικόνα PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Δεν υπάρχουν ακόμη δεδομένα για αποθήκευση.</source>
+        <translation>There is no data to save yet.</translation>
+    </message>
+    <message>
+        <source>Δεδομένα CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση εικόνας (Ctrl+S)</source>
+        <translation>Save picture (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση δεδομένων (Ctrl+Shift+S)</source>
+        <translation>Save data (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση εικόνας…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση δεδομένων…</source>
+        <translation>Save data…</translation>
+    </message>
+</context>
+<context>
+    <name>services::SoundOutput</name>
+    <message>
+        <source>Δεν βρέθηκε συσκευή ήχου: ο ήχος μένει κλειστός.</source>
+        <translation>No sound device was found: the sound stays off.</translation>
+    </message>
+    <message>
+        <source>Η συσκευή ήχου δεν παίζει αυτόν τον ήχο: ο ήχος μένει κλειστός.</source>
+        <translation>The sound device cannot play this sound: the sound stays off.</translation>
+    </message>
+    <message>
+        <source>Η συσκευή ήχου δεν άνοιξε: ο ήχος μένει κλειστός.</source>
+        <translation>The sound device did not open: the sound stays off.</translation>
+    </message>
+    <message>
+        <source>Σφάλμα της συσκευής ήχου: ο ήχος σταμάτησε.</source>
+        <translation>The sound device failed: the sound stopped.</translation>
     </message>
 </context>
 <context>
@@ -1702,20 +2081,20 @@ over %1 GB it is refused before anything is computed</translation>
         <translation>Measured ratios A1/A0 and B1/A0 of the pulse playing, beside the theory</translation>
     </message>
     <message>
-        <source>Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. %1, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.</source>
-        <translation>Wave speed in the first medium, the red beads 0 to 29, in hundredths. %1, large step 10. The c1 read-out beside it gives the speed.</translation>
+        <source>Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. Από %1 έως %2, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.</source>
+        <translation>Wave speed in the first medium, the red beads 0 to 29, in hundredths. From %1 to %2, large step 10. The c1 read-out beside it gives the speed.</translation>
     </message>
     <message>
-        <source>Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. %1, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.</source>
-        <translation>Wave speed in the second medium, the black beads 30 to 60, in hundredths. %1, large step 10. The c2 read-out beside it gives the speed.</translation>
+        <source>Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. Από %1 έως %2, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.</source>
+        <translation>Wave speed in the second medium, the black beads 30 to 60, in hundredths. From %1 to %2, large step 10. The c2 read-out beside it gives the speed.</translation>
     </message>
     <message>
-        <source>Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. %1, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει.</source>
-        <translation>Height of the pulse, in hundredths of the picture&apos;s height below the line of rest. %1, large step 20. The read-out “First amplitude” gives the A0 it makes.</translation>
+        <source>Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από %1 έως %2, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει.</source>
+        <translation>Height of the pulse, in hundredths of the picture&apos;s height below the line of rest. From %1 to %2, large step 20. The read-out “First amplitude” gives the A0 it makes.</translation>
     </message>
     <message>
-        <source>Μισό εύρος του παλμού, σε γραμμές χρόνου. %1, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ ΠΑΛΜΟΥ» γράφει την τιμή.</source>
-        <translation>Half width of the pulse, in time rows. %1, large step 5. The read-out “PULSE WIDTH” gives the value.</translation>
+        <source>Μισό εύρος του παλμού, σε γραμμές χρόνου. Από %1 έως %2, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ ΠΑΛΜΟΥ» γράφει την τιμή.</source>
+        <translation>Half width of the pulse, in time rows. From %1 to %2, large step 5. The read-out “PULSE WIDTH” gives the value.</translation>
     </message>
     <message>
         <source>Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει την τιμή.</source>
@@ -1724,125 +2103,6 @@ over %1 GB it is refused before anything is computed</translation>
     <message>
         <source>Από %1 έως %2</source>
         <translation>From %1 to %2</translation>
-    </message>
-</context>
-<context>
-    <name>services::AboutBox</name>
-    <message>
-        <source>Σχετικά με το kymata</source>
-        <translation>About kymata</translation>
-    </message>
-    <message>
-        <source>kymata %1
-Κύματα σε χορδή με χάντρες και η εξίσωση Laplace, για το εισαγωγικό μάθημα Φυσικής.
-
-Άδεια: GPL-3.0-or-later. Το kymata είναι ελεύθερο λογισμικό: μπορείτε να το αναδιανείμετε και να το τροποποιήσετε με τους όρους της GNU General Public License, έκδοση 3 ή νεότερη. Διανέμεται χωρίς καμία εγγύηση.
-
-Qt %2</source>
-        <translation>kymata %1
-Waves on a string of beads and Laplace&apos;s equation, for a first physics course.
-
-Licence: GPL-3.0-or-later. kymata is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or later. It comes with no warranty.
-
-Qt %2</translation>
-    </message>
-</context>
-<context>
-    <name>services::AnimationCommand</name>
-    <message>
-        <source>Ρυθμός: ένα καρέ κάθε %1 ms, όπως στη μπάρα χρόνου· η εικόνα επαναλαμβάνεται.</source>
-        <translation>Pace: one frame every %1 ms, as on the time bar; the picture loops.</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση κίνησης</source>
-        <translation>Save animation</translation>
-    </message>
-    <message>
-        <source>Από τη γραμμή: το πρώτο καρέ της εικόνας</source>
-        <translation>From row: the first frame of the picture</translation>
-    </message>
-    <message>
-        <source>Έως τη γραμμή: το τελευταίο καρέ της εικόνας</source>
-        <translation>To row: the last frame of the picture</translation>
-    </message>
-    <message>
-        <source>Πλάτος της εικόνας σε pixel</source>
-        <translation>Width of the picture in pixels</translation>
-    </message>
-    <message>
-        <source>Όλη η οθόνη</source>
-        <translation>The whole screen</translation>
-    </message>
-    <message>
-        <source>Μόνο το σχέδιο</source>
-        <translation>The drawing only</translation>
-    </message>
-    <message>
-        <source>Τι δείχνει η εικόνα: όλη η οθόνη ή μόνο το σχέδιο</source>
-        <translation>What the picture shows: the whole screen or the drawing only</translation>
-    </message>
-    <message>
-        <source>&amp;Από τη γραμμή:</source>
-        <translation>&amp;From row:</translation>
-    </message>
-    <message>
-        <source>Έ&amp;ως τη γραμμή:</source>
-        <translation>&amp;To row:</translation>
-    </message>
-    <message>
-        <source>&amp;Πλάτος:</source>
-        <translation>&amp;Width:</translation>
-    </message>
-    <message>
-        <source>&amp;Περιεχόμενο:</source>
-        <translation>&amp;Content:</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση…</source>
-        <translation>Save…</translation>
-    </message>
-    <message>
-        <source>Άκυρο</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Δεν υπάρχει κίνηση για αποθήκευση: η οθόνη δεν έχει δείξει ακόμη κίνηση. Ξεκινήστε πρώτα την κίνηση.</source>
-        <translation>There is no animation to save: the screen has not shown a run yet. Start the run first.</translation>
-    </message>
-    <message>
-        <source>Κινούμενη εικόνα GIF (*.gif)</source>
-        <translation>Animated GIF picture (*.gif)</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση κίνησης ως GIF (Ctrl+Alt+S)</source>
-        <translation>Save the animation as GIF (Ctrl+Alt+S)</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση κίνησης…</source>
-        <translation>Save animation…</translation>
-    </message>
-</context>
-<context>
-    <name>services::AnimationSaving</name>
-    <message>
-        <source>Γράφεται η κίνηση: καρέ %1 από %2.</source>
-        <translation>Writing the animation: frame %1 of %2.</translation>
-    </message>
-    <message>
-        <source>Άκυρο</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Άκυρο: σταματά την αποθήκευση της κίνησης</source>
-        <translation>Cancel: stops saving the animation</translation>
-    </message>
-    <message>
-        <source>Σταματά την αποθήκευση· δεν γράφεται αρχείο (Escape)</source>
-        <translation>Stops saving; no file is written (Escape)</translation>
-    </message>
-    <message>
-        <source>Η κίνηση «%1» δεν αποθηκεύτηκε: η κωδικοποίηση GIF απέτυχε. Δεν γράφτηκε τίποτα.</source>
-        <translation>The animation “%1” was not saved: the GIF encoding failed. Nothing was written.</translation>
     </message>
 </context>
 <context>
@@ -1883,271 +2143,11 @@ Qt %2</translation>
     </message>
 </context>
 <context>
-    <name>services::HelpWindow</name>
-    <message>
-        <source>Οδηγός της οθόνης</source>
-        <translation>Guide to the screen</translation>
-    </message>
-    <message>
-        <source>Βοήθεια: %1</source>
-        <translation>Help: %1</translation>
-    </message>
-</context>
-<context>
     <name>ui::Language</name>
     <message>
         <source>Ελληνικά</source>
         <extracomment>The name of the catalogue&apos;s language as its speakers write it, for the language menu: &quot;English&quot; in the English catalogue.</extracomment>
         <translation>English</translation>
-    </message>
-</context>
-<context>
-    <name>services::LessonCommands</name>
-    <message>
-        <source>Μάθημα kymata (*.kymata)</source>
-        <translation>kymata lesson (*.kymata)</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση μαθήματος (Ctrl+Shift+L)</source>
-        <translation>Save lesson (Ctrl+Shift+L)</translation>
-    </message>
-    <message>
-        <source>Άνοιγμα μαθήματος (Ctrl+O)</source>
-        <translation>Open lesson (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση μαθήματος…</source>
-        <translation>Save lesson…</translation>
-    </message>
-    <message>
-        <source>Άνοιγμα μαθήματος…</source>
-        <translation>Open lesson…</translation>
-    </message>
-</context>
-<context>
-    <name>services::LessonFile</name>
-    <message>
-        <source>έναν πίνακα</source>
-        <translation>an array</translation>
-    </message>
-    <message>
-        <source>ένα αντικείμενο</source>
-        <translation>an object</translation>
-    </message>
-    <message>
-        <source>ακέραιος αριθμός</source>
-        <translation>a whole number</translation>
-    </message>
-    <message>
-        <source>οι ακέραιοι από %1 έως %2</source>
-        <translation>the whole numbers from %1 to %2</translation>
-    </message>
-    <message>
-        <source>αριθμός</source>
-        <translation>a number</translation>
-    </message>
-    <message>
-        <source>οι αριθμοί από %1 έως %2 με έως %3 δεκαδικά</source>
-        <translation>the numbers from %1 to %2 with at most %3 decimals</translation>
-    </message>
-    <message>
-        <source>Η ρύθμιση «%1» έχει την τιμή %2, με περισσότερα δεκαδικά απ&apos; όσα δέχεται: επιτρέπονται %3.</source>
-        <translation>The setting “%1” has the value %2, with more decimals than it takes: %3 are allowed.</translation>
-    </message>
-    <message>
-        <source>Η ρύθμιση «%1» έχει την τιμή %2· επιτρέπονται μόνο οι τιμές %3.</source>
-        <translation>The setting “%1” has the value %2; only the values %3 are allowed.</translation>
-    </message>
-    <message>
-        <source>Η ρύθμιση «%1» έχει την τιμή %2, που δεν είναι %3.</source>
-        <translation>The setting “%1” has the value %2, which is not %3.</translation>
-    </message>
-    <message>
-        <source>Η ρύθμιση «%1» έχει την τιμή %2, εκτός ορίων: επιτρέπονται %3.</source>
-        <translation>The setting “%1” has the value %2, out of range: %3 are allowed.</translation>
-    </message>
-    <message>
-        <source>Λείπει το κλειδί «%1».</source>
-        <translation>The key “%1” is missing.</translation>
-    </message>
-    <message>
-        <source>Το κλειδί «%1» έχει την τιμή %2, ενώ πρέπει να είναι ακέραιος από 1 και πάνω.</source>
-        <translation>The key “%1” has the value %2, but it must be a whole number from 1 up.</translation>
-    </message>
-    <message>
-        <source>Το αρχείο είναι μορφής %1, γραμμένο από νεότερη έκδοση του προγράμματος· αυτή η έκδοση διαβάζει μόνο μέχρι τη μορφή %2.</source>
-        <translation>The file is of format %1, written by a newer version of the program; this version reads only up to format %2.</translation>
-    </message>
-    <message>
-        <source>Λείπει η ρύθμιση «%1» της οθόνης «%2».</source>
-        <translation>The setting “%1” of the screen “%2” is missing.</translation>
-    </message>
-    <message>
-        <source>Η οθόνη «%1» δεν έχει ρύθμιση «%2».</source>
-        <translation>The screen “%1” has no setting “%2”.</translation>
-    </message>
-    <message>
-        <source>Το αρχείο δεν είναι έγκυρο JSON: το λάθος είναι στον χαρακτήρα %1.</source>
-        <translation>The file is not valid JSON: the error is at character %1.</translation>
-    </message>
-    <message>
-        <source>Το αρχείο είναι JSON, αλλά όχι ένα αντικείμενο με κλειδιά «version», «screen» και «settings».</source>
-        <translation>The file is JSON, but not an object with the keys “version”, “screen” and “settings”.</translation>
-    </message>
-    <message>
-        <source>Το πρόγραμμα δεν έχει οθόνη %1.</source>
-        <translation>The program has no screen %1.</translation>
-    </message>
-    <message>
-        <source>Το κλειδί «%1» έχει %2 αντί για ένα αντικείμενο με τις ρυθμίσεις.</source>
-        <translation>The key “%1” holds %2 instead of an object with the settings.</translation>
-    </message>
-    <message>
-        <source>Το μάθημα «%1» δεν άνοιξε. %2 Η οθόνη έμεινε όπως ήταν.</source>
-        <translation>The lesson “%1” did not open. %2 The screen stayed as it was.</translation>
-    </message>
-    <message>
-        <source>Το αρχείο είναι μεγαλύτερο από 1 MB, το όριο για ένα μάθημα.</source>
-        <translation>The file is larger than 1 MB, the limit for a lesson.</translation>
-    </message>
-    <message>
-        <source>Το αρχείο δεν υπάρχει ή δεν επιτρέπει ανάγνωση.</source>
-        <translation>The file does not exist or cannot be read.</translation>
-    </message>
-</context>
-<context>
-    <name>services::PresentationCommands</name>
-    <message>
-        <source>Μεγέθυνση</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Μεγαλύτερα γράμματα, χάντρες και γραμμές σε κάθε παράθυρο (Ctrl++)</source>
-        <translation>Larger text, beads and lines in every window (Ctrl++)</translation>
-    </message>
-    <message>
-        <source>Σμίκρυνση</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Μικρότερα γράμματα, χάντρες και γραμμές (Ctrl+−)</source>
-        <translation>Smaller text, beads and lines (Ctrl+−)</translation>
-    </message>
-    <message>
-        <source>Κανονικό μέγεθος (100 %)</source>
-        <translation>Actual size (100 %)</translation>
-    </message>
-    <message>
-        <source>Κάθε παράθυρο όπως σχεδιάστηκε (Ctrl+0)</source>
-        <translation>Every window as designed (Ctrl+0)</translation>
-    </message>
-    <message>
-        <source>Πλήρης οθόνη</source>
-        <translation>Full screen</translation>
-    </message>
-    <message>
-        <source>Το παράθυρο σε όλη την οθόνη (F11· έξοδος με Esc)</source>
-        <translation>The window over the whole screen (F11; Esc leaves it)</translation>
-    </message>
-    <message>
-        <source>Προβολή για προβολέα</source>
-        <translation>Projector view</translation>
-    </message>
-    <message>
-        <source>Έντονα χρώματα και παχιές γραμμές, για εικόνα από προβολέα (Ctrl+Shift+P)</source>
-        <translation>Strong colours and thick lines, for a projected picture (Ctrl+Shift+P)</translation>
-    </message>
-</context>
-<context>
-    <name>services::ProgramCommands</name>
-    <message>
-        <source>Βοήθεια</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Οδηγός της οθόνης (F1)</source>
-        <translation>Guide to the screen (F1)</translation>
-    </message>
-</context>
-<context>
-    <name>services::SafeSave</name>
-    <message>
-        <source>Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή.</source>
-        <translation>The folder does not exist or cannot be written to.</translation>
-    </message>
-    <message>
-        <source>Η εγγραφή απέτυχε· ίσως ο δίσκος είναι γεμάτος.</source>
-        <translation>Writing failed; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>Το αρχείο δεν μπόρεσε να πάρει τη θέση του παλιού.</source>
-        <translation>The file could not take the place of the old one.</translation>
-    </message>
-    <message>
-        <source>Η εγγραφή απέτυχε.</source>
-        <translation>Writing failed.</translation>
-    </message>
-    <message>
-        <source>Με αυτό το όνομα υπάρχει ήδη φάκελος.</source>
-        <translation>A folder with this name already exists.</translation>
-    </message>
-    <message>
-        <source>Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα.</source>
-        <translation>The file “%1” was not saved. %2 Nothing was written.</translation>
-    </message>
-</context>
-<context>
-    <name>services::SaveCommands</name>
-    <message>
-        <source>Εικόνα PNG (*.png);;Σχέδιο SVG (*.svg)</source>
-        <translation>PNG picture (*.png);;SVG drawing (*.svg)</translation>
-    </message>
-    <message>
-        <source>Εικόνα PNG (*.png)</source>
-        <translation>PNG picture (*.png)</translation>
-    </message>
-    <message>
-        <source>Δεν υπάρχουν ακόμη δεδομένα για αποθήκευση.</source>
-        <translation>There is no data to save yet.</translation>
-    </message>
-    <message>
-        <source>Δεδομένα CSV (*.csv)</source>
-        <translation>CSV data (*.csv)</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση εικόνας (Ctrl+S)</source>
-        <translation>Save picture (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση δεδομένων (Ctrl+Shift+S)</source>
-        <translation>Save data (Ctrl+Shift+S)</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση εικόνας…</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση δεδομένων…</source>
-        <translation>Save data…</translation>
-    </message>
-</context>
-<context>
-    <name>services::SoundOutput</name>
-    <message>
-        <source>Δεν βρέθηκε συσκευή ήχου: ο ήχος μένει κλειστός.</source>
-        <translation>No sound device was found: the sound stays off.</translation>
-    </message>
-    <message>
-        <source>Η συσκευή ήχου δεν παίζει αυτόν τον ήχο: ο ήχος μένει κλειστός.</source>
-        <translation>The sound device cannot play this sound: the sound stays off.</translation>
-    </message>
-    <message>
-        <source>Η συσκευή ήχου δεν άνοιξε: ο ήχος μένει κλειστός.</source>
-        <translation>The sound device did not open: the sound stays off.</translation>
-    </message>
-    <message>
-        <source>Σφάλμα της συσκευής ήχου: ο ήχος σταμάτησε.</source>
-        <translation>The sound device failed: the sound stopped.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,11 @@ std::string plainText(const SettingValue& value)
     return std::string(std::get<std::string_view>(value));
 }
 
+std::string headingTextOf(const SettingFacts& facts, const SettingValue& value)
+{
+    return facts.headingText != nullptr ? facts.headingText(value) : plainText(value);
+}
+
 std::string helpEnd(const SettingFacts& facts, bool maximum)
 {
     if (const auto* whole = std::get_if<WholeRange>(&facts.domain)) {

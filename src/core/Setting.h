@@ -46,6 +46,10 @@ struct SourceText {
 // setting's decimals, "1.00-1.99".
 enum class HelpNumbers { Shortest, AllDecimals };
 
+// How a description writes a range's ends: with the desktop's decimal
+// separator, or with the one of the language spoken, whatever the desktop's.
+enum class DescribedNumbers { AsDesktop, AsLanguage };
+
 // What a setting is, whatever holds its value: its name and values, and its
 // words for the command line's help and for screen readers.
 struct SettingFacts {
@@ -72,6 +76,11 @@ struct SettingFacts {
     // The decimals the description writes the ends with; the range's own
     // when negative.
     int describedDecimals = -1;
+    DescribedNumbers describedNumbers = DescribedNumbers::AsDesktop;
+    // The CSV heading's text of a value, where the heading gives the value
+    // as the run uses it rather than as the setting holds it (a speed of
+    // 0.05 for the setting 5); plainText when null.
+    std::string (*headingText)(const SettingValue&) = nullptr;
     // Added after lesson files of its screen were written: a file without
     // it opens, and the screen keeps its own value.
     bool mayBeMissing = false;
@@ -156,6 +165,9 @@ std::string plainText(const SettingValue& value);
 // empty for a choice.
 std::string helpEnd(const SettingFacts& facts, bool maximum);
 
+// The text of a value in the CSV heading's line of the setting.
+std::string headingTextOf(const SettingFacts& facts, const SettingValue& value);
+
 // The `#` lines of the settings a run of these settings uses, in the
 // table's order: "# tension: 1".
 template <typename Settings>
@@ -163,7 +175,7 @@ void writeSettingLines(CsvText& csv, SettingTable<Settings> table, const Setting
 {
     for (const Setting<Settings>& setting : table) {
         if (setting.used == nullptr || setting.used(settings)) {
-            csv.setting(setting.facts.name, plainText(setting.read(settings)));
+            csv.setting(setting.facts.name, headingTextOf(setting.facts, setting.read(settings)));
         }
     }
 }

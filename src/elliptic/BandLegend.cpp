@@ -6,6 +6,7 @@
 #include "elliptic/Bands.h"
 #include "ui/Language.h"
 #include "ui/NumberFormat.h"
+#include "ui/Wording.h"
 #include "ui/Zoom.h"
 
 #include <QColor>
@@ -30,14 +31,17 @@ void BandLegend::word()
     QStringList spoken;
     for (const kymata::elliptic::Band& band : kymata::elliptic::bands()) {
         const kymata::elliptic::Rgb colour = kymata::elliptic::projectorColour(band);
-        const QString range = tr("%1 έως %2").arg(ui::formatDecimals(band.lower, 1), ui::formatDecimals(band.upper, 1));
+        const QString range = ui::text(KYMATA_TR("elliptic::BandLegend", "%1 έως %2"))
+                                  .arg(ui::formatDecimals(band.lower, 1), ui::formatDecimals(band.upper, 1));
         shown.append(QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
                          .arg(QColor(colour.r, colour.g, colour.b).name(), range.toHtmlEscaped()));
-        spoken.append(tr("λωρίδα %1 από %2").arg(band.number).arg(range));
+        spoken.append(ui::text(KYMATA_TR("elliptic::BandLegend", "λωρίδα %1 από %2")).arg(band.number).arg(range));
     }
-    setText(tr("Τιμές:") + QStringLiteral(" ") + shown.join(QStringLiteral(" &nbsp; ")));
-    setAccessibleName(tr("Υπόμνημα λωρίδων"));
-    setAccessibleDescription(tr("Από τη σκουρότερη στην ανοιχτότερη: %1.").arg(spoken.join(QStringLiteral(", "))));
+    setText(ui::text(KYMATA_TR("elliptic::BandLegend", "Τιμές:")) + QStringLiteral(" ")
+            + shown.join(QStringLiteral(" &nbsp; ")));
+    setAccessibleName(ui::text(KYMATA_TR("elliptic::BandLegend", "Υπόμνημα λωρίδων")));
+    setAccessibleDescription(ui::text(KYMATA_TR("elliptic::BandLegend", "Από τη σκουρότερη στην ανοιχτότερη: %1."))
+                                 .arg(spoken.join(QStringLiteral(", "))));
 }
 
 void BandLegend::customEvent(QEvent* event)

@@ -13,6 +13,7 @@
 #include "ui/DescribedPicture.h"
 #include "ui/Language.h"
 #include "ui/NumberFormat.h"
+#include "ui/Wording.h"
 
 namespace elliptic {
 
@@ -22,11 +23,12 @@ void EllipticScreen::describeForAccess()
         *this,
         {{"Command1",
           {},
-          QT_TRANSLATE_NOOP("elliptic::EllipticScreen",
-                            "Λύνει την εξίσωση Laplace γύρω από το τετράγωνο, σχεδιάζει τις ζώνες ίσου δυναμικού "
-                            "και γράφει σε μήνυμα πόσες επαναλήψεις χρειάστηκαν."),
+          ui::greek(KYMATA_TR("elliptic::EllipticScreen",
+                              "Λύνει την εξίσωση Laplace γύρω από το τετράγωνο, σχεδιάζει τις ζώνες ίσου δυναμικού "
+                              "και γράφει σε μήνυμα πόσες επαναλήψεις χρειάστηκαν.")),
           nullptr,
-          QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Λύση και ζώνες ίσου δυναμικού. F6: περιγραφή της εικόνας.")}});
+          ui::greek(
+              KYMATA_TR("elliptic::EllipticScreen", "Λύση και ζώνες ίσου δυναμικού. F6: περιγραφή της εικόνας."))}});
 
     picture_ = new ui::DescribedPicture(*this, [this] { return ui::PictureState{pictureText_, {}, {}}; });
     describeInWords([] { return kymata::elliptic::describeUnsolvedPicture(ui::spokenWords()); });
@@ -54,7 +56,8 @@ void EllipticScreen::describeInWords(const std::function<std::string()>& words)
 void EllipticScreen::tellSolution(const kymata::elliptic::LaplaceSolution& solution)
 {
     picture_->tell(
-        tr("Λύση με ω = %1: %n σαρώσεις.", nullptr, solution.sweepCount).arg(ui::formatTwoDecimals(lastSolve_->omega)));
+        ui::text(KYMATA_TR_N("elliptic::EllipticScreen", "Λύση με ω = %1: %n σαρώσεις."), solution.sweepCount)
+            .arg(ui::formatTwoDecimals(lastSolve_->omega)));
 }
 
 } // namespace elliptic

@@ -54,32 +54,33 @@ constexpr ui::TwipsRect bandLegendPlace{5700, 0, 6000, 615};
 
 EllipticScreen::EllipticScreen(ui::MessageBox messageBox, services::SaveServices saveServices)
     : ui::Form(QStringLiteral("elliptikh"),
-               QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Ελλειπτική διαφορική εξίσωση"), {60, 315, 4680, 3225}),
+               ui::greek(KYMATA_TR("elliptic::EllipticScreen", "Ελλειπτική διαφορική εξίσωση")), {60, 315, 4680, 3225}),
       messageBox_(std::move(messageBox)), saveServices_(std::move(saveServices))
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     setFont(ui::greekSerif(8.25));
 
-    connect(
-        ui::addButton(*this, "Command1", QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "ΛΥΣΗ"), {1560, 0, 1215, 375}),
-        &QPushButton::clicked, this, &EllipticScreen::solveAndPlot);
+    connect(ui::addButton(*this, "Command1", ui::greek(KYMATA_TR("elliptic::EllipticScreen", "ΛΥΣΗ")),
+                          {1560, 0, 1215, 375}),
+            &QPushButton::clicked, this, &EllipticScreen::solveAndPlot);
 
     // Made after "ΛΥΣΗ", so that it stays first in the Tab order and takes
     // the focus when the screen opens.
     omegaBox_ = new ui::DecimalBox(this);
-    chartsButton_ = new QPushButton(QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Διαγράμματα…"), this);
+    chartsButton_ = new QPushButton(ui::greek(KYMATA_TR("elliptic::EllipticScreen", "Διαγράμματα…")), this);
     omegaBox_->setObjectName(QStringLiteral("omegaBox"));
     const auto& omega = kymata::settingNamed(kymata::elliptic::ellipticSettingTable(), "omega");
     ui::setUpBox(*omegaBox_, omega.facts, std::get<double>(omega.defaultValue()));
     const double lowest = omegaBox_->minimum();
     const double highest = omegaBox_->maximum();
     omegaBox_->setPrefix(QStringLiteral("ω = "));
-    omegaBox_->setAccessibleName(QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Συντελεστής υπερχαλάρωσης ω"));
+    omegaBox_->setAccessibleName(ui::greek(KYMATA_TR("elliptic::EllipticScreen", "Συντελεστής υπερχαλάρωσης ω")));
     // Written with the decimal comma, as the rest of the Greek text.
     const auto withComma = [](double value) { return QString::number(value, 'f', 2).replace(u'.', u','); };
     ui::followLanguage(*this, [this, withComma, lowest, highest] {
-        omegaBox_->setToolTip(tr("Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, %1 έως %2 (Alt+O)")
+        omegaBox_->setToolTip(ui::text(KYMATA_TR("elliptic::EllipticScreen",
+                                                 "Συντελεστής υπερχαλάρωσης ω της επόμενης λύσης, %1 έως %2 (Alt+O)"))
                                   .arg(withComma(lowest), withComma(highest)));
     });
     omegaBox_->setFocusPolicy(Qt::StrongFocus);
@@ -90,9 +91,9 @@ EllipticScreen::EllipticScreen(ui::MessageBox messageBox, services::SaveServices
 
     chartsButton_->setObjectName(QStringLiteral("omegaChartsButton"));
     chartsButton_->setAccessibleName(
-        QT_TRANSLATE_NOOP("elliptic::EllipticScreen", "Διαγράμματα σύγκλισης και σαρώσεων ανά ω"));
-    chartsButton_->setToolTip(QT_TRANSLATE_NOOP(
-        "elliptic::EllipticScreen", "Σύγκλιση της τελευταίας λύσης και σαρώσεις για κάθε ω, σε νέο παράθυρο (Alt+D)"));
+        ui::greek(KYMATA_TR("elliptic::EllipticScreen", "Διαγράμματα σύγκλισης και σαρώσεων ανά ω")));
+    chartsButton_->setToolTip(ui::greek(KYMATA_TR(
+        "elliptic::EllipticScreen", "Σύγκλιση της τελευταίας λύσης και σαρώσεις για κάθε ω, σε νέο παράθυρο (Alt+D)")));
     chartsButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     chartsButton_->setFocusPolicy(Qt::StrongFocus);
     ui::place(*chartsButton_, chartsButtonPlace);

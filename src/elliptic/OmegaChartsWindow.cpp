@@ -14,7 +14,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLogValueAxis>
@@ -37,7 +36,7 @@ constexpr double tolerance = kymata::elliptic::SorSettings::screenTolerance;
 
 QString sweepsText(int count)
 {
-    return QCoreApplication::translate("elliptic::OmegaChartsWindow", "%n σαρώσεις", nullptr, count);
+    return ui::text(KYMATA_TR_N("elliptic::OmegaChartsWindow", "%n σαρώσεις"), count);
 }
 
 // The largest change of each sweep as points (sweep, change); a change of
@@ -67,7 +66,7 @@ void replaceChart(QChartView& view, QChart* chart)
 QChart* convergenceChart(double omega, const std::vector<double>& changes, const std::vector<double>& gaussSeidel)
 {
     QChart* chart = ui::charts::newChart(
-        QCoreApplication::translate("elliptic::OmegaChartsWindow", "Σύγκλιση: η μεγαλύτερη μεταβολή κάθε σάρωσης"));
+        ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "Σύγκλιση: η μεγαλύτερη μεταβολή κάθε σάρωσης")));
     const QList<QPointF> last = historyPoints(changes);
     const QList<QPointF> reference = historyPoints(gaussSeidel);
 
@@ -82,24 +81,24 @@ QChart* convergenceChart(double omega, const std::vector<double>& changes, const
         }
     }
     const double sweeps = static_cast<double>(std::max<std::size_t>({changes.size(), gaussSeidel.size(), 1}));
-    QValueAxis* x = ui::charts::addValueAxis(*chart, Qt::AlignBottom,
-                                             QCoreApplication::translate("elliptic::OmegaChartsWindow", "σάρωση"), 0,
-                                             sweeps, QStringLiteral("%.0f"));
-    QLogValueAxis* y = ui::charts::addLogAxis(
-        *chart, Qt::AlignLeft, QCoreApplication::translate("elliptic::OmegaChartsWindow", "μεγαλύτερη μεταβολή"),
-        smallest / 2, largest * 2);
+    QValueAxis* x =
+        ui::charts::addValueAxis(*chart, Qt::AlignBottom, ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "σάρωση")),
+                                 0, sweeps, QStringLiteral("%.0f"));
+    QLogValueAxis* y = ui::charts::addLogAxis(*chart, Qt::AlignLeft,
+                                              ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "μεγαλύτερη μεταβολή")),
+                                              smallest / 2, largest * 2);
 
-    ui::charts::addLine(*chart,
-                        QCoreApplication::translate("elliptic::OmegaChartsWindow", "Gauss–Seidel (ω = %1)")
-                            .arg(ui::formatTwoDecimals(1.0)),
-                        reference, *x, *y, ui::charts::seriesPen(1));
+    ui::charts::addLine(
+        *chart,
+        ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "Gauss–Seidel (ω = %1)")).arg(ui::formatTwoDecimals(1.0)),
+        reference, *x, *y, ui::charts::seriesPen(1));
     if (!last.isEmpty()) {
         ui::charts::addLine(*chart,
-                            QCoreApplication::translate("elliptic::OmegaChartsWindow", "τελευταία λύση (ω = %1, %2)")
+                            ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "τελευταία λύση (ω = %1, %2)"))
                                 .arg(ui::formatTwoDecimals(omega), sweepsText(static_cast<int>(changes.size()))),
                             last, *x, *y, ui::charts::seriesPen(0));
     }
-    ui::charts::addLine(*chart, QCoreApplication::translate("elliptic::OmegaChartsWindow", "ανοχή 10⁻⁸"),
+    ui::charts::addLine(*chart, ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "ανοχή 10⁻⁸")),
                         {{0, tolerance}, {sweeps, tolerance}}, *x, *y, ui::charts::referencePen());
     return chart;
 }
@@ -107,35 +106,35 @@ QChart* convergenceChart(double omega, const std::vector<double>& changes, const
 QChart* sweepsPerOmegaChart(const std::vector<OmegaSweepCount>& counts, int sweepLimit)
 {
     QChart* chart = ui::charts::newChart(
-        QCoreApplication::translate("elliptic::OmegaChartsWindow", "Σαρώσεις μέχρι την ανοχή, για κάθε ω"));
+        ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "Σαρώσεις μέχρι την ανοχή, για κάθε ω")));
     int most = 1;
     for (const OmegaSweepCount& count : counts) {
         most = std::max(most, count.sweepCount);
     }
     const double top = most * 1.1;
-    QValueAxis* x = ui::charts::addValueAxis(*chart, Qt::AlignBottom,
-                                             QCoreApplication::translate("elliptic::OmegaChartsWindow", "ω"), 1.0, 2.0,
-                                             QStringLiteral("%.2f"));
-    QValueAxis* y = ui::charts::addValueAxis(*chart, Qt::AlignLeft,
-                                             QCoreApplication::translate("elliptic::OmegaChartsWindow", "σαρώσεις"), 0,
-                                             top, QStringLiteral("%.0f"));
+    QValueAxis* x =
+        ui::charts::addValueAxis(*chart, Qt::AlignBottom, ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "ω")), 1.0,
+                                 2.0, QStringLiteral("%.2f"));
+    QValueAxis* y =
+        ui::charts::addValueAxis(*chart, Qt::AlignLeft, ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "σαρώσεις")),
+                                 0, top, QStringLiteral("%.0f"));
 
     QList<QPointF> converged;
     QList<QPointF> missed;
     for (const OmegaSweepCount& count : counts) {
         (count.converged ? converged : missed).append({count.omega, static_cast<double>(count.sweepCount)});
     }
-    ui::charts::addLine(*chart, QCoreApplication::translate("elliptic::OmegaChartsWindow", "σαρώσεις"), converged, *x,
-                        *y, ui::charts::seriesPen(0));
+    ui::charts::addLine(*chart, ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "σαρώσεις")), converged, *x, *y,
+                        ui::charts::seriesPen(0));
     if (!missed.isEmpty()) {
-        ui::charts::addMarkers(*chart,
-                               QCoreApplication::translate("elliptic::OmegaChartsWindow", "χωρίς σύγκλιση σε %1")
-                                   .arg(sweepsText(sweepLimit)),
-                               missed, *x, *y, ui::charts::seriesColour(3), 8);
+        ui::charts::addMarkers(
+            *chart,
+            ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "χωρίς σύγκλιση σε %1")).arg(sweepsText(sweepLimit)),
+            missed, *x, *y, ui::charts::seriesColour(3), 8);
     }
     if (const auto best = kymata::elliptic::fewestSweeps(counts)) {
         ui::charts::addMarkers(*chart,
-                               QCoreApplication::translate("elliptic::OmegaChartsWindow", "ελάχιστο: ω = %1, %2")
+                               ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "ελάχιστο: ω = %1, %2"))
                                    .arg(ui::formatTwoDecimals(best->omega), sweepsText(best->sweepCount)),
                                {{best->omega, static_cast<double>(best->sweepCount)}}, *x, *y,
                                ui::charts::seriesColour(2), 12);
@@ -143,7 +142,7 @@ QChart* sweepsPerOmegaChart(const std::vector<OmegaSweepCount>& counts, int swee
     const double plain = kymata::elliptic::plainSquareOmega();
     ui::charts::addLine(
         *chart,
-        QCoreApplication::translate("elliptic::OmegaChartsWindow", "τετράγωνο χωρίς εμπόδιο: 2/(1 + sin(π/60)) = %1")
+        ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "τετράγωνο χωρίς εμπόδιο: 2/(1 + sin(π/60)) = %1"))
             .arg(ui::formatTwoDecimals(plain)),
         {{plain, 0}, {plain, top}}, *x, *y, ui::charts::referencePen());
     return chart;
@@ -183,7 +182,7 @@ OmegaChartsWindow::OmegaChartsWindow(QWidget* parent, services::SaveServices sav
     status_->setObjectName(QStringLiteral("omegaSweepStatus"));
 
     auto* saveImage = new QPushButton(this);
-    ui::word(*saveImage, "text", services::saveCommandsContext, services::saveImageCaption);
+    ui::word(*saveImage, "text", services::saveImageCaption);
     saveImage->setObjectName(QStringLiteral("saveChartImage"));
     saveImage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ui::word(
@@ -193,7 +192,7 @@ OmegaChartsWindow::OmegaChartsWindow(QWidget* parent, services::SaveServices sav
     connect(saveImage, &QPushButton::clicked, this, &OmegaChartsWindow::saveCurrentImage);
 
     auto* saveData = new QPushButton(this);
-    ui::word(*saveData, "text", services::saveCommandsContext, services::saveDataCaption);
+    ui::word(*saveData, "text", services::saveDataCaption);
     saveData->setObjectName(QStringLiteral("saveChartData"));
     saveData->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ui::word(
@@ -214,18 +213,19 @@ OmegaChartsWindow::OmegaChartsWindow(QWidget* parent, services::SaveServices sav
 
     // A change of language words the tabs, the charts and the status anew.
     ui::followLanguage(*this, [this] {
-        tabs_->setTabText(0, tr("Σύγκλιση"));
-        tabs_->setTabText(1, tr("Σαρώσεις ανά ω"));
+        tabs_->setTabText(0, ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "Σύγκλιση")));
+        tabs_->setTabText(1, ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "Σαρώσεις ανά ω")));
         if (!lastChanges_.empty()) {
             replaceChart(*convergence_, convergenceChart(lastOmega_, lastChanges_, gaussSeidelChanges_));
         }
         if (counts_.empty()) {
-            sweepsPerOmega_->setAccessibleDescription(tr("Οι σαρώσεις για κάθε ω υπολογίζονται ακόμη."));
+            sweepsPerOmega_->setAccessibleDescription(
+                ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "Οι σαρώσεις για κάθε ω υπολογίζονται ακόμη.")));
         } else {
             replaceChart(*sweepsPerOmega_, sweepsPerOmegaChart(counts_, sweepLimit_));
         }
         if (!status_->text().isEmpty()) {
-            status_->setText(tr("υπολογισμός…"));
+            status_->setText(ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "υπολογισμός…")));
         }
     });
 }
@@ -251,9 +251,8 @@ void OmegaChartsWindow::showProgress(int solvesDone, int solvesTotal)
 {
     progress_->setRange(0, solvesTotal);
     progress_->setValue(solvesDone);
-    status_->setText(solvesDone < solvesTotal
-                         ? QCoreApplication::translate("elliptic::OmegaChartsWindow", "υπολογισμός…")
-                         : QString());
+    status_->setText(solvesDone < solvesTotal ? ui::text(KYMATA_TR("elliptic::OmegaChartsWindow", "υπολογισμός…"))
+                                              : QString());
 }
 
 services::SaveOffer OmegaChartsWindow::currentOffer()

@@ -7,6 +7,7 @@
 #include "lab/LabSession.h"
 #include "lab/ModeTable.h"
 #include "ui/NumberFormat.h"
+#include "ui/Wording.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -28,19 +29,19 @@ using kymata::lab::Drive;
 
 DrivePanel::DrivePanel(const LabSession& session, SettingChanges changes, std::function<void()> pluckChosen,
                        std::function<void()> newPulse)
-    : QGroupBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Διέγερση αριστερού άκρου")), session_(session)
+    : QGroupBox(ui::greek(KYMATA_TR("lab::LabScreen", "Διέγερση αριστερού άκρου"))), session_(session)
 {
     setObjectName(QStringLiteral("driveGroup"));
-    drivePulse_ = option("drivePulse", QT_TRANSLATE_NOOP("lab::LabScreen", "Παλμός"));
-    driveOscillator_ = option("driveOscillator", QT_TRANSLATE_NOOP("lab::LabScreen", "Ταλαντωτής"));
-    driveManual_ = option("driveManual", QT_TRANSLATE_NOOP("lab::LabScreen", "Με το χέρι"));
+    drivePulse_ = option("drivePulse", ui::greek(KYMATA_TR("lab::LabScreen", "Παλμός")));
+    driveOscillator_ = option("driveOscillator", ui::greek(KYMATA_TR("lab::LabScreen", "Ταλαντωτής")));
+    driveManual_ = option("driveManual", ui::greek(KYMATA_TR("lab::LabScreen", "Με το χέρι")));
     drivePulse_->setChecked(true);
     amplitude_ = decimalBox("amplitude");
     duration_ = decimalBox("duration");
     frequency_ = decimalBox("frequency");
-    pulseButton_ = button("pulseButton", QT_TRANSLATE_NOOP("lab::LabScreen", "Νέος παλμός"));
-    frequencyMark_ =
-        readout("frequencyMark", QT_TRANSLATE_NOOP("lab::LabScreen", "Συχνότητα ταλαντωτή ως προς τα στάσιμα κύματα"));
+    pulseButton_ = button("pulseButton", ui::greek(KYMATA_TR("lab::LabScreen", "Νέος παλμός")));
+    frequencyMark_ = readout("frequencyMark",
+                             ui::greek(KYMATA_TR("lab::LabScreen", "Συχνότητα ταλαντωτή ως προς τα στάσιμα κύματα")));
     frequencyMark_->setWordWrap(true);
 
     // The modes in a column, so that Up and Down go from one to the next,
@@ -56,20 +57,20 @@ DrivePanel::DrivePanel(const LabSession& session, SettingChanges changes, std::f
         layout->addWidget(label, at, 1);
         layout->addWidget(field, at, 2);
     };
-    addField(0, QT_TRANSLATE_NOOP("lab::LabScreen", "Ύψος / πλάτος"), amplitude_);
-    addField(1, QT_TRANSLATE_NOOP("lab::LabScreen", "Διάρκεια"), duration_);
+    addField(0, ui::greek(KYMATA_TR("lab::LabScreen", "Ύψος / πλάτος")), amplitude_);
+    addField(1, ui::greek(KYMATA_TR("lab::LabScreen", "Διάρκεια")), duration_);
     layout->addWidget(pulseButton_, 1, 3);
-    addField(2, QT_TRANSLATE_NOOP("lab::LabScreen", "Συχνότητα"), frequency_);
+    addField(2, ui::greek(KYMATA_TR("lab::LabScreen", "Συχνότητα")), frequency_);
     layout->addWidget(frequencyMark_, 3, 0, 1, 4);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(4, 1);
 
     // The pluck, below the stretch and hidden until it is wanted: its height
     // is the "Ύψος / πλάτος" above.
-    drivePluck_ = option("drivePluck", QT_TRANSLATE_NOOP("lab::LabScreen", "Νύξη"));
+    drivePluck_ = option("drivePluck", ui::greek(KYMATA_TR("lab::LabScreen", "Νύξη")));
     pluckAt_ = decimalBox("pluck-at");
     layout->addWidget(drivePluck_, 5, 0);
-    addField(5, QT_TRANSLATE_NOOP("lab::LabScreen", "Σημείο x/L"), pluckAt_);
+    addField(5, ui::greek(KYMATA_TR("lab::LabScreen", "Σημείο x/L")), pluckAt_);
     for (QWidget* pluck : {static_cast<QWidget*>(drivePluck_), static_cast<QWidget*>(pluckAt_),
                            layout->itemAtPosition(5, 1)->widget()}) {
         pluck->hide();
@@ -154,22 +155,25 @@ void DrivePanel::markFrequency(const kymata::lab::LabSettings& s)
     if (s.drive != Drive::Oscillator) {
         showReadout(*frequencyMark_, {}, playing);
     } else if (table.empty()) {
-        showReadout(*frequencyMark_, tr("Με απορροφητικό άκρο δεν σχηματίζονται στάσιμα κύματα."), playing);
+        showReadout(*frequencyMark_,
+                    ui::text(KYMATA_TR("lab::LabScreen", "Με απορροφητικό άκρο δεν σχηματίζονται στάσιμα κύματα.")),
+                    playing);
     } else {
         const auto nearest = std::min_element(table.begin(), table.end(), [&](const auto& a, const auto& b) {
             return std::fabs(a.scheme - s.frequency) < std::fabs(b.scheme - s.frequency);
         });
         const double gap = (s.frequency - nearest->scheme) / nearest->scheme;
-        showReadout(*frequencyMark_,
-                    std::fabs(gap) < 0.005
-                        ? tr("f = %1 Hz: ο %2ος τρόπος του σχήματος (%3 Hz), συντονισμός")
-                              .arg(ui::formatDecimals(s.frequency, 2), QString::number(nearest->n),
-                                   ui::formatDecimals(nearest->scheme, 2))
-                        : (gap > 0 ? tr("f = %1 Hz: πάνω %2 % από τον %3ο τρόπο (%4 Hz)")
-                                   : tr("f = %1 Hz: κάτω %2 % από τον %3ο τρόπο (%4 Hz)"))
-                              .arg(ui::formatDecimals(s.frequency, 2), ui::formatDecimals(std::fabs(gap) * 100, 1),
-                                   QString::number(nearest->n), ui::formatDecimals(nearest->scheme, 2)),
-                    playing);
+        showReadout(
+            *frequencyMark_,
+            std::fabs(gap) < 0.005
+                ? ui::text(KYMATA_TR("lab::LabScreen", "f = %1 Hz: ο %2ος τρόπος του σχήματος (%3 Hz), συντονισμός"))
+                      .arg(ui::formatDecimals(s.frequency, 2), QString::number(nearest->n),
+                           ui::formatDecimals(nearest->scheme, 2))
+                : (gap > 0 ? ui::text(KYMATA_TR("lab::LabScreen", "f = %1 Hz: πάνω %2 % από τον %3ο τρόπο (%4 Hz)"))
+                           : ui::text(KYMATA_TR("lab::LabScreen", "f = %1 Hz: κάτω %2 % από τον %3ο τρόπο (%4 Hz)")))
+                      .arg(ui::formatDecimals(s.frequency, 2), ui::formatDecimals(std::fabs(gap) * 100, 1),
+                           QString::number(nearest->n), ui::formatDecimals(nearest->scheme, 2)),
+            playing);
     }
 }
 
@@ -183,6 +187,7 @@ void DrivePanel::describeRanges()
     amplitude_->setAccessibleDescription(boxDescription("amplitude"));
     duration_->setAccessibleDescription(boxDescription("duration"));
     frequency_->setAccessibleDescription(boxDescription("frequency"));
+    pluckAt_->setAccessibleDescription(boxDescription("pluck-at"));
 }
 
 } // namespace lab

@@ -5,7 +5,6 @@
 
 #include "lab/LabScreenKit.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 
 class QDoubleSpinBox;
@@ -27,8 +26,6 @@ class LabSession;
 // (after choosing the pulse). Reads the session's playing state for its
 // read-out.
 class DrivePanel : public QGroupBox {
-    Q_DECLARE_TR_FUNCTIONS(lab::LabScreen)
-
 public:
     DrivePanel(const LabSession& session, SettingChanges changes, std::function<void()> pluckChosen,
                std::function<void()> newPulse);

@@ -4,6 +4,7 @@
 #include "lab/EndPanel.h"
 
 #include "lab/LabScreenKit.h"
+#include "ui/Wording.h"
 
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -13,12 +14,13 @@ namespace lab {
 
 using kymata::lab::RightEnd;
 
-EndPanel::EndPanel(const std::function<void()>& changed) : QGroupBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Δεξί άκρο"))
+EndPanel::EndPanel(const std::function<void()>& changed)
+    : QGroupBox(ui::greek(KYMATA_TR("lab::LabScreen", "Δεξί άκρο")))
 {
     setObjectName(QStringLiteral("endGroup"));
-    endFixed_ = option("endFixed", QT_TRANSLATE_NOOP("lab::LabScreen", "Ακλόνητο"));
-    endFree_ = option("endFree", QT_TRANSLATE_NOOP("lab::LabScreen", "Ελεύθερο"));
-    endAbsorbing_ = option("endAbsorbing", QT_TRANSLATE_NOOP("lab::LabScreen", "Απορροφητικό"));
+    endFixed_ = option("endFixed", ui::greek(KYMATA_TR("lab::LabScreen", "Ακλόνητο")));
+    endFree_ = option("endFree", ui::greek(KYMATA_TR("lab::LabScreen", "Ελεύθερο")));
+    endAbsorbing_ = option("endAbsorbing", ui::greek(KYMATA_TR("lab::LabScreen", "Απορροφητικό")));
     endFixed_->setChecked(true);
     auto* column = new QVBoxLayout(this);
     for (QRadioButton* end : {endFixed_, endFree_, endAbsorbing_}) {

@@ -8,13 +8,14 @@
 #include "lab/StringView.h"
 #include "ui/Fonts.h"
 #include "ui/NumberFormat.h"
+#include "ui/Wording.h"
 
 #include <QLabel>
 
 namespace lab {
 
 HeightNotice::HeightNotice(StringView& view)
-    : view_(view), label_(readout("heightNotice", QT_TRANSLATE_NOOP("lab::LabScreen", "Κλίμακα ύψους της χορδής")))
+    : view_(view), label_(readout("heightNotice", ui::greek(KYMATA_TR("lab::LabScreen", "Κλίμακα ύψους της χορδής"))))
 {
     label_->setFont(ui::plainSans(10));
     label_->setAutoFillBackground(true);
@@ -42,19 +43,27 @@ bool HeightNotice::follow(const kymata::lab::Frame& frame, const kymata::lab::La
             : QStringLiteral("±%1 m").arg(ui::formatDecimals(heights.factor / 4.0, heights.factor % 4 == 0 ? 0 : 1));
     const QString scale = QStringLiteral("×%1, %2").arg(heights.factor).arg(shown);
     if (heights.resonance && s.damping == 0.0) {
-        showReadout(*label_,
-                    tr("Συντονισμός χωρίς απόσβεση (%1ος τρόπος): το πλάτος μεγαλώνει χωρίς όριο. Κλίμακα ύψους %2")
-                        .arg(heights.resonance->mode)
-                        .arg(scale),
-                    playing);
+        showReadout(
+            *label_,
+            ui::text(
+                KYMATA_TR("lab::LabScreen",
+                          "Συντονισμός χωρίς απόσβεση (%1ος τρόπος): το πλάτος μεγαλώνει χωρίς όριο. Κλίμακα ύψους %2"))
+                .arg(heights.resonance->mode)
+                .arg(scale),
+            playing);
     } else if (heights.resonance) {
-        showReadout(*label_,
-                    tr("Συντονισμός με μικρή απόσβεση (%1ος τρόπος): η χορδή ξεπέρασε τα ±25 cm. Κλίμακα ύψους %2")
-                        .arg(heights.resonance->mode)
-                        .arg(scale),
-                    playing);
+        showReadout(
+            *label_,
+            ui::text(
+                KYMATA_TR("lab::LabScreen",
+                          "Συντονισμός με μικρή απόσβεση (%1ος τρόπος): η χορδή ξεπέρασε τα ±25 cm. Κλίμακα ύψους %2"))
+                .arg(heights.resonance->mode)
+                .arg(scale),
+            playing);
     } else {
-        showReadout(*label_, tr("Η χορδή ξεπέρασε τα ±25 cm. Κλίμακα ύψους %1").arg(scale), playing);
+        showReadout(*label_,
+                    ui::text(KYMATA_TR("lab::LabScreen", "Η χορδή ξεπέρασε τα ±25 cm. Κλίμακα ύψους %1")).arg(scale),
+                    playing);
     }
     return grew;
 }

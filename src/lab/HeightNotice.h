@@ -5,8 +5,6 @@
 
 #include "lab/History.h"
 
-#include <QCoreApplication>
-
 class QLabel;
 
 namespace lab {
@@ -19,8 +17,6 @@ class StringView;
 // little, or else, as for a tall pulse doubled at a free end or the hand,
 // only that it did).
 class HeightNotice {
-    Q_DECLARE_TR_FUNCTIONS(lab::LabScreen)
-
 public:
     explicit HeightNotice(StringView& view);
 

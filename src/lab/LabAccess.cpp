@@ -20,6 +20,7 @@
 #include "ui/NumberFormat.h"
 #include "ui/SettingBox.h"
 #include "ui/TimeBar.h"
+#include "ui/Wording.h"
 
 #include <QLabel>
 
@@ -29,8 +30,8 @@
 namespace lab {
 namespace {
 
-const char* const spinKeys =
-    QT_TRANSLATE_NOOP("lab::LabScreen", "Πάνω και Κάτω: ένα βήμα· Page Up και Page Down: δέκα βήματα· ή γράψτε τιμή.");
+const char* const spinKeys = ui::greek(
+    KYMATA_TR("lab::LabScreen", "Πάνω και Κάτω: ένα βήμα· Page Up και Page Down: δέκα βήματα· ή γράψτε τιμή."));
 
 // The accessible name of a setting's box, in Greek (the screen words it).
 QString boxNameOf(std::string_view setting)
@@ -47,158 +48,154 @@ void LabScreen::describeForAccess()
         {{"tension", boxNameOf("tension"), {}, nullptr, spinKeys},
          {"density", boxNameOf("density"), {}, nullptr, spinKeys},
          {"dampingScale",
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Απόσβεση γ, λογαριθμική κλίμακα, σε s⁻¹"),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Απόσβεση γ, λογαριθμική κλίμακα, σε s⁻¹")),
           {},
           nullptr,
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Βέλη: ένα βήμα της κλίμακας· Page Up και Page Down: δέκα.")},
+          ui::greek(KYMATA_TR("lab::LabScreen", "Βέλη: ένα βήμα της κλίμακας· Page Up και Page Down: δέκα."))},
          {"damping", boxNameOf("damping"), {}, nullptr, spinKeys},
          {"speedReadout",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "c = √(T/μ) για την τάση και την πυκνότητα που ορίστηκαν. Μόνο για ανάγνωση."),
+          ui::greek(KYMATA_TR("lab::LabScreen",
+                              "c = √(T/μ) για την τάση και την πυκνότητα που ορίστηκαν. Μόνο για ανάγνωση.")),
           nullptr,
           {}},
          {"drivePulse",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Το αριστερό άκρο στέλνει έναν παλμό με το ύψος και τη διάρκεια που ορίστηκαν."),
+          ui::greek(KYMATA_TR("lab::LabScreen",
+                              "Το αριστερό άκρο στέλνει έναν παλμό με το ύψος και τη διάρκεια που ορίστηκαν.")),
           nullptr,
           {}},
          {"driveOscillator",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Το αριστερό άκρο ταλαντώνεται με το πλάτος και τη συχνότητα που ορίστηκαν."),
+          ui::greek(KYMATA_TR("lab::LabScreen",
+                              "Το αριστερό άκρο ταλαντώνεται με το πλάτος και τη συχνότητα που ορίστηκαν.")),
           nullptr,
           {}},
          {"driveManual",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Το αριστερό άκρο το κινείτε εσείς: σύρετε την κόκκινη χάντρα, ή εστιάστε τη χορδή και "
-                            "πατήστε Πάνω και Κάτω."),
+          ui::greek(KYMATA_TR("lab::LabScreen",
+                              "Το αριστερό άκρο το κινείτε εσείς: σύρετε την κόκκινη χάντρα, ή εστιάστε τη χορδή και "
+                              "πατήστε Πάνω και Κάτω.")),
           nullptr,
           {}},
          {"amplitude", boxNameOf("amplitude"), {}, nullptr, spinKeys},
          {"duration", boxNameOf("duration"), {}, nullptr, spinKeys},
          {"pulseButton",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Στέλνει νέο παλμό από το καρέ που φαίνεται."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Στέλνει νέο παλμό από το καρέ που φαίνεται.")),
           nullptr,
           {}},
          {"frequency", boxNameOf("frequency"), {}, nullptr, spinKeys},
          {"frequencyMark",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Ο πλησιέστερος τρόπος του σχήματος και η απόσταση από αυτόν, σε εκατοστά της μονάδας."),
+          ui::greek(KYMATA_TR("lab::LabScreen",
+                              "Ο πλησιέστερος τρόπος του σχήματος και η απόσταση από αυτόν, σε εκατοστά της μονάδας.")),
           nullptr,
           {}},
          {"drivePluck",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Η χορδή τραβιέται στο σημείο νύξης σε τρίγωνο, ύψους όσο το ύψος / πλάτος, και αφήνεται "
-                            "από την ηρεμία. Η επιλογή ξεκινά νέα εκτέλεση."),
+          ui::greek(KYMATA_TR("lab::LabScreen",
+                              "Η χορδή τραβιέται στο σημείο νύξης σε τρίγωνο, ύψους όσο το ύψος / πλάτος, και αφήνεται "
+                              "από την ηρεμία. Η επιλογή ξεκινά νέα εκτέλεση.")),
           nullptr,
           {}},
-         // Its numbers are written as each language writes them, whatever
-         // the desktop's separator.
-         {"pluckAt", boxNameOf("pluck-at"),
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Πού τραβιέται η χορδή, ως μέρος του μήκους της, από 0,01 έως 0,99. Νύξη στο 1/k του "
-                            "μήκους αφήνει χωρίς ενέργεια τους τρόπους k, 2k, … Η αλλαγή ξεκινά νέα νύξη."),
-          nullptr, spinKeys},
+         {"pluckAt", boxNameOf("pluck-at"), {}, nullptr, spinKeys},
          {"endFixed",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Η δεξιά άκρη μένει ακίνητη· ο παλμός επιστρέφει ανεστραμμένος."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Η δεξιά άκρη μένει ακίνητη· ο παλμός επιστρέφει ανεστραμμένος.")),
           nullptr,
           {}},
          {"endFree",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Η δεξιά άκρη κινείται ελεύθερα· ο παλμός επιστρέφει όρθιος."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Η δεξιά άκρη κινείται ελεύθερα· ο παλμός επιστρέφει όρθιος.")),
           nullptr,
           {}},
          {"endAbsorbing",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Η δεξιά άκρη απορροφά: το κύμα φεύγει σαν να συνεχιζόταν η χορδή."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Η δεξιά άκρη απορροφά: το κύμα φεύγει σαν να συνεχιζόταν η χορδή.")),
           nullptr,
           {}},
          {"seconds", boxNameOf("seconds"), boxDescription("seconds"), nullptr, spinKeys},
          {"startButton",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Νέα εκτέλεση από την ηρεμία με τις τιμές που ορίστηκαν."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Νέα εκτέλεση από την ηρεμία με τις τιμές που ορίστηκαν.")),
           nullptr,
           {}},
          {"introButton",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Κρύβει το εργαστήριο και ανοίγει την εισαγωγή."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Κρύβει το εργαστήριο και ανοίγει την εισαγωγή.")),
           nullptr,
           {}},
          {"stringView",
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Χορδή και άκρο διέγερσης, ύψος σε cm"),
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Η χορδή μήκους 1 m. Κλικ σε χάντρα: αισθητήρας 1· Shift και κλικ: αισθητήρας 2. Με τη "
-                            "διέγερση με το χέρι, Πάνω και Κάτω κινούν το αριστερό άκρο κατά 1 cm, Page Up και Page "
-                            "Down κατά 5 cm, Home το φέρνει στη γραμμή ηρεμίας. F6: περιγραφή της εικόνας."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Χορδή και άκρο διέγερσης, ύψος σε cm")),
+          ui::greek(KYMATA_TR("lab::LabScreen",
+                              "Η χορδή μήκους 1 m. Κλικ σε χάντρα: αισθητήρας 1· Shift και κλικ: αισθητήρας 2. Με τη "
+                              "διέγερση με το χέρι, Πάνω και Κάτω κινούν το αριστερό άκρο κατά 1 cm, Page Up και Page "
+                              "Down κατά 5 cm, Home το φέρνει στη γραμμή ηρεμίας. F6: περιγραφή της εικόνας.")),
           nullptr,
           {}},
          {"heightNotice",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Μόνο για ανάγνωση. Φαίνεται όταν η χορδή ξεπερνά τα ±25 cm: η κλίμακα του ύψους "
-                            "μεγαλώνει και η ένδειξη λέει γιατί."),
+          ui::greek(KYMATA_TR("lab::LabScreen",
+                              "Μόνο για ανάγνωση. Φαίνεται όταν η χορδή ξεπερνά τα ±25 cm: η κλίμακα του ύψους "
+                              "μεγαλώνει και η ένδειξη λέει γιατί.")),
           nullptr,
           {}},
-         {"ruler", {}, QT_TRANSLATE_NOOP("lab::LabScreen", "Βέλη: 1 cm· με Shift: 1 mm."), nullptr, {}},
+         {"ruler", {}, ui::greek(KYMATA_TR("lab::LabScreen", "Βέλη: 1 cm· με Shift: 1 mm.")), nullptr, {}},
          {"referenceLine",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Πάνω και Κάτω: 1 cm· με Shift: 1 mm."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Πάνω και Κάτω: 1 cm· με Shift: 1 mm.")),
           nullptr,
           {}},
          {"formula",
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Τύπος του άμεσου σχήματος"),
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Η νέα θέση κάθε χάντρας από τις δύο προηγούμενες θέσεις της και των γειτόνων της."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Τύπος του άμεσου σχήματος")),
+          ui::greek(KYMATA_TR("lab::LabScreen",
+                              "Η νέα θέση κάθε χάντρας από τις δύο προηγούμενες θέσεις της και των γειτόνων της.")),
           nullptr,
           {}},
          {"courant", boxNameOf("courant"), {}, nullptr, spinKeys},
          {"segments", boxNameOf("segments"), {}, nullptr, spinKeys},
-         {"gridReadout", {}, QT_TRANSLATE_NOOP("lab::LabScreen", "Μόνο για ανάγνωση."), nullptr, {}},
-         {"stabilityWarning", {}, QT_TRANSLATE_NOOP("lab::LabScreen", "Μόνο για ανάγνωση."), nullptr, {}},
+         {"gridReadout", {}, ui::greek(KYMATA_TR("lab::LabScreen", "Μόνο για ανάγνωση.")), nullptr, {}},
+         {"stabilityWarning", {}, ui::greek(KYMATA_TR("lab::LabScreen", "Μόνο για ανάγνωση.")), nullptr, {}},
          {"modeTable",
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Συχνότητες των πέντε πρώτων στάσιμων κυμάτων, σε Hz"),
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Πρώτη γραμμή η θεωρία, δεύτερη το σχήμα. Σταθερό άκρο: n·c/(2L)· ελεύθερο: (2n−1)·c/(4L). "
-                            "Η στήλη της συχνότητας του ταλαντωτή χρωματίζεται."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Συχνότητες των πέντε πρώτων στάσιμων κυμάτων, σε Hz")),
+          ui::greek(
+              KYMATA_TR("lab::LabScreen",
+                        "Πρώτη γραμμή η θεωρία, δεύτερη το σχήμα. Σταθερό άκρο: n·c/(2L)· ελεύθερο: (2n−1)·c/(4L). "
+                        "Η στήλη της συχνότητας του ταλαντωτή χρωματίζεται.")),
           nullptr,
           {}},
          {"rulerShown",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Δείχνει ή κρύβει τον χάρακα των 50 cm πάνω στη χορδή."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Δείχνει ή κρύβει τον χάρακα των 50 cm πάνω στη χορδή.")),
           nullptr,
           {}},
          {"referenceShown",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Δείχνει ή κρύβει την οριζόντια γραμμή αναφοράς."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Δείχνει ή κρύβει την οριζόντια γραμμή αναφοράς.")),
           nullptr,
           {}},
-         {"stopwatchReadout", {}, QT_TRANSLATE_NOOP("lab::LabScreen", "Μόνο για ανάγνωση."), nullptr, {}},
-         {"stopwatchStart", QT_TRANSLATE_NOOP("lab::LabScreen", "Έναρξη χρονομέτρου"), {}, nullptr, {}},
-         {"stopwatchStop", QT_TRANSLATE_NOOP("lab::LabScreen", "Διακοπή χρονομέτρου"), {}, nullptr, {}},
-         {"stopwatchReset", QT_TRANSLATE_NOOP("lab::LabScreen", "Μηδενισμός χρονομέτρου"), {}, nullptr, {}},
-         {"probe1", QT_TRANSLATE_NOOP("lab::LabScreen", "Αισθητήρας 1, αριθμός χάντρας"),
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Η χάντρα του πρώτου αισθητήρα, από 0 έως N· η παύλα: κανένας."), nullptr,
-          spinKeys},
-         {"probe2", QT_TRANSLATE_NOOP("lab::LabScreen", "Αισθητήρας 2, αριθμός χάντρας"),
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Η χάντρα του δεύτερου αισθητήρα, από 0 έως N· η παύλα: κανένας."),
+         {"stopwatchReadout", {}, ui::greek(KYMATA_TR("lab::LabScreen", "Μόνο για ανάγνωση.")), nullptr, {}},
+         {"stopwatchStart", ui::greek(KYMATA_TR("lab::LabScreen", "Έναρξη χρονομέτρου")), {}, nullptr, {}},
+         {"stopwatchStop", ui::greek(KYMATA_TR("lab::LabScreen", "Διακοπή χρονομέτρου")), {}, nullptr, {}},
+         {"stopwatchReset", ui::greek(KYMATA_TR("lab::LabScreen", "Μηδενισμός χρονομέτρου")), {}, nullptr, {}},
+         {"probe1", ui::greek(KYMATA_TR("lab::LabScreen", "Αισθητήρας 1, αριθμός χάντρας")),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Η χάντρα του πρώτου αισθητήρα, από 0 έως N· η παύλα: κανένας.")),
+          nullptr, spinKeys},
+         {"probe2", ui::greek(KYMATA_TR("lab::LabScreen", "Αισθητήρας 2, αριθμός χάντρας")),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Η χάντρα του δεύτερου αισθητήρα, από 0 έως N· η παύλα: κανένας.")),
           nullptr, spinKeys},
          {"measuredSpeed",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen",
-                            "Απόσταση των αισθητήρων προς τη διαφορά των χρόνων που τους έφτασε το μέτωπο (μισό ύψος), "
-                            "δίπλα στο √(T/μ)."),
+          ui::greek(
+              KYMATA_TR("lab::LabScreen",
+                        "Απόσταση των αισθητήρων προς τη διαφορά των χρόνων που τους έφτασε το μέτωπο (μισό ύψος), "
+                        "δίπλα στο √(T/μ).")),
           nullptr,
           {}},
          {"probeChart",
           {},
-          QT_TRANSLATE_NOOP("lab::LabScreen", "Η μετατόπιση των αισθητήρων στα τελευταία 5 s, σε cm."),
+          ui::greek(KYMATA_TR("lab::LabScreen", "Η μετατόπιση των αισθητήρων στα τελευταία 5 s, σε cm.")),
           nullptr,
           {}}});
 
@@ -219,7 +216,7 @@ void LabScreen::describeRanges()
 
 ui::PictureState LabScreen::pictureState() const
 {
-    const QString readoutName = tr("Μετρημένη ταχύτητα");
+    const QString readoutName = ui::text(KYMATA_TR("lab::LabScreen", "Μετρημένη ταχύτητα"));
     if (run() == nullptr) {
         const kymata::lab::LabSettings s = settings();
         const std::vector<double> rest(static_cast<std::size_t>(s.segments + 1), 0.0);

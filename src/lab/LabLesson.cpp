@@ -11,8 +11,7 @@
 #include "services/SettingTable.h"
 #include "ui/PlaybackDriver.h"
 #include "ui/WindowFit.h"
-
-#include <QCoreApplication>
+#include "ui/Wording.h"
 
 namespace lab {
 namespace {
@@ -139,7 +138,7 @@ std::optional<services::StreamedOutput> LabLesson::streamedOutput(const QString&
         const bool modes = output == QLatin1String("modes");
         return services::StreamedOutput{modes ? kymata::lab::modesCsvBound(settings)
                                               : kymata::lab::runWavBytes(settings),
-                                        QCoreApplication::translate("lab::LabLesson", "δώστε λιγότερα --seconds"),
+                                        ui::text(KYMATA_TR("lab::LabLesson", "δώστε λιγότερα --seconds")),
                                         [settings, modes](const services::ByteSink& sink) {
                                             return modes ? kymata::lab::writeModesCsv(settings, textSink(sink))
                                                          : kymata::lab::writeRunWav(settings, textSink(sink));
@@ -150,8 +149,8 @@ std::optional<services::StreamedOutput> LabLesson::streamedOutput(const QString&
     }
     const LabSettings settings = screen_->settings();
     const QString smaller =
-        QCoreApplication::translate("lab::LabLesson", "δώστε λιγότερα --segments ή --seconds, ή --every K για να "
-                                                      "γραφτεί κάθε K-οστό βήμα (χωράει το --every %1)")
+        ui::text(KYMATA_TR("lab::LabLesson", "δώστε λιγότερα --segments ή --seconds, ή --every K για να "
+                                             "γραφτεί κάθε K-οστό βήμα (χωράει το --every %1)"))
             .arg(kymata::lab::everyWithin(settings, services::largestStreamedOutput));
     return services::StreamedOutput{kymata::lab::stepsCsvBound(settings, csvSettings_.every), smaller,
                                     [this](const services::ByteSink& sink) { return writeData(LabData::Steps, sink); }};

@@ -32,7 +32,7 @@ using kymata::lab::LabSettings;
 LabScreen::LabScreen(services::Navigator& navigator) : navigator_(navigator), session_(new LabSession(*this))
 {
     setObjectName(QStringLiteral("lab"));
-    setWindowTitle(QT_TRANSLATE_NOOP("lab::LabScreen", "Εργαστήριο χορδής"));
+    setWindowTitle(ui::greek(KYMATA_TR("lab::LabScreen", "Εργαστήριο χορδής")));
     setFont(ui::greekSerif(10));
     setAutoFillBackground(true);
     QPalette light = palette();
@@ -156,10 +156,10 @@ void LabScreen::addModesCommands()
         }
     });
     ui::followLanguage(*this, [modes, listen] {
-        modes->setText(tr("Φάσμα και ήχος…"));
-        modes->setToolTip(tr("Φάσμα και ήχος της χορδής (F7)"));
-        listen->setText(tr("Άκου"));
-        listen->setToolTip(tr("Άκου τη χορδή (F8)"));
+        modes->setText(ui::text(KYMATA_TR("lab::LabScreen", "Φάσμα και ήχος…")));
+        modes->setToolTip(ui::text(KYMATA_TR("lab::LabScreen", "Φάσμα και ήχος της χορδής (F7)")));
+        listen->setText(ui::text(KYMATA_TR("lab::LabScreen", "Άκου")));
+        listen->setToolTip(ui::text(KYMATA_TR("lab::LabScreen", "Άκου τη χορδή (F8)")));
     });
 }
 

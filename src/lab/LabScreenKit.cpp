@@ -5,8 +5,8 @@
 
 #include "ui/NumberBox.h"
 #include "ui/SettingBox.h"
+#include "ui/Wording.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,8 +94,7 @@ void showReadout(QLabel& label, const QString& text, bool playing)
 
 void nameReadout(QLabel& label)
 {
-    const QString name =
-        QCoreApplication::translate("lab::LabScreen", label.property(readoutNameProperty).toByteArray().constData());
+    const QString name = ui::text("lab::LabScreen", label.property(readoutNameProperty).toByteArray().constData());
     const QString spoken = label.text().isEmpty() ? name : name + QStringLiteral(": ") + label.text();
     if (label.accessibleName() != spoken) {
         label.setAccessibleName(spoken);

@@ -6,9 +6,9 @@
 // What the laboratory's panels share: how their controls and read-outs are
 // made, and how a read-out speaks.
 //
-// The panels word their texts in the screen's context, lab::LabScreen
-// (Q_DECLARE_TR_FUNCTIONS), so that the catalogue keeps the laboratory's
-// texts together and wordAll() words the whole screen at once.
+// The panels mark their texts in the screen's context, lab::LabScreen, so
+// that the catalogue keeps the laboratory's texts together and wordAll()
+// words the whole screen at once.
 
 #include "lab/LabSettings.h"
 

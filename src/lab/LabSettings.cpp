@@ -78,6 +78,12 @@ const Setting<LabSettings> table[] = {
       .step = 0.01,
       .help = {KYMATA_TR("lab::LabLesson", "το σημείο της νύξης ως μέρος του μήκους, %1-%2 (%3)")},
       .screenName = {KYMATA_TR("lab::LabScreen", "Σημείο νύξης x/L, χωρίς μονάδα")},
+      .description = {KYMATA_TR("lab::LabScreen",
+                                "Πού τραβιέται η χορδή, ως μέρος του μήκους της, από %1 έως %2. Νύξη στο 1/k του "
+                                "μήκους αφήνει χωρίς ενέργεια τους τρόπους k, 2k, … Η αλλαγή ξεκινά νέα νύξη.")},
+      // Its ends are written as each language writes them, whatever the
+      // desktop's separator.
+      .describedNumbers = DescribedNumbers::AsLanguage,
       .mayBeMissing = true},
      numberIn<&LabSettings::pluckAt>(),
      // Only a pluck uses its point.

@@ -5,6 +5,7 @@
 
 #include "lab/StringView.h"
 #include "ui/Fonts.h"
+#include "ui/Wording.h"
 #include "ui/Zoom.h"
 
 #include <QKeyEvent>
@@ -101,7 +102,7 @@ void DraggableTool::changeEvent(QEvent* event)
 
 Ruler::Ruler(StringView& view) : DraggableTool(view, QStringLiteral("ruler"))
 {
-    setToolTip(QT_TRANSLATE_NOOP("lab::LabScreen", "Χάρακας σε εκατοστά: σύρετέ τον, ή βέλη (1 cm, με Shift 1 mm)"));
+    setToolTip(ui::greek(KYMATA_TR("lab::LabScreen", "Χάρακας σε εκατοστά: σύρετέ τον, ή βέλη (1 cm, με Shift 1 mm)")));
     describePlace();
 }
 
@@ -133,8 +134,8 @@ void Ruler::placeOnView()
 
 void Ruler::describePlace()
 {
-    setAccessibleName(
-        tr("Χάρακας 50 cm, αρχή στα %1 από το αριστερό άκρο, ύψος %2").arg(centimetres(x_), centimetres(y_)));
+    setAccessibleName(ui::text(KYMATA_TR("lab::Ruler", "Χάρακας 50 cm, αρχή στα %1 από το αριστερό άκρο, ύψος %2"))
+                          .arg(centimetres(x_), centimetres(y_)));
 }
 
 void Ruler::paintEvent(QPaintEvent* /*event*/)
@@ -161,8 +162,8 @@ void Ruler::paintEvent(QPaintEvent* /*event*/)
 ReferenceLine::ReferenceLine(StringView& view) : DraggableTool(view, QStringLiteral("referenceLine"))
 {
     setCursor(Qt::SizeVerCursor);
-    setToolTip(QT_TRANSLATE_NOOP("lab::LabScreen",
-                                 "Οριζόντια γραμμή αναφοράς: σύρετέ την, ή Πάνω και Κάτω (1 cm, με Shift 1 mm)"));
+    setToolTip(ui::greek(
+        KYMATA_TR("lab::LabScreen", "Οριζόντια γραμμή αναφοράς: σύρετέ την, ή Πάνω και Κάτω (1 cm, με Shift 1 mm)")));
     describePlace();
 }
 
@@ -197,7 +198,8 @@ void ReferenceLine::placeOnView()
 
 void ReferenceLine::describePlace()
 {
-    setAccessibleName(tr("Γραμμή αναφοράς στο ύψος %1").arg(centimetres(level_)));
+    setAccessibleName(
+        ui::text(KYMATA_TR("lab::ReferenceLine", "Γραμμή αναφοράς στο ύψος %1")).arg(centimetres(level_)));
 }
 
 void ReferenceLine::paintEvent(QPaintEvent* /*event*/)

@@ -32,23 +32,26 @@ bool sameGrid(const kymata::lab::Grid& a, const kymata::lab::Grid& b)
 ModesWindow::ModesWindow(QWidget* screen) : QWidget(screen, Qt::Window)
 {
     setObjectName(QStringLiteral("modesWindow"));
-    setWindowTitle(QT_TRANSLATE_NOOP("lab::ModesWindow", "Φάσμα και ήχος της χορδής"));
+    setWindowTitle(ui::greek(KYMATA_TR("lab::ModesWindow", "Φάσμα και ήχος της χορδής")));
     setFont(ui::greekSerif(10));
     spectrum_ = new SpectrumPanel;
     sound_ = new SoundPanel;
-    auto* spectrumGroup = new QGroupBox(QT_TRANSLATE_NOOP("lab::ModesWindow", "Φάσμα"));
+    auto* spectrumGroup = new QGroupBox(ui::greek(KYMATA_TR("lab::ModesWindow", "Φάσμα")));
     (new QVBoxLayout(spectrumGroup))->addWidget(spectrum_);
-    auto* soundGroup = new QGroupBox(QT_TRANSLATE_NOOP("lab::ModesWindow", "Ήχος"));
+    auto* soundGroup = new QGroupBox(ui::greek(KYMATA_TR("lab::ModesWindow", "Ήχος")));
     (new QVBoxLayout(soundGroup))->addWidget(sound_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(spectrumGroup, 1);
     layout->addWidget(soundGroup);
     resize(620, 520);
 
-    QAction* listen = ui::addWindowCommand(*this, QStringLiteral("listenAction"), tr("Άκου"), SoundPanel::key(), {});
+    QAction* listen = ui::addWindowCommand(*this, QStringLiteral("listenAction"),
+                                           ui::text(KYMATA_TR("lab::ModesWindow", "Άκου")), SoundPanel::key(), {});
     connect(listen, &QAction::triggered, sound_, &SoundPanel::toggle);
     new ui::DescribedPicture(*this, [this] {
-        return ui::PictureState{spectrum_->description(), tr("Ήχος"), sound_->isOn() ? tr("ανοιχτός") : tr("κλειστός")};
+        return ui::PictureState{spectrum_->description(), ui::text(KYMATA_TR("lab::ModesWindow", "Ήχος")),
+                                sound_->isOn() ? ui::text(KYMATA_TR("lab::ModesWindow", "ανοιχτός"))
+                                               : ui::text(KYMATA_TR("lab::ModesWindow", "κλειστός"))};
     });
     showRest();
     ui::wordAll(*this, "lab::ModesWindow");

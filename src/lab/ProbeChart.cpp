@@ -5,6 +5,7 @@
 
 #include "lab/LabSession.h"
 #include "ui/Charts.h"
+#include "ui/Wording.h"
 
 #include <QChart>
 #include <QChartView>
@@ -32,12 +33,10 @@ ProbeChart::ProbeChart(const LabSession& session, QWidget& parent) : session_(se
                                      QStringLiteral("%.1f"));
     height_ =
         ui::charts::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("y (cm)"), -10, 10, QStringLiteral("%.1f"));
-    for (int k = 0; k < 2; ++k) {
-        series_[k] = ui::charts::addLine(*chart, {}, {}, *time_, *height_,
-                                         ui::charts::seriesPen(k, k == 0 ? Qt::SolidLine : Qt::DashLine));
-    }
+    series_[0] = ui::charts::addLine(*chart, {}, {}, *time_, *height_, ui::charts::seriesPen(0));
+    series_[1] = ui::charts::addDashedLine(*chart, {}, {}, *time_, *height_, ui::charts::seriesPen(1, Qt::DashLine));
     view_ = ui::charts::newChartView(
-        chart, QT_TRANSLATE_NOOP("lab::LabScreen", "Διάγραμμα y(t) των αισθητήρων, y σε cm, t σε s"), &parent);
+        chart, ui::greek(KYMATA_TR("lab::LabScreen", "Διάγραμμα y(t) των αισθητήρων, y σε cm, t σε s")), &parent);
     view_->setObjectName(QStringLiteral("probeChart"));
     chart->setMargins(QMargins(2, 2, 2, 2));
 }
@@ -62,30 +61,38 @@ void ProbeChart::show(double now, const kymata::lab::Probes& probes)
     double largest = 0.01;
     const kymata::lab::LabRun& run = *session_.run();
     const double dt = run.grid().dt;
+    QList<QPointF> points[2];
     for (int k = 0; k < 2; ++k) {
-        QList<QPointF> points;
         if (nodes[k]) {
             for (const kymata::lab::Frame& frame : run.history().frames()) {
                 const double t = frame.state.step * dt;
                 if (t >= from && t <= now) {
                     const double y = frame.state.now[static_cast<std::size_t>(*nodes[k])];
-                    points.append({t, y * 100});
+                    points[k].append({t, y * 100});
                     largest = std::max(largest, std::fabs(y));
                 }
             }
         }
-        series_[k]->replace(points);
+    }
+    // Each line is placed on the plot anew at every change of its points
+    // and of either range: emptied first, it is placed once, on the new
+    // ranges.
+    for (QLineSeries* series : series_) {
+        series->replace(QList<QPointF>());
     }
     time_->setRange(from, std::max(from + chartSeconds, now));
     const double reach = std::ceil(largest * 1.2 * 100);
     height_->setRange(-reach, reach);
+    for (int k = 0; k < 2; ++k) {
+        series_[k]->replace(points[k]);
+    }
 }
 
 void ProbeChart::wordTexts()
 {
-    view_->chart()->setTitle(tr("Αισθητήρες: y(t)"));
+    view_->chart()->setTitle(ui::text(KYMATA_TR("lab::LabScreen", "Αισθητήρες: y(t)")));
     for (int k = 0; k < 2; ++k) {
-        series_[k]->setName(tr("Αισθητήρας %1").arg(k + 1));
+        series_[k]->setName(ui::text(KYMATA_TR("lab::LabScreen", "Αισθητήρας %1")).arg(k + 1));
     }
 }
 

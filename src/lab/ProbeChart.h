@@ -5,7 +5,7 @@
 
 #include "lab/LabCsv.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 
 class QChartView;
 class QLineSeries;
@@ -20,8 +20,6 @@ class LabSession;
 // seconds up to the frame on screen. It reads the session's history and
 // whether it plays: playing, it is redrawn at most five times a second.
 class ProbeChart {
-    Q_DECLARE_TR_FUNCTIONS(lab::LabScreen)
-
 public:
     // The chart's view is a child of `parent`.
     ProbeChart(const LabSession& session, QWidget& parent);

@@ -4,6 +4,7 @@
 #include "lab/RunPanel.h"
 
 #include "lab/LabScreenKit.h"
+#include "ui/Wording.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -13,14 +14,14 @@
 namespace lab {
 
 RunPanel::RunPanel(const std::function<void()>& start, const std::function<void()>& introduction)
-    : QGroupBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Εκτέλεση"))
+    : QGroupBox(ui::greek(KYMATA_TR("lab::LabScreen", "Εκτέλεση")))
 {
     setObjectName(QStringLiteral("runGroup"));
     seconds_ = decimalBox("seconds");
-    QPushButton* startButton = button("startButton", QT_TRANSLATE_NOOP("lab::LabScreen", "Ξεκίνα"));
-    QPushButton* introButton = button("introButton", QT_TRANSLATE_NOOP("lab::LabScreen", "ΕΙΣΑΓΩΓΗ"));
+    QPushButton* startButton = button("startButton", ui::greek(KYMATA_TR("lab::LabScreen", "Ξεκίνα")));
+    QPushButton* introButton = button("introButton", ui::greek(KYMATA_TR("lab::LabScreen", "ΕΙΣΑΓΩΓΗ")));
     auto* form = new QFormLayout(this);
-    form->addRow(QT_TRANSLATE_NOOP("lab::LabScreen", "Διάρκεια"), seconds_);
+    form->addRow(ui::greek(KYMATA_TR("lab::LabScreen", "Διάρκεια")), seconds_);
     form->addRow(startButton);
     form->addRow(introButton);
     connect(startButton, &QPushButton::clicked, this, start);

@@ -7,6 +7,7 @@
 #include "lab/LabSession.h"
 #include "lab/ModeTable.h"
 #include "ui/NumberFormat.h"
+#include "ui/Wording.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -23,7 +24,7 @@ namespace lab {
 using kymata::lab::LabSettings;
 
 SchemePanel::SchemePanel(const LabSession& session, const SettingChanges& changes)
-    : QGroupBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Αριθμητικό σχήμα")), session_(session)
+    : QGroupBox(ui::greek(KYMATA_TR("lab::LabScreen", "Αριθμητικό σχήμα"))), session_(session)
 {
     setObjectName(QStringLiteral("schemeGroup"));
     formula_ = readout("formula", nullptr);
@@ -33,8 +34,8 @@ SchemePanel::SchemePanel(const LabSession& session, const SettingChanges& change
         "α²(y<sub>j+1</sub><sup>n</sup> − 2y<sub>j</sub><sup>n</sup> + y<sub>j−1</sub><sup>n</sup>)] / (1 + γΔt/2)"));
     courant_ = decimalBox("courant");
     segments_ = wholeBox("segments");
-    gridReadout_ = readout("gridReadout", QT_TRANSLATE_NOOP("lab::LabScreen", "Δx σε cm, Δt σε ms και α"));
-    stabilityWarning_ = readout("stabilityWarning", QT_TRANSLATE_NOOP("lab::LabScreen", "Σταθερότητα του σχήματος"));
+    gridReadout_ = readout("gridReadout", ui::greek(KYMATA_TR("lab::LabScreen", "Δx σε cm, Δt σε ms και α")));
+    stabilityWarning_ = readout("stabilityWarning", ui::greek(KYMATA_TR("lab::LabScreen", "Σταθερότητα του σχήματος")));
     stabilityWarning_->setWordWrap(true);
     QPalette warning = stabilityWarning_->palette();
     warning.setColor(QPalette::WindowText, QColor(190, 0, 0));
@@ -63,7 +64,7 @@ SchemePanel::SchemePanel(const LabSession& session, const SettingChanges& change
     layout->addWidget(formula_, 0, 0, 1, 4);
     layout->addWidget(new QLabel(QStringLiteral("α = cΔt/Δx")), 1, 0);
     layout->addWidget(courant_, 1, 1);
-    layout->addWidget(new QLabel(QT_TRANSLATE_NOOP("lab::LabScreen", "N (τμήματα)")), 1, 2);
+    layout->addWidget(new QLabel(ui::greek(KYMATA_TR("lab::LabScreen", "N (τμήματα)"))), 1, 2);
     layout->addWidget(segments_, 1, 3);
     layout->addWidget(gridReadout_, 2, 0, 1, 4);
     layout->addWidget(stabilityWarning_, 3, 0, 1, 4);
@@ -125,14 +126,16 @@ void SchemePanel::tellStop()
 {
     if (stopShown_->stop == kymata::lab::Stop::Unstable) {
         showReadout(*stabilityWarning_,
-                    tr("Ασταθές σχήμα: με α = %1 > 1 τα πιο κοντά κύματα μεγαλώνουν σε κάθε βήμα. Η "
-                       "προσομοίωση σταμάτησε στα t = %2 s, πριν ξεπεράσει κάποια τιμή τα 10 m.")
+                    ui::text(KYMATA_TR("lab::LabScreen",
+                                       "Ασταθές σχήμα: με α = %1 > 1 τα πιο κοντά κύματα μεγαλώνουν σε κάθε βήμα. Η "
+                                       "προσομοίωση σταμάτησε στα t = %2 s, πριν ξεπεράσει κάποια τιμή τα 10 m."))
                         .arg(ui::formatDecimals(stopShown_->courant, 2), ui::formatDecimals(stopShown_->time, 3)),
                     session_.isPlaying());
     } else {
         showReadout(*stabilityWarning_,
-                    tr("Η χορδή ξέφυγε από την εικόνα (πάνω από 10 m, συντονισμός χωρίς απόσβεση). Η "
-                       "προσομοίωση σταμάτησε στα t = %1 s.")
+                    ui::text(KYMATA_TR("lab::LabScreen",
+                                       "Η χορδή ξέφυγε από την εικόνα (πάνω από 10 m, συντονισμός χωρίς απόσβεση). Η "
+                                       "προσομοίωση σταμάτησε στα t = %1 s."))
                         .arg(ui::formatDecimals(stopShown_->time, 3)),
                     session_.isPlaying());
     }
@@ -146,15 +149,21 @@ void SchemePanel::showStabilityWarning(const LabSettings& settings)
         tellStop();
     } else if (courant > 1.0) {
         showReadout(*stabilityWarning_,
-                    tr("Προσοχή: α > 1, το σχήμα είναι ασταθές· η προσομοίωση θα σταματήσει μόλις οι "
-                       "τιμές αρχίσουν να εκρήγνυνται."),
+                    ui::text(KYMATA_TR("lab::LabScreen",
+                                       "Προσοχή: α > 1, το σχήμα είναι ασταθές· η προσομοίωση θα σταματήσει μόλις οι "
+                                       "τιμές αρχίσουν να εκρήγνυνται.")),
                     playing);
     } else if (courant < 1.0) {
         showReadout(*stabilityWarning_,
-                    tr("α < 1: τα κοντά κύματα τρέχουν πιο αργά, ο παλμός απλώνει και αφήνει κυματάκια πίσω του."),
+                    ui::text(KYMATA_TR(
+                        "lab::LabScreen",
+                        "α < 1: τα κοντά κύματα τρέχουν πιο αργά, ο παλμός απλώνει και αφήνει κυματάκια πίσω του.")),
                     playing);
     } else {
-        showReadout(*stabilityWarning_, tr("α = 1: το σχήμα είναι ακριβές για την εξίσωση χωρίς απόσβεση."), playing);
+        showReadout(
+            *stabilityWarning_,
+            ui::text(KYMATA_TR("lab::LabScreen", "α = 1: το σχήμα είναι ακριβές για την εξίσωση χωρίς απόσβεση.")),
+            playing);
     }
 }
 
@@ -176,7 +185,8 @@ void SchemePanel::markModes(const LabSettings& s)
 
 void SchemePanel::wordTexts(const LabSettings& settings)
 {
-    modeTable_->setVerticalHeaderLabels({tr("Θεωρία (Hz)"), tr("Σχήμα (Hz)")});
+    modeTable_->setVerticalHeaderLabels(
+        {ui::text(KYMATA_TR("lab::LabScreen", "Θεωρία (Hz)")), ui::text(KYMATA_TR("lab::LabScreen", "Σχήμα (Hz)"))});
     showStabilityWarning(settings);
 }
 

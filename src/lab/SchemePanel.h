@@ -6,7 +6,6 @@
 #include "lab/LabScreenKit.h"
 #include "lab/StringScheme.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 
 #include <optional>
@@ -27,8 +26,6 @@ class LabSession;
 // oscillator's marked. Reads the session's playing state for its
 // read-outs.
 class SchemePanel : public QGroupBox {
-    Q_DECLARE_TR_FUNCTIONS(lab::LabScreen)
-
 public:
     SchemePanel(const LabSession& session, const SettingChanges& changes);
 

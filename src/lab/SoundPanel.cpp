@@ -5,6 +5,7 @@
 
 #include "services/SoundOutput.h"
 #include "ui/NumberFormat.h"
+#include "ui/Wording.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,18 +23,19 @@ SoundPanel::SoundPanel(QWidget* parent) : QWidget(parent), synth_(soundRate)
     setObjectName(QStringLiteral("soundPanel"));
     output_ = new services::SoundOutput(
         soundRate, [this](std::span<float> samples) { synth_.render(samples); }, this);
-    listen_ = new QCheckBox(QT_TRANSLATE_NOOP("lab::ModesWindow", "Άκου"), this);
+    listen_ = new QCheckBox(ui::greek(KYMATA_TR("lab::ModesWindow", "Άκου")), this);
     listen_->setObjectName(QStringLiteral("listen"));
-    listen_->setAccessibleName(QT_TRANSLATE_NOOP("lab::ModesWindow", "Άκου τη χορδή"));
-    listen_->setToolTip(QT_TRANSLATE_NOOP("lab::ModesWindow", "Άκου τη χορδή (F8)"));
+    listen_->setAccessibleName(ui::greek(KYMATA_TR("lab::ModesWindow", "Άκου τη χορδή")));
+    listen_->setToolTip(ui::greek(KYMATA_TR("lab::ModesWindow", "Άκου τη χορδή (F8)")));
     volume_ = new QSlider(Qt::Horizontal, this);
     volume_->setObjectName(QStringLiteral("volume"));
     volume_->setRange(0, 100);
     volume_->setValue(50);
     volume_->setPageStep(10);
     volume_->setFocusPolicy(Qt::StrongFocus);
-    volume_->setAccessibleName(QT_TRANSLATE_NOOP("lab::ModesWindow", "Ένταση ήχου, σε %"));
-    volume_->setToolTip(QT_TRANSLATE_NOOP("lab::ModesWindow", "Ένταση ήχου: Αριστερά και Δεξιά, Page Up και Page Down."));
+    volume_->setAccessibleName(ui::greek(KYMATA_TR("lab::ModesWindow", "Ένταση ήχου, σε %")));
+    volume_->setToolTip(
+        ui::greek(KYMATA_TR("lab::ModesWindow", "Ένταση ήχου: Αριστερά και Δεξιά, Page Up και Page Down.")));
     output_->setVolume(volume_->value() / 100.0);
     pitch_ = new QLabel(this);
     pitch_->setObjectName(QStringLiteral("pitchFactor"));
@@ -46,7 +48,7 @@ SoundPanel::SoundPanel(QWidget* parent) : QWidget(parent), synth_(soundRate)
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(listen_, 0, 0);
-    auto* volumeCaption = new QLabel(QT_TRANSLATE_NOOP("lab::ModesWindow", "Ένταση"), this);
+    auto* volumeCaption = new QLabel(ui::greek(KYMATA_TR("lab::ModesWindow", "Ένταση")), this);
     volumeCaption->setBuddy(volume_);
     layout->addWidget(volumeCaption, 0, 1);
     layout->addWidget(volume_, 0, 2);
@@ -99,9 +101,11 @@ void SoundPanel::switched(bool on)
 
 void SoundPanel::showPitch(double fundamental)
 {
-    pitch_->setText(tr("Κάθε τρόπος ακούγεται στη συχνότητά του × %1: ο 1ος τρόπος, %2 Hz, ακούγεται στα %3 Hz.")
-                        .arg(ui::formatDecimals(pitchFactor, 0), ui::formatDecimals(fundamental, 2),
-                             ui::formatDecimals(pitchFactor * fundamental, 0)));
+    pitch_->setText(
+        ui::text(KYMATA_TR("lab::SoundPanel",
+                           "Κάθε τρόπος ακούγεται στη συχνότητά του × %1: ο 1ος τρόπος, %2 Hz, ακούγεται στα %3 Hz."))
+            .arg(ui::formatDecimals(pitchFactor, 0), ui::formatDecimals(fundamental, 2),
+                 ui::formatDecimals(pitchFactor * fundamental, 0)));
     pitch_->setAccessibleName(pitch_->text());
 }
 

@@ -6,6 +6,7 @@
 #include "lab/ModeTable.h"
 #include "ui/Charts.h"
 #include "ui/NumberFormat.h"
+#include "ui/Wording.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -44,18 +45,20 @@ SpectrumPanel::SpectrumPanel(QWidget* parent) : QWidget(parent)
                                                  QStringLiteral("%.0f"));
     barOutline_ = new QLineSeries(chart);
     bars_ = new QAreaSeries(barOutline_);
-    bars_->setName(tr("Ενέργεια τρόπου"));
+    bars_->setName(ui::text(KYMATA_TR("lab::SpectrumPanel", "Ενέργεια τρόπου")));
     bars_->setColor(ui::charts::seriesColour(0));
     bars_->setBorderColor(ui::charts::seriesColour(0));
     chart->addSeries(bars_);
     bars_->attachAxis(frequencyAxis_);
     bars_->attachAxis(share);
-    theory_ = ui::charts::addMarkers(*chart, tr("Θεωρία: f_n"), {}, *frequencyAxis_, *share, QColor(Qt::black), 7);
-    drive_ = ui::charts::addLine(*chart, tr("Συχνότητα ταλαντωτή"), {}, *frequencyAxis_, *share,
-                                 ui::charts::seriesPen(1, Qt::DashLine));
+    theory_ = ui::charts::addMarkers(*chart, ui::text(KYMATA_TR("lab::SpectrumPanel", "Θεωρία: f_n")), {},
+                                     *frequencyAxis_, *share, QColor(Qt::black), 7);
+    drive_ = ui::charts::addLine(*chart, ui::text(KYMATA_TR("lab::SpectrumPanel", "Συχνότητα ταλαντωτή")), {},
+                                 *frequencyAxis_, *share, ui::charts::seriesPen(1, Qt::DashLine));
     chart->setMargins(QMargins(2, 2, 2, 2));
     view_ = ui::charts::newChartView(
-        chart, QT_TRANSLATE_NOOP("lab::ModesWindow", "Φάσμα: ενέργεια ανά τρόπο ταλάντωσης, σε % της ενέργειας της χορδής"),
+        chart,
+        ui::greek(KYMATA_TR("lab::ModesWindow", "Φάσμα: ενέργεια ανά τρόπο ταλάντωσης, σε % της ενέργειας της χορδής")),
         this);
     view_->setObjectName(QStringLiteral("spectrumChart"));
     view_->setMinimumSize(420, 260);
@@ -104,27 +107,36 @@ void SpectrumPanel::showSpectrum(const kymata::lab::Spectrum& spectrum, const ky
     for (const int n : strongest) {
         const double energy = spectrum.energies[static_cast<std::size_t>(n - 1)];
         if (total > 0 && energy > 0.005 * total) {
-            named << tr("τρόπος %1 (%2 Hz): %3 %")
+            named << ui::text(KYMATA_TR("lab::SpectrumPanel", "τρόπος %1 (%2 Hz): %3 %"))
                          .arg(n)
                          .arg(ui::formatDecimals(modes.frequency(n), 2), percent(energy / total));
         }
     }
-    const QString energy = tr("E = %1 mJ").arg(ui::formatDecimals(1000 * total, 3));
+    const QString energy =
+        ui::text(KYMATA_TR("lab::SpectrumPanel", "E = %1 mJ")).arg(ui::formatDecimals(1000 * total, 3));
     QString words;
     if (total <= 0 || named.isEmpty()) {
-        words = tr("Η χορδή ηρεμεί: καμία ενέργεια.");
+        words = ui::text(KYMATA_TR("lab::SpectrumPanel", "Η χορδή ηρεμεί: καμία ενέργεια."));
     } else if (spectrum.standing) {
-        words = tr("Ισχυρότερος: %1. %2.").arg(named.join(QStringLiteral("· ")), energy);
+        words = ui::text(KYMATA_TR("lab::SpectrumPanel", "Ισχυρότερος: %1. %2."))
+                    .arg(named.join(QStringLiteral("· ")), energy);
         if (spectrum.leftEnd > 0.005 * total) {
-            words += QLatin1Char(' ') + tr("Το αριστερό άκρο που κινείται κρατά %1 %.").arg(percent(spectrum.leftEnd / total));
+            words += QLatin1Char(' ')
+                     + ui::text(KYMATA_TR("lab::SpectrumPanel", "Το αριστερό άκρο που κινείται κρατά %1 %."))
+                           .arg(percent(spectrum.leftEnd / total));
         }
     } else {
-        words = tr("Χωρικό φάσμα: με απορροφητικό άκρο η χορδή δεν έχει στάσιμους τρόπους· οι ράβδοι δείχνουν την "
-                   "ενέργεια ανά κυματαριθμό k = nπ/L. Ισχυρότερος: %1.")
+        words = ui::text(
+                    KYMATA_TR(
+                        "lab::SpectrumPanel",
+                        "Χωρικό φάσμα: με απορροφητικό άκρο η χορδή δεν έχει στάσιμους τρόπους· οι ράβδοι δείχνουν την "
+                        "ενέργεια ανά κυματαριθμό k = nπ/L. Ισχυρότερος: %1."))
                     .arg(named.join(QStringLiteral("· ")));
     }
     if (driveFrequency) {
-        words += QLatin1Char(' ') + tr("Ταλαντωτής: %1 Hz.").arg(ui::formatDecimals(*driveFrequency, 2));
+        words += QLatin1Char(' ')
+                 + ui::text(KYMATA_TR("lab::SpectrumPanel", "Ταλαντωτής: %1 Hz."))
+                       .arg(ui::formatDecimals(*driveFrequency, 2));
     }
     strongest_->setText(words);
     strongest_->setAccessibleName(words);

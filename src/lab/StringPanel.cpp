@@ -6,6 +6,7 @@
 #include "lab/LabScreenKit.h"
 #include "lab/LabSession.h"
 #include "ui/NumberFormat.h"
+#include "ui/Wording.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -17,7 +18,7 @@
 namespace lab {
 
 StringPanel::StringPanel(const LabSession& session, SettingChanges changes)
-    : QGroupBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Χορδή (L = 1 m)")), session_(session)
+    : QGroupBox(ui::greek(KYMATA_TR("lab::LabScreen", "Χορδή (L = 1 m)"))), session_(session)
 {
     setObjectName(QStringLiteral("stringGroup"));
     tension_ = decimalBox("tension");
@@ -28,15 +29,15 @@ StringPanel::StringPanel(const LabSession& session, SettingChanges changes)
     dampingScale_->setRange(0, kymata::lab::dampingPositions - 1);
     dampingScale_->setPageStep(10);
     dampingScale_->setFocusPolicy(Qt::StrongFocus);
-    speedReadout_ = readout("speedReadout", QT_TRANSLATE_NOOP("lab::LabScreen", "Ταχύτητα κύματος c, σε m/s"));
+    speedReadout_ = readout("speedReadout", ui::greek(KYMATA_TR("lab::LabScreen", "Ταχύτητα κύματος c, σε m/s")));
 
     auto* form = new QFormLayout(this);
-    form->addRow(QT_TRANSLATE_NOOP("lab::LabScreen", "Τάση T"), tension_);
-    form->addRow(QT_TRANSLATE_NOOP("lab::LabScreen", "Πυκνότητα μ"), density_);
+    form->addRow(ui::greek(KYMATA_TR("lab::LabScreen", "Τάση T")), tension_);
+    form->addRow(ui::greek(KYMATA_TR("lab::LabScreen", "Πυκνότητα μ")), density_);
     auto* damping = new QHBoxLayout;
     damping->addWidget(dampingScale_, 1);
     damping->addWidget(damping_);
-    form->addRow(QT_TRANSLATE_NOOP("lab::LabScreen", "Απόσβεση γ"), damping);
+    form->addRow(ui::greek(KYMATA_TR("lab::LabScreen", "Απόσβεση γ")), damping);
     form->addRow(speedReadout_);
 
     for (QDoubleSpinBox* box : {tension_, density_}) {
@@ -84,8 +85,11 @@ void StringPanel::describeRanges()
     tension_->setAccessibleDescription(boxDescription("tension"));
     density_->setAccessibleDescription(boxDescription("density"));
     dampingScale_->setAccessibleDescription(
-        tr("Αριστερά καμία απόσβεση· μετά από %1 έως %2 s⁻¹ σε ίσους λόγους. Η ενέργεια ενός ελεύθερου κύματος "
-           "φθίνει ως e^(−γt).")
+        ui::text(
+            KYMATA_TR(
+                "lab::LabScreen",
+                "Αριστερά καμία απόσβεση· μετά από %1 έως %2 s⁻¹ σε ίσους λόγους. Η ενέργεια ενός ελεύθερου κύματος "
+                "φθίνει ως e^(−γt)."))
             .arg(ui::formatDecimals(kymata::lab::dampingAt(1), kymata::lab::dampingRange.decimals),
                  ui::formatDecimals(kymata::lab::dampingRange.maximum, 0)));
     damping_->setAccessibleDescription(boxDescription("damping"));

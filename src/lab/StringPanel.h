@@ -5,7 +5,6 @@
 
 #include "lab/LabScreenKit.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 
 class QDoubleSpinBox;
@@ -21,8 +20,6 @@ class LabSession;
 // beside its exact value (a live change), and the wave speed they give.
 // Reads the session's playing state for its read-out.
 class StringPanel : public QGroupBox {
-    Q_DECLARE_TR_FUNCTIONS(lab::LabScreen)
-
 public:
     StringPanel(const LabSession& session, SettingChanges changes);
 

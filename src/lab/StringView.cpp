@@ -66,6 +66,7 @@ StringView::StringView(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ruler_->hide();
     referenceLine_->hide();
+    readZoom();
 }
 
 // Only the strip the string left and the one it takes now are painted
@@ -312,8 +313,7 @@ QRect StringView::stringBand() const
     const double diameter = beadDiameter(segments);
     const double top = std::max(toPixels(0, *highest).y(), verticalMargin() - diameter);
     const double bottom = std::min(toPixels(0, *lowest).y(), height() - verticalMargin() + diameter);
-    const double reach = (largestBead + 4) * zoom_
-                         + QFontMetricsF(ui::zoomedFont(ui::plainSans(9), *this), this).ascent() + 2;
+    const double reach = (largestBead + 4) * zoom_ + numberAscent_ + 2;
     return QRectF(0, top - reach, width(), bottom - top + 2 * reach).toAlignedRect().intersected(rect());
 }
 
@@ -387,9 +387,15 @@ void StringView::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void StringView::resizeEvent(QResizeEvent* /*event*/)
+void StringView::readZoom()
 {
     zoom_ = ui::zoomOf(*this);
+    numberAscent_ = QFontMetricsF(ui::zoomedFont(ui::plainSans(9), *this), this).ascent();
+}
+
+void StringView::resizeEvent(QResizeEvent* /*event*/)
+{
+    readZoom();
     ruler_->placeOnView();
     referenceLine_->placeOnView();
     placeNotice();
@@ -399,7 +405,7 @@ void StringView::resizeEvent(QResizeEvent* /*event*/)
 void StringView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        zoom_ = ui::zoomOf(*this);
+        readZoom();
         ruler_->placeOnView();
         referenceLine_->placeOnView();
         placeNotice();

@@ -82,6 +82,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window's zoom and what the strip painted at every frame takes from it.
+    void readZoom();
     int nodeAt(double pixelX) const;
     void paintScale(QPainter& painter) const;
     void paintBeads(QPainter& painter) const;
@@ -105,9 +107,12 @@ private:
     // change of zoom brings: the margins and marks are worked out from it
     // for every bead of every paint.
     double zoom_ = 1.0;
+    // The ascent of a probe's number in its zoomed font, read with the zoom:
+    // the strip painted again at every frame reaches above the number.
+    double numberAscent_ = 0.0;
     QLabel* notice_ = nullptr;
     QPixmap scale_;
-    int scaleFactor_ = 1; // the factor scale_ was drawn for
+    int scaleFactor_ = 1;      // the factor scale_ was drawn for
     double scaleStroke_ = 1.0; // the width of a 1 pixel line when scale_ was drawn
     mutable QPixmap sprite_;
     mutable double spriteDiameter_ = 0.0;

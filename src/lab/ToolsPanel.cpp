@@ -9,6 +9,7 @@
 #include "lab/StringView.h"
 #include "ui/NumberBox.h"
 #include "ui/NumberFormat.h"
+#include "ui/Wording.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -35,32 +36,32 @@ QSpinBox* probeBox(const char* name)
 } // namespace
 
 ToolsPanel::ToolsPanel(const LabSession& session, StringView& view, const std::function<void()>& probesChanged)
-    : QGroupBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Εργαλεία")), session_(session)
+    : QGroupBox(ui::greek(KYMATA_TR("lab::LabScreen", "Εργαλεία"))), session_(session)
 {
     setObjectName(QStringLiteral("toolsGroup"));
-    rulerShown_ = new QCheckBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Χάρακας (cm)"));
+    rulerShown_ = new QCheckBox(ui::greek(KYMATA_TR("lab::LabScreen", "Χάρακας (cm)")));
     rulerShown_->setObjectName(QStringLiteral("rulerShown"));
-    referenceShown_ = new QCheckBox(QT_TRANSLATE_NOOP("lab::LabScreen", "Γραμμή αναφοράς"));
+    referenceShown_ = new QCheckBox(ui::greek(KYMATA_TR("lab::LabScreen", "Γραμμή αναφοράς")));
     referenceShown_->setObjectName(QStringLiteral("referenceShown"));
     stopwatchReadout_ =
-        readout("stopwatchReadout", QT_TRANSLATE_NOOP("lab::LabScreen", "Χρονόμετρο, σε δευτερόλεπτα προσομοίωσης"));
-    stopwatchStart_ = button("stopwatchStart", QT_TRANSLATE_NOOP("lab::LabScreen", "Έναρξη"));
-    stopwatchStop_ = button("stopwatchStop", QT_TRANSLATE_NOOP("lab::LabScreen", "Διακοπή"));
-    stopwatchReset_ = button("stopwatchReset", QT_TRANSLATE_NOOP("lab::LabScreen", "Μηδενισμός"));
+        readout("stopwatchReadout", ui::greek(KYMATA_TR("lab::LabScreen", "Χρονόμετρο, σε δευτερόλεπτα προσομοίωσης")));
+    stopwatchStart_ = button("stopwatchStart", ui::greek(KYMATA_TR("lab::LabScreen", "Έναρξη")));
+    stopwatchStop_ = button("stopwatchStop", ui::greek(KYMATA_TR("lab::LabScreen", "Διακοπή")));
+    stopwatchReset_ = button("stopwatchReset", ui::greek(KYMATA_TR("lab::LabScreen", "Μηδενισμός")));
     probe1_ = probeBox("probe1");
     probe2_ = probeBox("probe2");
-    measuredSpeed_ = readout("measuredSpeed", QT_TRANSLATE_NOOP("lab::LabScreen", "Μετρημένη ταχύτητα, σε m/s"));
+    measuredSpeed_ = readout("measuredSpeed", ui::greek(KYMATA_TR("lab::LabScreen", "Μετρημένη ταχύτητα, σε m/s")));
     measuredSpeed_->setWordWrap(true);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(rulerShown_, 0, 0, 1, 2);
     layout->addWidget(referenceShown_, 0, 2, 1, 2);
-    layout->addWidget(new QLabel(QT_TRANSLATE_NOOP("lab::LabScreen", "Χρονόμετρο")), 1, 0);
+    layout->addWidget(new QLabel(ui::greek(KYMATA_TR("lab::LabScreen", "Χρονόμετρο"))), 1, 0);
     layout->addWidget(stopwatchReadout_, 1, 1, 1, 3);
     layout->addWidget(stopwatchStart_, 2, 0, 1, 1);
     layout->addWidget(stopwatchStop_, 2, 1, 1, 1);
     layout->addWidget(stopwatchReset_, 2, 2, 1, 2);
-    layout->addWidget(new QLabel(QT_TRANSLATE_NOOP("lab::LabScreen", "Αισθητήρες")), 3, 0);
+    layout->addWidget(new QLabel(ui::greek(KYMATA_TR("lab::LabScreen", "Αισθητήρες"))), 3, 0);
     layout->addWidget(probe1_, 3, 1);
     layout->addWidget(probe2_, 3, 2, 1, 2);
     layout->addWidget(measuredSpeed_, 4, 0, 1, 4);
@@ -124,9 +125,9 @@ void ToolsPanel::showStopwatch(double now)
     if (!stopwatch_.isRunning()) {
         showReadout(*stopwatchReadout_, QStringLiteral("%1 s").arg(reading), playing);
     } else if (playing) {
-        showReadout(*stopwatchReadout_, tr("%1 s (μετρά)").arg(reading), playing);
+        showReadout(*stopwatchReadout_, ui::text(KYMATA_TR("lab::LabScreen", "%1 s (μετρά)")).arg(reading), playing);
     } else {
-        showReadout(*stopwatchReadout_, tr("%1 s (σε παύση)").arg(reading), playing);
+        showReadout(*stopwatchReadout_, ui::text(KYMATA_TR("lab::LabScreen", "%1 s (σε παύση)")).arg(reading), playing);
     }
 }
 
@@ -138,20 +139,28 @@ void ToolsPanel::showFrame(const kymata::lab::Frame& frame)
     const std::optional<double> measured = frame.state.meter.speed(grid.dx);
     const QString theory = ui::formatDecimals(grid.speed, 2);
     if (!frame.state.meter.isWatching()) {
-        showReadout(*measuredSpeed_, tr("Ταχύτητα: διαλέξτε δύο αισθητήρες· √(T/μ) = %1 m/s").arg(theory), playing);
+        showReadout(
+            *measuredSpeed_,
+            ui::text(KYMATA_TR("lab::LabScreen", "Ταχύτητα: διαλέξτε δύο αισθητήρες· √(T/μ) = %1 m/s")).arg(theory),
+            playing);
     } else if (frame.state.meter.waitsForPulse()) {
         showReadout(*measuredSpeed_,
-                    tr("Μετρημένη ταχύτητα: το μέτωπο είχε ήδη περάσει τους αισθητήρες· πατήστε "
-                       "«Νέος παλμός» για να μετρήσουν τον επόμενο· √(T/μ) = %1 m/s")
+                    ui::text(KYMATA_TR("lab::LabScreen",
+                                       "Μετρημένη ταχύτητα: το μέτωπο είχε ήδη περάσει τους αισθητήρες· πατήστε "
+                                       "«Νέος παλμός» για να μετρήσουν τον επόμενο· √(T/μ) = %1 m/s"))
                         .arg(theory),
                     playing);
     } else if (measured) {
         showReadout(*measuredSpeed_,
-                    tr("Μετρημένη ταχύτητα: %1 m/s· √(T/μ) = %2 m/s").arg(ui::formatDecimals(*measured, 2), theory),
+                    ui::text(KYMATA_TR("lab::LabScreen", "Μετρημένη ταχύτητα: %1 m/s· √(T/μ) = %2 m/s"))
+                        .arg(ui::formatDecimals(*measured, 2), theory),
                     playing);
     } else {
         showReadout(*measuredSpeed_,
-                    tr("Μετρημένη ταχύτητα: όταν ο παλμός περάσει και τους δύο· √(T/μ) = %1 m/s").arg(theory), playing);
+                    ui::text(KYMATA_TR("lab::LabScreen",
+                                       "Μετρημένη ταχύτητα: όταν ο παλμός περάσει και τους δύο· √(T/μ) = %1 m/s"))
+                        .arg(theory),
+                    playing);
     }
     // The run's end stops the stopwatch (its last frame comes after the
     // playback has stopped).

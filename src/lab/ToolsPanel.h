@@ -6,7 +6,6 @@
 #include "lab/LabCsv.h"
 #include "lab/LabRun.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 
 #include <functional>
@@ -30,8 +29,6 @@ class StringView;
 // frame is the run's last, and the run's grid. Asks `probesChanged` when a
 // probe moves.
 class ToolsPanel : public QGroupBox {
-    Q_DECLARE_TR_FUNCTIONS(lab::LabScreen)
-
 public:
     ToolsPanel(const LabSession& session, StringView& view, const std::function<void()>& probesChanged);
 

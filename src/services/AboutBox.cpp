@@ -3,7 +3,8 @@
 
 #include "services/AboutBox.h"
 
-#include <QCoreApplication>
+#include "ui/Wording.h"
+
 #include <QMessageBox>
 #include <QWidget>
 
@@ -12,19 +13,19 @@ namespace services {
 namespace {
 
 class AboutText {
-    Q_DECLARE_TR_FUNCTIONS(services::AboutBox)
-
 public:
-    static QString title() { return tr("Σχετικά με το kymata"); }
+    static QString title() { return ui::text(KYMATA_TR("services::AboutBox", "Σχετικά με το kymata")); }
 
     static QString body()
     {
-        return tr("kymata %1\n"
-                  "Κύματα σε χορδή με χάντρες και η εξίσωση Laplace, για το εισαγωγικό μάθημα Φυσικής.\n\n"
-                  "Άδεια: GPL-3.0-or-later. Το kymata είναι ελεύθερο λογισμικό: μπορείτε να το αναδιανείμετε "
-                  "και να το τροποποιήσετε με τους όρους της GNU General Public License, έκδοση 3 ή "
-                  "νεότερη. Διανέμεται χωρίς καμία εγγύηση.\n\n"
-                  "Qt %2")
+        return ui::text(KYMATA_TR(
+                            "services::AboutBox",
+                            "kymata %1\n"
+                            "Κύματα σε χορδή με χάντρες και η εξίσωση Laplace, για το εισαγωγικό μάθημα Φυσικής.\n\n"
+                            "Άδεια: GPL-3.0-or-later. Το kymata είναι ελεύθερο λογισμικό: μπορείτε να το αναδιανείμετε "
+                            "και να το τροποποιήσετε με τους όρους της GNU General Public License, έκδοση 3 ή "
+                            "νεότερη. Διανέμεται χωρίς καμία εγγύηση.\n\n"
+                            "Qt %2"))
             .arg(QStringLiteral(KYMATA_VERSION), QString::fromLatin1(qVersion()));
     }
 };

@@ -7,10 +7,10 @@
 #include "ui/Language.h"
 #include "ui/NumberBox.h"
 #include "ui/WindowCommand.h"
+#include "ui/Wording.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -51,8 +51,8 @@ int nearestShownRow(const kymata::FrameRows& rows, int row)
 
 QString paceText(int periodMs)
 {
-    return QCoreApplication::translate("services::AnimationCommand",
-                                       "Ρυθμός: ένα καρέ κάθε %1 ms, όπως στη μπάρα χρόνου· η εικόνα επαναλαμβάνεται.")
+    return ui::text(KYMATA_TR("services::AnimationCommand",
+                              "Ρυθμός: ένα καρέ κάθε %1 ms, όπως στη μπάρα χρόνου· η εικόνα επαναλαμβάνεται."))
         .arg(periodMs);
 }
 
@@ -62,40 +62,38 @@ std::optional<AnimationChoice> askAnimationChoice(QWidget* owner, const RunFrame
 {
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("animationChoice"));
-    dialog.setWindowTitle(QCoreApplication::translate("services::AnimationCommand", "Αποθήκευση κίνησης"));
+    dialog.setWindowTitle(ui::text(KYMATA_TR("services::AnimationCommand", "Αποθήκευση κίνησης")));
     auto* layout = new QFormLayout(&dialog);
     QSpinBox* from =
         rowBox(dialog, "animationFrom", run.rows, run.rows.first,
-               QCoreApplication::translate("services::AnimationCommand", "Από τη γραμμή: το πρώτο καρέ της εικόνας"));
-    QSpinBox* to = rowBox(
-        dialog, "animationTo", run.rows, run.rows.last,
-        QCoreApplication::translate("services::AnimationCommand", "Έως τη γραμμή: το τελευταίο καρέ της εικόνας"));
+               ui::text(KYMATA_TR("services::AnimationCommand", "Από τη γραμμή: το πρώτο καρέ της εικόνας")));
+    QSpinBox* to =
+        rowBox(dialog, "animationTo", run.rows, run.rows.last,
+               ui::text(KYMATA_TR("services::AnimationCommand", "Έως τη γραμμή: το τελευταίο καρέ της εικόνας")));
     auto* width = new ui::WholeBox(&dialog);
     width->setObjectName(QStringLiteral("animationWidth"));
     width->setRange(narrowestWidth, widestWidth);
     width->setValue(800);
     width->setSuffix(QStringLiteral(" pixel"));
-    width->setAccessibleName(QCoreApplication::translate("services::AnimationCommand", "Πλάτος της εικόνας σε pixel"));
+    width->setAccessibleName(ui::text(KYMATA_TR("services::AnimationCommand", "Πλάτος της εικόνας σε pixel")));
     width->setToolTip(width->accessibleName());
     auto* view = new QComboBox(&dialog);
     view->setObjectName(QStringLiteral("animationView"));
-    view->addItem(QCoreApplication::translate("services::AnimationCommand", "Όλη η οθόνη"));
-    view->addItem(QCoreApplication::translate("services::AnimationCommand", "Μόνο το σχέδιο"));
+    view->addItem(ui::text(KYMATA_TR("services::AnimationCommand", "Όλη η οθόνη")));
+    view->addItem(ui::text(KYMATA_TR("services::AnimationCommand", "Μόνο το σχέδιο")));
     view->setAccessibleName(
-        QCoreApplication::translate("services::AnimationCommand", "Τι δείχνει η εικόνα: όλη η οθόνη ή μόνο το σχέδιο"));
+        ui::text(KYMATA_TR("services::AnimationCommand", "Τι δείχνει η εικόνα: όλη η οθόνη ή μόνο το σχέδιο")));
     view->setToolTip(view->accessibleName());
-    layout->addRow(QCoreApplication::translate("services::AnimationCommand", "&Από τη γραμμή:"), from);
-    layout->addRow(QCoreApplication::translate("services::AnimationCommand", "Έ&ως τη γραμμή:"), to);
-    layout->addRow(QCoreApplication::translate("services::AnimationCommand", "&Πλάτος:"), width);
-    layout->addRow(QCoreApplication::translate("services::AnimationCommand", "&Περιεχόμενο:"), view);
+    layout->addRow(ui::text(KYMATA_TR("services::AnimationCommand", "&Από τη γραμμή:")), from);
+    layout->addRow(ui::text(KYMATA_TR("services::AnimationCommand", "Έ&ως τη γραμμή:")), to);
+    layout->addRow(ui::text(KYMATA_TR("services::AnimationCommand", "&Πλάτος:")), width);
+    layout->addRow(ui::text(KYMATA_TR("services::AnimationCommand", "&Περιεχόμενο:")), view);
     auto* pace = new QLabel(paceText(run.periodMs), &dialog);
     pace->setWordWrap(true);
     layout->addRow(pace);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)
-        ->setText(QCoreApplication::translate("services::AnimationCommand", "Αποθήκευση…"));
-    buttons->button(QDialogButtonBox::Cancel)
-        ->setText(QCoreApplication::translate("services::AnimationCommand", "Άκυρο"));
+    buttons->button(QDialogButtonBox::Ok)->setText(ui::text(KYMATA_TR("services::AnimationCommand", "Αποθήκευση…")));
+    buttons->button(QDialogButtonBox::Cancel)->setText(ui::text(KYMATA_TR("services::AnimationCommand", "Άκυρο")));
     layout->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -117,10 +115,9 @@ void saveLessonAnimation(QWidget* owner, LessonWithRun& lesson, const AnimationS
 {
     const std::optional<RunFrames> run = lesson.runFrames();
     if (!run) {
-        services.report(owner,
-                        QCoreApplication::translate("services::AnimationCommand",
-                                                    "Δεν υπάρχει κίνηση για αποθήκευση: η οθόνη δεν έχει δείξει ακόμη "
-                                                    "κίνηση. Ξεκινήστε πρώτα την κίνηση."));
+        services.report(owner, ui::text(KYMATA_TR("services::AnimationCommand",
+                                                  "Δεν υπάρχει κίνηση για αποθήκευση: η οθόνη δεν έχει δείξει ακόμη "
+                                                  "κίνηση. Ξεκινήστε πρώτα την κίνηση.")));
         return;
     }
     const std::optional<AnimationChoice> choice = services.chooseAnimation(owner, *run);
@@ -128,9 +125,8 @@ void saveLessonAnimation(QWidget* owner, LessonWithRun& lesson, const AnimationS
         return;
     }
     const QString path =
-        services.choosePath(owner, QCoreApplication::translate("services::AnimationCommand", saveAnimationCaption),
-                            lesson.saveOffer().fileStem + QStringLiteral(".gif"),
-                            QCoreApplication::translate("services::AnimationCommand", "Κινούμενη εικόνα GIF (*.gif)"));
+        services.choosePath(owner, ui::text(saveAnimationCaption), lesson.saveOffer().fileStem + QStringLiteral(".gif"),
+                            ui::text(KYMATA_TR("services::AnimationCommand", "Κινούμενη εικόνα GIF (*.gif)")));
     if (path.isEmpty()) {
         return;
     }
@@ -143,9 +139,8 @@ void installAnimationCommand(QWidget& window, LessonWithRun& lesson, AnimationSe
     QAction* save = ui::addWindowCommand(window, QStringLiteral("saveAnimationAction"), {},
                                          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), {});
     ui::followLanguage(window, [save] {
-        save->setText(QCoreApplication::translate("services::AnimationCommand", saveAnimationCaption));
-        save->setToolTip(
-            QCoreApplication::translate("services::AnimationCommand", "Αποθήκευση κίνησης ως GIF (Ctrl+Alt+S)"));
+        save->setText(ui::text(saveAnimationCaption));
+        save->setToolTip(ui::text(KYMATA_TR("services::AnimationCommand", "Αποθήκευση κίνησης ως GIF (Ctrl+Alt+S)")));
     });
     QWidget* owner = &window;
     QObject::connect(save, &QAction::triggered, owner,

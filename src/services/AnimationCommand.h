@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/Setting.h"
+#include "core/Words.h"
 #include "services/Lesson.h"
 #include "services/LessonAnimation.h"
 #include "services/SaveDialog.h"
@@ -17,8 +19,8 @@ class QWidget;
 
 namespace services {
 
-inline constexpr const char* saveAnimationCaption =
-    QT_TRANSLATE_NOOP("services::AnimationCommand", "Αποθήκευση κίνησης…");
+inline constexpr kymata::SourceText saveAnimationCaption{
+    KYMATA_TR("services::AnimationCommand", "Αποθήκευση κίνησης…")};
 
 // What the user chose for an animated picture: the rows of the run from and
 // to (both rows it shows), the width in pixels and the view.

@@ -4,8 +4,8 @@
 #include "services/AnimationSaving.h"
 
 #include "services/SafeSave.h"
+#include "ui/Wording.h"
 
-#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -17,7 +17,7 @@ namespace {
 
 QString progressText(int framesDone, int framesTotal)
 {
-    return QCoreApplication::translate("services::AnimationSaving", "Γράφεται η κίνηση: καρέ %1 από %2.")
+    return ui::text(KYMATA_TR("services::AnimationSaving", "Γράφεται η κίνηση: καρέ %1 από %2."))
         .arg(framesDone)
         .arg(framesTotal);
 }
@@ -30,11 +30,11 @@ void saveAnimationWithProgress(QWidget* owner, const QString& path, const kymata
 {
     const int total = static_cast<int>(plan.rows.size());
     auto* dialog = new QProgressDialog(progressText(0, total), QString(), 0, total, owner);
-    auto* cancel = new QPushButton(QCoreApplication::translate("services::AnimationSaving", "Άκυρο"), dialog);
+    auto* cancel = new QPushButton(ui::text(KYMATA_TR("services::AnimationSaving", "Άκυρο")), dialog);
     cancel->setAccessibleName(
-        QCoreApplication::translate("services::AnimationSaving", "Άκυρο: σταματά την αποθήκευση της κίνησης"));
-    cancel->setToolTip(QCoreApplication::translate("services::AnimationSaving",
-                                                   "Σταματά την αποθήκευση· δεν γράφεται αρχείο (Escape)"));
+        ui::text(KYMATA_TR("services::AnimationSaving", "Άκυρο: σταματά την αποθήκευση της κίνησης")));
+    cancel->setToolTip(
+        ui::text(KYMATA_TR("services::AnimationSaving", "Σταματά την αποθήκευση· δεν γράφεται αρχείο (Escape)")));
     dialog->setCancelButton(cancel);
     dialog->setObjectName(QStringLiteral("animationProgress"));
     dialog->setWindowTitle(animationProgressTitle);
@@ -59,12 +59,12 @@ void saveAnimationWithProgress(QWidget* owner, const QString& path, const kymata
     QObject::connect(job, &AnimationJob::cancelled, dialog, [end] { end(false); });
     QObject::connect(job, &AnimationJob::finished, dialog, [owner, path, report, end](const QByteArray& gif) {
         const std::optional<QString> error =
-            gif.isEmpty() ? std::optional(
-                QCoreApplication::translate("services::AnimationSaving",
-                                            "Η κίνηση «%1» δεν αποθηκεύτηκε: η κωδικοποίηση GIF απέτυχε. Δεν "
-                                            "γράφτηκε τίποτα.")
-                    .arg(path))
-                          : writeFileSafely(path, gif);
+            gif.isEmpty()
+                ? std::optional(ui::text(KYMATA_TR("services::AnimationSaving",
+                                                   "Η κίνηση «%1» δεν αποθηκεύτηκε: η κωδικοποίηση GIF απέτυχε. Δεν "
+                                                   "γράφτηκε τίποτα."))
+                                    .arg(path))
+                : writeFileSafely(path, gif);
         if (error) {
             report(owner, *error);
         }

@@ -5,8 +5,8 @@
 
 #include "ui/KeyboardAccess.h"
 #include "ui/Language.h"
+#include "ui/Wording.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTextBrowser>
@@ -52,8 +52,8 @@ void HelpWindow::changeEvent(QEvent* event)
 void HelpWindow::showPage()
 {
     browser_->setSource(pageUrl(page_, ui::currentLanguage()));
-    browser_->setAccessibleName(tr("Οδηγός της οθόνης"));
-    setWindowTitle(tr("Βοήθεια: %1").arg(browser_->documentTitle()));
+    browser_->setAccessibleName(ui::text(KYMATA_TR("services::HelpWindow", "Οδηγός της οθόνης")));
+    setWindowTitle(ui::text(KYMATA_TR("services::HelpWindow", "Βοήθεια: %1")).arg(browser_->documentTitle()));
 }
 
 void showHelp(QWidget& screen, const QString& page)

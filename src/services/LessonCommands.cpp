@@ -7,9 +7,9 @@
 #include "services/SafeSave.h"
 #include "ui/Language.h"
 #include "ui/WindowCommand.h"
+#include "ui/Wording.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QWidget>
 
@@ -19,12 +19,7 @@ namespace {
 
 QString lessonFilter()
 {
-    return QCoreApplication::translate("services::LessonCommands", "Μάθημα kymata (*.kymata)");
-}
-
-QString translated(const char* caption)
-{
-    return QCoreApplication::translate("services::LessonCommands", caption);
+    return ui::text(KYMATA_TR("services::LessonCommands", "Μάθημα kymata (*.kymata)"));
 }
 
 } // namespace
@@ -33,7 +28,7 @@ void saveLesson(QWidget* owner, const FoundLesson& lesson, const LessonServices&
 {
     const QString& id = lesson.entry.id;
     const QString path = services.chooseSavePath(
-        owner, translated(saveLessonCaption), QStringLiteral("kymata-%1.%2").arg(id, lessonFileSuffix), lessonFilter());
+        owner, ui::text(saveLessonCaption), QStringLiteral("kymata-%1.%2").arg(id, lessonFileSuffix), lessonFilter());
     if (path.isEmpty()) {
         return;
     }
@@ -62,7 +57,7 @@ bool openLesson(QWidget* owner, const QString& path, const LessonLookup& lessons
 
 void chooseAndOpenLesson(QWidget* owner, const LessonLookup& lessons, const LessonServices& services)
 {
-    const QString path = services.chooseOpenPath(owner, translated(openLessonCaption), lessonFilter());
+    const QString path = services.chooseOpenPath(owner, ui::text(openLessonCaption), lessonFilter());
     if (!path.isEmpty()) {
         openLesson(owner, path, lessons, services.report);
     }
@@ -75,11 +70,10 @@ void installLessonCommands(QWidget& window, FoundLesson lesson, LessonLookup les
     QAction* open =
         ui::addWindowCommand(window, QStringLiteral("openLessonAction"), {}, QKeySequence(Qt::CTRL | Qt::Key_O), {});
     ui::followLanguage(window, [save, open] {
-        save->setText(translated(saveLessonCaption));
-        save->setToolTip(
-            QCoreApplication::translate("services::LessonCommands", "Αποθήκευση μαθήματος (Ctrl+Shift+L)"));
-        open->setText(translated(openLessonCaption));
-        open->setToolTip(QCoreApplication::translate("services::LessonCommands", "Άνοιγμα μαθήματος (Ctrl+O)"));
+        save->setText(ui::text(saveLessonCaption));
+        save->setToolTip(ui::text(KYMATA_TR("services::LessonCommands", "Αποθήκευση μαθήματος (Ctrl+Shift+L)")));
+        open->setText(ui::text(openLessonCaption));
+        open->setToolTip(ui::text(KYMATA_TR("services::LessonCommands", "Άνοιγμα μαθήματος (Ctrl+O)")));
     });
     QWidget* owner = &window;
     QObject::connect(save, &QAction::triggered, owner,

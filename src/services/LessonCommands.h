@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/Setting.h"
+#include "core/Words.h"
 #include "services/Lesson.h"
 #include "services/SaveDialog.h"
 #include "ui/MessageBox.h"
@@ -34,8 +36,8 @@ struct LessonServices {
     ui::MessageBox report = ui::showModalMessage;
 };
 
-inline constexpr const char* saveLessonCaption = QT_TRANSLATE_NOOP("services::LessonCommands", "Αποθήκευση μαθήματος…");
-inline constexpr const char* openLessonCaption = QT_TRANSLATE_NOOP("services::LessonCommands", "Άνοιγμα μαθήματος…");
+inline constexpr kymata::SourceText saveLessonCaption{KYMATA_TR("services::LessonCommands", "Αποθήκευση μαθήματος…")};
+inline constexpr kymata::SourceText openLessonCaption{KYMATA_TR("services::LessonCommands", "Άνοιγμα μαθήματος…")};
 
 // Writes the lesson's id and current settings to a lesson file the user
 // chooses, safely; a failure is reported and leaves no file.

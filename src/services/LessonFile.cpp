@@ -3,7 +3,8 @@
 
 #include "services/LessonFile.h"
 
-#include <QCoreApplication>
+#include "ui/Wording.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -35,9 +36,9 @@ QString shownValue(const QJsonValue& value)
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Array:
-        return QCoreApplication::translate("services::LessonFile", "έναν πίνακα");
+        return ui::text(KYMATA_TR("services::LessonFile", "έναν πίνακα"));
     case QJsonValue::Object:
-        return QCoreApplication::translate("services::LessonFile", "ένα αντικείμενο");
+        return ui::text(KYMATA_TR("services::LessonFile", "ένα αντικείμενο"));
     default:
         return QStringLiteral("null");
     }
@@ -57,10 +58,10 @@ public:
     {
         const double number = json_.toDouble();
         if (!json_.isDouble() || number != std::floor(number)) {
-            return notA(QCoreApplication::translate("services::LessonFile", "ακέραιος αριθμός"));
+            return notA(ui::text(KYMATA_TR("services::LessonFile", "ακέραιος αριθμός")));
         }
         if (number < range.minimum || number > range.maximum) {
-            return outOfRange(QCoreApplication::translate("services::LessonFile", "οι ακέραιοι από %1 έως %2")
+            return outOfRange(ui::text(KYMATA_TR("services::LessonFile", "οι ακέραιοι από %1 έως %2"))
                                   .arg(range.minimum)
                                   .arg(range.maximum));
         }
@@ -70,13 +71,13 @@ public:
     std::optional<SettingValue> operator()(const DecimalRange& range)
     {
         if (!json_.isDouble()) {
-            return notA(QCoreApplication::translate("services::LessonFile", "αριθμός"));
+            return notA(ui::text(KYMATA_TR("services::LessonFile", "αριθμός")));
         }
         const double scale = decimalScale(range);
         const double scaled = json_.toDouble() * scale;
         const auto steps = [scale](double value) { return std::llround(value * scale); };
         const QString allowed =
-            QCoreApplication::translate("services::LessonFile", "οι αριθμοί από %1 έως %2 με έως %3 δεκαδικά")
+            ui::text(KYMATA_TR("services::LessonFile", "οι αριθμοί από %1 έως %2 με έως %3 δεκαδικά"))
                 .arg(QString::number(range.minimum, 'f', range.decimals),
                      QString::number(range.maximum, 'f', range.decimals))
                 .arg(range.decimals);
@@ -85,11 +86,10 @@ public:
             return outOfRange(allowed);
         }
         if (std::abs(scaled - std::round(scaled)) > 1e-6) {
-            problem_ =
-                QCoreApplication::translate("services::LessonFile",
-                                            "Η ρύθμιση «%1» έχει την τιμή %2, με περισσότερα δεκαδικά απ' όσα δέχεται: "
-                                            "επιτρέπονται %3.")
-                    .arg(name_, shownValue(json_), allowed);
+            problem_ = ui::text(KYMATA_TR("services::LessonFile",
+                                          "Η ρύθμιση «%1» έχει την τιμή %2, με περισσότερα δεκαδικά απ' όσα δέχεται: "
+                                          "επιτρέπονται %3."))
+                           .arg(name_, shownValue(json_), allowed);
             return std::nullopt;
         }
         return static_cast<double>(steps(json_.toDouble())) / scale;
@@ -102,8 +102,8 @@ public:
             for (const QString& name : choice.names) {
                 quoted.append(QStringLiteral("«%1»").arg(name));
             }
-            problem_ = QCoreApplication::translate("services::LessonFile",
-                                                   "Η ρύθμιση «%1» έχει την τιμή %2· επιτρέπονται μόνο οι τιμές %3.")
+            problem_ = ui::text(KYMATA_TR("services::LessonFile",
+                                          "Η ρύθμιση «%1» έχει την τιμή %2· επιτρέπονται μόνο οι τιμές %3."))
                            .arg(name_, shownValue(json_), quoted.join(QStringLiteral(", ")));
             return std::nullopt;
         }
@@ -115,16 +115,15 @@ public:
 private:
     std::optional<SettingValue> notA(const QString& kind)
     {
-        problem_ =
-            QCoreApplication::translate("services::LessonFile", "Η ρύθμιση «%1» έχει την τιμή %2, που δεν είναι %3.")
-                .arg(name_, shownValue(json_), kind);
+        problem_ = ui::text(KYMATA_TR("services::LessonFile", "Η ρύθμιση «%1» έχει την τιμή %2, που δεν είναι %3."))
+                       .arg(name_, shownValue(json_), kind);
         return std::nullopt;
     }
 
     std::optional<SettingValue> outOfRange(const QString& allowed)
     {
-        problem_ = QCoreApplication::translate("services::LessonFile",
-                                               "Η ρύθμιση «%1» έχει την τιμή %2, εκτός ορίων: επιτρέπονται %3.")
+        problem_ = ui::text(KYMATA_TR("services::LessonFile",
+                                      "Η ρύθμιση «%1» έχει την τιμή %2, εκτός ορίων: επιτρέπονται %3."))
                        .arg(name_, shownValue(json_), allowed);
         return std::nullopt;
     }
@@ -141,7 +140,7 @@ LessonFileReading failure(const QString& problem)
 
 QString missingKey(const QString& key)
 {
-    return QCoreApplication::translate("services::LessonFile", "Λείπει το κλειδί «%1».").arg(key);
+    return ui::text(KYMATA_TR("services::LessonFile", "Λείπει το κλειδί «%1».")).arg(key);
 }
 
 // The version a file names, or the problem with it.
@@ -153,16 +152,14 @@ std::optional<QString> versionProblem(const QJsonObject& object)
     const QJsonValue version = object.value(versionKey);
     const double number = version.toDouble();
     if (!version.isDouble() || number != std::floor(number) || number < 1) {
-        return QCoreApplication::translate(
-                   "services::LessonFile",
-                   "Το κλειδί «%1» έχει την τιμή %2, ενώ πρέπει να είναι ακέραιος από 1 και πάνω.")
+        return ui::text(KYMATA_TR("services::LessonFile",
+                                  "Το κλειδί «%1» έχει την τιμή %2, ενώ πρέπει να είναι ακέραιος από 1 και πάνω."))
             .arg(versionKey, shownValue(version));
     }
     if (number > lessonFormatVersion) {
-        return QCoreApplication::translate(
-                   "services::LessonFile",
-                   "Το αρχείο είναι μορφής %1, γραμμένο από νεότερη έκδοση του προγράμματος· αυτή η "
-                   "έκδοση διαβάζει μόνο μέχρι τη μορφή %2.")
+        return ui::text(KYMATA_TR("services::LessonFile",
+                                  "Το αρχείο είναι μορφής %1, γραμμένο από νεότερη έκδοση του προγράμματος· αυτή η "
+                                  "έκδοση διαβάζει μόνο μέχρι τη μορφή %2."))
             .arg(shownValue(version))
             .arg(lessonFormatVersion);
     }
@@ -177,7 +174,7 @@ LessonFileReading readSettings(const QString& screen, const QJsonObject& stored,
             continue;
         }
         if (!stored.contains(spec.name)) {
-            return failure(QCoreApplication::translate("services::LessonFile", "Λείπει η ρύθμιση «%1» της οθόνης «%2».")
+            return failure(ui::text(KYMATA_TR("services::LessonFile", "Λείπει η ρύθμιση «%1» της οθόνης «%2»."))
                                .arg(spec.name, screen));
         }
         const QJsonValue json = stored.value(spec.name);
@@ -190,8 +187,8 @@ LessonFileReading readSettings(const QString& screen, const QJsonObject& stored,
     }
     for (const QString& key : stored.keys()) {
         if (!content.settings.contains(key)) {
-            return failure(QCoreApplication::translate("services::LessonFile", "Η οθόνη «%1» δεν έχει ρύθμιση «%2».")
-                               .arg(screen, key));
+            return failure(
+                ui::text(KYMATA_TR("services::LessonFile", "Η οθόνη «%1» δεν έχει ρύθμιση «%2».")).arg(screen, key));
         }
     }
     return {content, {}};
@@ -229,14 +226,14 @@ LessonFileReading readLessonBytes(const QByteArray& bytes, const SettingSpecsOf&
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        return failure(QCoreApplication::translate("services::LessonFile",
-                                                   "Το αρχείο δεν είναι έγκυρο JSON: το λάθος είναι στον χαρακτήρα %1.")
+        return failure(ui::text(KYMATA_TR("services::LessonFile",
+                                          "Το αρχείο δεν είναι έγκυρο JSON: το λάθος είναι στον χαρακτήρα %1."))
                            .arg(error.offset));
     }
     if (!document.isObject()) {
-        return failure(QCoreApplication::translate(
-            "services::LessonFile", "Το αρχείο είναι JSON, αλλά όχι ένα αντικείμενο με κλειδιά «version», "
-                                    "«screen» και «settings»."));
+        return failure(ui::text(KYMATA_TR("services::LessonFile",
+                                          "Το αρχείο είναι JSON, αλλά όχι ένα αντικείμενο με κλειδιά «version», "
+                                          "«screen» και «settings».")));
     }
     const QJsonObject object = document.object();
     if (const auto problem = versionProblem(object)) {
@@ -250,12 +247,12 @@ LessonFileReading readLessonBytes(const QByteArray& bytes, const SettingSpecsOf&
     const QJsonValue screen = object.value(screenKey);
     const auto specs = screen.isString() ? specsOf(screen.toString()) : std::nullopt;
     if (!specs) {
-        return failure(QCoreApplication::translate("services::LessonFile", "Το πρόγραμμα δεν έχει οθόνη %1.")
-                           .arg(shownValue(screen)));
+        return failure(
+            ui::text(KYMATA_TR("services::LessonFile", "Το πρόγραμμα δεν έχει οθόνη %1.")).arg(shownValue(screen)));
     }
     if (!object.value(settingsKey).isObject()) {
-        return failure(QCoreApplication::translate("services::LessonFile",
-                                                   "Το κλειδί «%1» έχει %2 αντί για ένα αντικείμενο με τις ρυθμίσεις.")
+        return failure(ui::text(KYMATA_TR("services::LessonFile",
+                                          "Το κλειδί «%1» έχει %2 αντί για ένα αντικείμενο με τις ρυθμίσεις."))
                            .arg(settingsKey, shownValue(object.value(settingsKey))));
     }
     return readSettings(screen.toString(), object.value(settingsKey).toObject(), *specs);
@@ -264,20 +261,19 @@ LessonFileReading readLessonBytes(const QByteArray& bytes, const SettingSpecsOf&
 LessonFileReading readLessonFile(const QString& path, const SettingSpecsOf& specsOf)
 {
     const auto named = [&path](const QString& problem) {
-        return failure(QCoreApplication::translate("services::LessonFile",
-                                                   "Το μάθημα «%1» δεν άνοιξε. %2 Η οθόνη έμεινε όπως ήταν.")
-                           .arg(QFileInfo(path).fileName(), problem));
+        return failure(
+            ui::text(KYMATA_TR("services::LessonFile", "Το μάθημα «%1» δεν άνοιξε. %2 Η οθόνη έμεινε όπως ήταν."))
+                .arg(QFileInfo(path).fileName(), problem));
     };
-    const QString tooLarge = QCoreApplication::translate(
-        "services::LessonFile", "Το αρχείο είναι μεγαλύτερο από 1 MB, το όριο για ένα μάθημα.");
+    const QString tooLarge =
+        ui::text(KYMATA_TR("services::LessonFile", "Το αρχείο είναι μεγαλύτερο από 1 MB, το όριο για ένα μάθημα."));
     const QFileInfo info(path);
     if (info.isFile() && info.size() > lessonFileByteLimit) {
         return named(tooLarge);
     }
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        return named(
-            QCoreApplication::translate("services::LessonFile", "Το αρχείο δεν υπάρχει ή δεν επιτρέπει ανάγνωση."));
+        return named(ui::text(KYMATA_TR("services::LessonFile", "Το αρχείο δεν υπάρχει ή δεν επιτρέπει ανάγνωση.")));
     }
     // A pipe or a device has no size to check beforehand.
     const QByteArray bytes = file.read(lessonFileByteLimit + 1);

@@ -6,11 +6,11 @@
 #include "services/UserSettings.h"
 #include "ui/Language.h"
 #include "ui/WindowCommand.h"
+#include "ui/Wording.h"
 #include "ui/Zoom.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QWidget>
@@ -23,21 +23,38 @@ namespace {
 constexpr const char* commandsProperty = "kymataPresentationCommands";
 
 class Text {
-    Q_DECLARE_TR_FUNCTIONS(services::PresentationCommands)
-
 public:
-    static QString zoomIn() { return tr("Μεγέθυνση"); }
-    static QString zoomInTip() { return tr("Μεγαλύτερα γράμματα, χάντρες και γραμμές σε κάθε παράθυρο (Ctrl++)"); }
-    static QString zoomOut() { return tr("Σμίκρυνση"); }
-    static QString zoomOutTip() { return tr("Μικρότερα γράμματα, χάντρες και γραμμές (Ctrl+−)"); }
-    static QString zoomReset() { return tr("Κανονικό μέγεθος (100 %)"); }
-    static QString zoomResetTip() { return tr("Κάθε παράθυρο όπως σχεδιάστηκε (Ctrl+0)"); }
-    static QString fullScreen() { return tr("Πλήρης οθόνη"); }
-    static QString fullScreenTip() { return tr("Το παράθυρο σε όλη την οθόνη (F11· έξοδος με Esc)"); }
-    static QString projector() { return tr("Προβολή για προβολέα"); }
+    static QString zoomIn() { return ui::text(KYMATA_TR("services::PresentationCommands", "Μεγέθυνση")); }
+    static QString zoomInTip()
+    {
+        return ui::text(KYMATA_TR("services::PresentationCommands",
+                                  "Μεγαλύτερα γράμματα, χάντρες και γραμμές σε κάθε παράθυρο (Ctrl++)"));
+    }
+    static QString zoomOut() { return ui::text(KYMATA_TR("services::PresentationCommands", "Σμίκρυνση")); }
+    static QString zoomOutTip()
+    {
+        return ui::text(
+            KYMATA_TR("services::PresentationCommands", "Μικρότερα γράμματα, χάντρες και γραμμές (Ctrl+−)"));
+    }
+    static QString zoomReset()
+    {
+        return ui::text(KYMATA_TR("services::PresentationCommands", "Κανονικό μέγεθος (100 %)"));
+    }
+    static QString zoomResetTip()
+    {
+        return ui::text(KYMATA_TR("services::PresentationCommands", "Κάθε παράθυρο όπως σχεδιάστηκε (Ctrl+0)"));
+    }
+    static QString fullScreen() { return ui::text(KYMATA_TR("services::PresentationCommands", "Πλήρης οθόνη")); }
+    static QString fullScreenTip()
+    {
+        return ui::text(
+            KYMATA_TR("services::PresentationCommands", "Το παράθυρο σε όλη την οθόνη (F11· έξοδος με Esc)"));
+    }
+    static QString projector() { return ui::text(KYMATA_TR("services::PresentationCommands", "Προβολή για προβολέα")); }
     static QString projectorTip()
     {
-        return tr("Έντονα χρώματα και παχιές γραμμές, για εικόνα από προβολέα (Ctrl+Shift+P)");
+        return ui::text(KYMATA_TR("services::PresentationCommands",
+                                  "Έντονα χρώματα και παχιές γραμμές, για εικόνα από προβολέα (Ctrl+Shift+P)"));
     }
 };
 

@@ -7,10 +7,10 @@
 #include "services/HelpWindow.h"
 #include "services/UserSettings.h"
 #include "ui/Language.h"
+#include "ui/Wording.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -19,11 +19,9 @@ namespace services {
 namespace {
 
 class Text {
-    Q_DECLARE_TR_FUNCTIONS(services::ProgramCommands)
-
 public:
-    static QString help() { return tr("Βοήθεια"); }
-    static QString helpTip() { return tr("Οδηγός της οθόνης (F1)"); }
+    static QString help() { return ui::text(KYMATA_TR("services::ProgramCommands", "Βοήθεια")); }
+    static QString helpTip() { return ui::text(KYMATA_TR("services::ProgramCommands", "Οδηγός της οθόνης (F1)")); }
 };
 
 void chooseAndRemember(const QString& code)

@@ -3,8 +3,9 @@
 
 #include "services/SafeSave.h"
 
+#include "ui/Wording.h"
+
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
@@ -22,14 +23,14 @@ QString failureReason(QFileDevice::FileError error)
     switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        return QCoreApplication::translate("services::SafeSave", "Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή.");
+        return ui::text(KYMATA_TR("services::SafeSave", "Ο φάκελος δεν υπάρχει ή δεν επιτρέπει εγγραφή."));
     case QFileDevice::WriteError:
     case QFileDevice::ResizeError:
-        return QCoreApplication::translate("services::SafeSave", "Η εγγραφή απέτυχε· ίσως ο δίσκος είναι γεμάτος.");
+        return ui::text(KYMATA_TR("services::SafeSave", "Η εγγραφή απέτυχε· ίσως ο δίσκος είναι γεμάτος."));
     case QFileDevice::RenameError:
-        return QCoreApplication::translate("services::SafeSave", "Το αρχείο δεν μπόρεσε να πάρει τη θέση του παλιού.");
+        return ui::text(KYMATA_TR("services::SafeSave", "Το αρχείο δεν μπόρεσε να πάρει τη θέση του παλιού."));
     default:
-        return QCoreApplication::translate("services::SafeSave", "Η εγγραφή απέτυχε.");
+        return ui::text(KYMATA_TR("services::SafeSave", "Η εγγραφή απέτυχε."));
     }
 }
 
@@ -37,11 +38,10 @@ QString failureMessage(const QString& path, QFileDevice::FileError error)
 {
     // A folder in the target's place fails as a write error, which would
     // wrongly blame the disk.
-    const QString reason =
-        QFileInfo(path).isDir()
-            ? QCoreApplication::translate("services::SafeSave", "Με αυτό το όνομα υπάρχει ήδη φάκελος.")
-            : failureReason(error);
-    return QCoreApplication::translate("services::SafeSave", "Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα.")
+    const QString reason = QFileInfo(path).isDir()
+                               ? ui::text(KYMATA_TR("services::SafeSave", "Με αυτό το όνομα υπάρχει ήδη φάκελος."))
+                               : failureReason(error);
+    return ui::text(KYMATA_TR("services::SafeSave", "Το αρχείο «%1» δεν αποθηκεύτηκε. %2 Δεν γράφτηκε τίποτα."))
         .arg(path, reason);
 }
 

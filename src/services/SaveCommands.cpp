@@ -6,9 +6,9 @@
 #include "services/SafeSave.h"
 #include "ui/Language.h"
 #include "ui/WindowCommand.h"
+#include "ui/Wording.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPainter>
 #include <QWidget>
@@ -27,11 +27,6 @@ void writeOrReport(QWidget* owner, const QString& path, const QByteArray& bytes,
     if (const auto error = writeFileSafely(path, bytes)) {
         services.report(owner, *error);
     }
-}
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate(saveCommandsContext, text);
 }
 
 } // namespace
@@ -54,10 +49,10 @@ SaveOffer drawingOffer(QWidget& window, const QString& fileStem)
 void saveImage(QWidget* owner, const SaveOffer& offer, const SaveServices& services)
 {
     const QString filters =
-        offer.drawing ? QCoreApplication::translate("services::SaveCommands", "Εικόνα PNG (*.png);;Σχέδιο SVG (*.svg)")
-                      : QCoreApplication::translate("services::SaveCommands", "Εικόνα PNG (*.png)");
+        offer.drawing ? ui::text(KYMATA_TR("services::SaveCommands", "Εικόνα PNG (*.png);;Σχέδιο SVG (*.svg)"))
+                      : ui::text(KYMATA_TR("services::SaveCommands", "Εικόνα PNG (*.png)"));
     const QString path =
-        services.choosePath(owner, translated(saveImageCaption), offer.fileStem + QStringLiteral(".png"), filters);
+        services.choosePath(owner, ui::text(saveImageCaption), offer.fileStem + QStringLiteral(".png"), filters);
     if (path.isEmpty()) {
         return;
     }
@@ -75,13 +70,12 @@ void saveData(QWidget* owner, const SaveOffer& offer, const SaveServices& servic
     }
     const QByteArray bytes = offer.data();
     if (bytes.isEmpty()) {
-        services.report(owner, QCoreApplication::translate("services::SaveCommands",
-                                                           "Δεν υπάρχουν ακόμη δεδομένα για αποθήκευση."));
+        services.report(owner,
+                        ui::text(KYMATA_TR("services::SaveCommands", "Δεν υπάρχουν ακόμη δεδομένα για αποθήκευση.")));
         return;
     }
-    const QString path =
-        services.choosePath(owner, translated(saveDataCaption), offer.fileStem + QStringLiteral(".csv"),
-                            QCoreApplication::translate("services::SaveCommands", "Δεδομένα CSV (*.csv)"));
+    const QString path = services.choosePath(owner, ui::text(saveDataCaption), offer.fileStem + QStringLiteral(".csv"),
+                                             ui::text(KYMATA_TR("services::SaveCommands", "Δεδομένα CSV (*.csv)")));
     if (path.isEmpty()) {
         return;
     }
@@ -95,10 +89,10 @@ void installSaveCommands(QWidget& window, SaveOffer offer, SaveServices services
     QAction* data = ui::addWindowCommand(window, QStringLiteral("saveDataAction"), {},
                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), {});
     ui::followLanguage(window, [image, data] {
-        image->setText(translated(saveImageCaption));
-        image->setToolTip(QCoreApplication::translate("services::SaveCommands", "Αποθήκευση εικόνας (Ctrl+S)"));
-        data->setText(translated(saveDataCaption));
-        data->setToolTip(QCoreApplication::translate("services::SaveCommands", "Αποθήκευση δεδομένων (Ctrl+Shift+S)"));
+        image->setText(ui::text(saveImageCaption));
+        image->setToolTip(ui::text(KYMATA_TR("services::SaveCommands", "Αποθήκευση εικόνας (Ctrl+S)")));
+        data->setText(ui::text(saveDataCaption));
+        data->setToolTip(ui::text(KYMATA_TR("services::SaveCommands", "Αποθήκευση δεδομένων (Ctrl+Shift+S)")));
     });
     data->setEnabled(static_cast<bool>(offer.data));
     QWidget* owner = &window;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/Setting.h"
+#include "core/Words.h"
 #include "services/SaveDialog.h"
 #include "ui/MessageBox.h"
 
@@ -44,11 +46,9 @@ struct SaveServices {
     ui::MessageBox report = ui::showModalMessage;
 };
 
-// The commands' captions, Greek texts of the context "services::SaveCommands" (a
-// window words them with ui::word or QCoreApplication::translate).
-inline constexpr const char* saveCommandsContext = "services::SaveCommands";
-inline constexpr const char* saveImageCaption = QT_TRANSLATE_NOOP("services::SaveCommands", "Αποθήκευση εικόνας…");
-inline constexpr const char* saveDataCaption = QT_TRANSLATE_NOOP("services::SaveCommands", "Αποθήκευση δεδομένων…");
+// The commands' captions (a window words them with ui::word or ui::text).
+inline constexpr kymata::SourceText saveImageCaption{KYMATA_TR("services::SaveCommands", "Αποθήκευση εικόνας…")};
+inline constexpr kymata::SourceText saveDataCaption{KYMATA_TR("services::SaveCommands", "Αποθήκευση δεδομένων…")};
 
 // Gives the window the two save commands, "Αποθήκευση εικόνας…" (Ctrl+S) and
 // "Αποθήκευση δεδομένων…" (Ctrl+Shift+S), in its context menu (right click)

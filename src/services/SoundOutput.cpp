@@ -3,10 +3,11 @@
 
 #include "services/SoundOutput.h"
 
+#include "ui/Wording.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QCoreApplication>
 #include <QIODevice>
 #include <QMediaDevices>
 
@@ -62,7 +63,7 @@ bool SoundOutput::start()
     }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
-        fail(QT_TRANSLATE_NOOP("services::SoundOutput", "Δεν βρέθηκε συσκευή ήχου: ο ήχος μένει κλειστός."));
+        fail(ui::text(KYMATA_TR("services::SoundOutput", "Δεν βρέθηκε συσκευή ήχου: ο ήχος μένει κλειστός.")));
         return false;
     }
     QAudioFormat format;
@@ -70,8 +71,8 @@ bool SoundOutput::start()
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format)) {
-        fail(QT_TRANSLATE_NOOP("services::SoundOutput",
-                               "Η συσκευή ήχου δεν παίζει αυτόν τον ήχο: ο ήχος μένει κλειστός."));
+        fail(ui::text(
+            KYMATA_TR("services::SoundOutput", "Η συσκευή ήχου δεν παίζει αυτόν τον ήχο: ο ήχος μένει κλειστός.")));
         return false;
     }
     stream_ = std::make_unique<SampleStream>(fill_);
@@ -82,7 +83,7 @@ bool SoundOutput::start()
     connect(sink_.get(), &QAudioSink::stateChanged, this, &SoundOutput::stateChanged);
     sink_->start(stream_.get());
     if (sink_->error() != QAudio::NoError) {
-        fail(QT_TRANSLATE_NOOP("services::SoundOutput", "Η συσκευή ήχου δεν άνοιξε: ο ήχος μένει κλειστός."));
+        fail(ui::text(KYMATA_TR("services::SoundOutput", "Η συσκευή ήχου δεν άνοιξε: ο ήχος μένει κλειστός.")));
         return false;
     }
     return true;
@@ -117,14 +118,14 @@ void SoundOutput::stateChanged()
     // on. Any other error stops it.
     const QAudio::Error error = sink_->error();
     if (error != QAudio::NoError && error != QAudio::UnderrunError) {
-        fail(QT_TRANSLATE_NOOP("services::SoundOutput", "Σφάλμα της συσκευής ήχου: ο ήχος σταμάτησε."));
+        fail(ui::text(KYMATA_TR("services::SoundOutput", "Σφάλμα της συσκευής ήχου: ο ήχος σταμάτησε.")));
     }
 }
 
-void SoundOutput::fail(const char* greek)
+void SoundOutput::fail(const QString& message)
 {
     stop();
-    emit problem(QCoreApplication::translate("services::SoundOutput", greek));
+    emit problem(message);
 }
 
 } // namespace services

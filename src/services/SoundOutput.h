@@ -42,7 +42,7 @@ signals:
 
 private:
     void stateChanged();
-    void fail(const char* greek);
+    void fail(const QString& message);
 
     int sampleRate_;
     Fill fill_;

@@ -7,6 +7,7 @@
 #include "shell/GifExport.h"
 #include "shell/Lessons.h"
 #include "ui/Language.h"
+#include "ui/Wording.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -135,7 +136,7 @@ public:
     }
 
 private:
-    QString say(const char* context, const char* greek) const { return ui::wordedText(words_, context, greek); }
+    QString say(const char* context, const char* greek) const { return ui::text(words_, context, greek); }
 
     // "δύο δεκαδικά ψηφία".
     QString countedDecimals(int decimals) const
@@ -176,12 +177,12 @@ QString parseProblem(const QCommandLineParser& parser, const QStringList& given,
                               && !parser.unknownOptionNames().contains(lastName) && parser.isSet(lastName);
     const QStringList unknown = parser.unknownOptionNames();
     if (valueMissing || unknown.isEmpty()) {
-        return ui::wordedText(words, KYMATA_TR("shell::CommandLine", "Λείπει η τιμή μετά το «%1».")).arg(last);
+        return ui::text(words, KYMATA_TR("shell::CommandLine", "Λείπει η τιμή μετά το «%1».")).arg(last);
     }
     if (unknown.size() == 1) {
-        return ui::wordedText(words, KYMATA_TR("shell::CommandLine", "Άγνωστη επιλογή «%1».")).arg(unknown.first());
+        return ui::text(words, KYMATA_TR("shell::CommandLine", "Άγνωστη επιλογή «%1».")).arg(unknown.first());
     }
-    return ui::wordedText(words, KYMATA_TR("shell::CommandLine", "Άγνωστες επιλογές: %1."))
+    return ui::text(words, KYMATA_TR("shell::CommandLine", "Άγνωστες επιλογές: %1."))
         .arg(unknown.join(QStringLiteral(", ")));
 }
 
@@ -262,15 +263,15 @@ void readOutputs(const QCommandLineParser& parser, const services::LessonEntry& 
     request.svgPath = parser.value(QStringLiteral("svg"));
     for (const char* picture : {"png", "svg"}) {
         if (parser.isSet(QString::fromLatin1(picture)) && parser.value(QString::fromLatin1(picture)) == "-") {
-            check.fail(ui::wordedText(words, KYMATA_TR("shell::CommandLine",
-                                                       "το --%1 δεν μπορεί να γράψει στην τυπική έξοδο, μόνο το "
-                                                       "--csv μπορεί"))
+            check.fail(ui::text(words, KYMATA_TR("shell::CommandLine",
+                                                 "το --%1 δεν μπορεί να γράψει στην τυπική έξοδο, μόνο το "
+                                                 "--csv μπορεί"))
                            .arg(QString::fromLatin1(picture)));
         }
     }
     for (const char* output : {"csv", "png", "svg"}) {
         if (parser.isSet(QString::fromLatin1(output)) && parser.value(QString::fromLatin1(output)).isEmpty()) {
-            check.fail(ui::wordedText(words, KYMATA_TR("shell::CommandLine", "το --%1 θέλει όνομα αρχείου"))
+            check.fail(ui::text(words, KYMATA_TR("shell::CommandLine", "το --%1 θέλει όνομα αρχείου"))
                            .arg(QString::fromLatin1(output)));
         }
     }
@@ -285,21 +286,21 @@ void readOutputs(const QCommandLineParser& parser, const services::LessonEntry& 
             continue;
         }
         if (parser.value(output.name).isEmpty()) {
-            check.fail(ui::wordedText(words, KYMATA_TR("shell::CommandLine", "το --%1 θέλει όνομα αρχείου"))
-                           .arg(output.name));
+            check.fail(
+                ui::text(words, KYMATA_TR("shell::CommandLine", "το --%1 θέλει όνομα αρχείου")).arg(output.name));
         } else if (parser.isSet(rowName)) {
-            check.fail(ui::wordedText(words, KYMATA_TR("shell::CommandLine",
-                                                       "το --%1 γράφει όλη την κίνηση και δεν δέχεται --row"))
-                           .arg(output.name));
+            check.fail(
+                ui::text(words, KYMATA_TR("shell::CommandLine", "το --%1 γράφει όλη την κίνηση και δεν δέχεται --row"))
+                    .arg(output.name));
         }
         request.ownOutputs.insert_or_assign(output.name, parser.value(output.name));
     }
     if (request.csvPath.isEmpty() && request.pngPath.isEmpty() && request.svgPath.isEmpty()
         && request.gif.path.isEmpty() && request.ownOutputs.empty()) {
-        check.fail(lesson.type.playsRun ? ui::wordedText(
+        check.fail(lesson.type.playsRun ? ui::text(
                        words, KYMATA_TR("shell::CommandLine", "δεν δόθηκε έξοδος: δώστε --csv, --png, --svg ή --gif"))
-                                   : ui::wordedText(words, KYMATA_TR("shell::CommandLine",
-                                                                     "δεν δόθηκε έξοδος: δώστε --csv, --png ή --svg")));
+                                        : ui::text(words, KYMATA_TR("shell::CommandLine",
+                                                                    "δεν δόθηκε έξοδος: δώστε --csv, --png ή --svg")));
     }
 }
 
@@ -310,13 +311,13 @@ CommandLineOutcome failure(const QString& where, const QString& text)
 
 QString unknownScreen(const QString& name, const QStringList& known, const kymata::Translate& words)
 {
-    return ui::wordedText(words, KYMATA_TR("shell::CommandLine", "άγνωστη οθόνη «%1», δώστε %2"))
+    return ui::text(words, KYMATA_TR("shell::CommandLine", "άγνωστη οθόνη «%1», δώστε %2"))
         .arg(name, oneOf(known, words));
 }
 
 QString unexpectedArgument(const QString& argument, const kymata::Translate& words)
 {
-    return ui::wordedText(words, KYMATA_TR("shell::CommandLine", "απρόσμενο όρισμα «%1»")).arg(argument);
+    return ui::text(words, KYMATA_TR("shell::CommandLine", "απρόσμενο όρισμα «%1»")).arg(argument);
 }
 
 CommandLineOutcome readExport(const QStringList& arguments, const std::vector<services::LessonEntry>& lessons,
@@ -330,10 +331,9 @@ CommandLineOutcome readExport(const QStringList& arguments, const std::vector<se
         }
     }
     if (arguments.size() < 3) {
-        return failure(program,
-                       ui::wordedText(words, KYMATA_TR("shell::CommandLine", "πείτε τι θα εξαχθεί: %1 (δείτε kymata "
-                                                                             "--help)"))
-                           .arg(oneOf(offered, words)));
+        return failure(program, ui::text(words, KYMATA_TR("shell::CommandLine", "πείτε τι θα εξαχθεί: %1 (δείτε kymata "
+                                                                                "--help)"))
+                                    .arg(oneOf(offered, words)));
     }
     const QString name = arguments.at(2);
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
@@ -401,9 +401,8 @@ CommandLineOutcome readScreen(const QStringList& arguments, const std::vector<se
     const bool joined = first.contains(QLatin1Char('='));
     const QStringList ids = lessonIds(lessons);
     if (!joined && arguments.size() < 3) {
-        return failure(
-            program,
-            ui::wordedText(words, KYMATA_TR("shell::CommandLine", "πείτε ποια οθόνη: %1")).arg(oneOf(ids, words)));
+        return failure(program,
+                       ui::text(words, KYMATA_TR("shell::CommandLine", "πείτε ποια οθόνη: %1")).arg(oneOf(ids, words)));
     }
     const QString name = joined ? first.section(QLatin1Char('='), 1) : arguments.at(2);
     if (findLesson(lessons, name) == nullptr) {
@@ -464,7 +463,7 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::vect
     if (asked && !known.contains(*asked)) {
         return failure(
             QStringLiteral("kymata"),
-            ui::wordedText(words, KYMATA_TR("shell::CommandLine", "το --lang πρέπει να είναι ένα από τα %1, όχι «%2»"))
+            ui::text(words, KYMATA_TR("shell::CommandLine", "το --lang πρέπει να είναι ένα από τα %1, όχι «%2»"))
                 .arg(known.join(QStringLiteral(", ")), *asked));
     }
     CommandLineOutcome outcome = readArguments(rest, lessons, words);

@@ -6,6 +6,7 @@
 #include "services/Lesson.h"
 #include "shell/ExportRequest.h"
 #include "ui/Language.h"
+#include "ui/Wording.h"
 
 #include <string>
 
@@ -36,19 +37,19 @@ QString columns(const QString& indent, int width, const std::vector<Line>& lines
 
 QString usage(const QString& screens, const kymata::Translate& words)
 {
-    const QString usageWord = ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "Χρήση:")) + QLatin1Char(' ');
+    const QString usageWord = ui::text(words, KYMATA_TR("shell::CommandLineHelp", "Χρήση:")) + QLatin1Char(' ');
     const std::vector<Line> lines{
-        {QStringLiteral("kymata"), ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "ανοίγει το πρόγραμμα"))},
+        {QStringLiteral("kymata"), ui::text(words, KYMATA_TR("shell::CommandLineHelp", "ανοίγει το πρόγραμμα"))},
         {QStringLiteral("kymata FILE.kymata"),
-         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
-                                         "ανοίγει ένα αρχείο μαθήματος: την οθόνη και τις ρυθμίσεις του"))},
+         ui::text(words, KYMATA_TR("shell::CommandLineHelp",
+                                   "ανοίγει ένα αρχείο μαθήματος: την οθόνη και τις ρυθμίσεις του"))},
         {QStringLiteral("kymata --screen SCREEN"),
-         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "ανοίγει στην οθόνη %1")).arg(screens)},
+         ui::text(words, KYMATA_TR("shell::CommandLineHelp", "ανοίγει στην οθόνη %1")).arg(screens)},
         {QStringLiteral("kymata export SCREEN OPTIONS"),
-         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
-                                         "γράφει την εικόνα ή τα δεδομένα μιας οθόνης, χωρίς παράθυρο"))},
+         ui::text(words,
+                  KYMATA_TR("shell::CommandLineHelp", "γράφει την εικόνα ή τα δεδομένα μιας οθόνης, χωρίς παράθυρο"))},
         {QStringLiteral("kymata export SCREEN --help"),
-         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "οι επιλογές και τα παραδείγματα μιας οθόνης"))},
+         ui::text(words, KYMATA_TR("shell::CommandLineHelp", "οι επιλογές και τα παραδείγματα μιας οθόνης"))},
         {QStringLiteral("kymata --help | --version"), QString()},
     };
     const QString text = columns(QString(usageWord.size(), QLatin1Char(' ')), 30, lines);
@@ -83,26 +84,26 @@ QString lessonHelp(const services::LessonEntry& lesson, const kymata::Translate&
     if (lesson.type.playsRun) {
         lines.push_back(
             {QStringLiteral("--row N"),
-             ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "το καρέ που δείχνει η εικόνα, σε παύση εκεί "
-                                                                       "(το τέλος της κίνησης)"))});
+             ui::text(words, KYMATA_TR("shell::CommandLineHelp", "το καρέ που δείχνει η εικόνα, σε παύση εκεί "
+                                                                 "(το τέλος της κίνησης)"))});
     }
     const QSize picture = ExportRequest{}.pictureSize;
     if (takesPictureSides(lesson)) {
-        lines.push_back({QStringLiteral("--width N --height N"),
-                         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
-                                                         "το μέγεθος της εικόνας σε εικονοστοιχεία (%1 x %2)"))
-                             .arg(picture.width())
-                             .arg(picture.height())});
+        lines.push_back(
+            {QStringLiteral("--width N --height N"),
+             ui::text(words, KYMATA_TR("shell::CommandLineHelp", "το μέγεθος της εικόνας σε εικονοστοιχεία (%1 x %2)"))
+                 .arg(picture.width())
+                 .arg(picture.height())});
     } else {
-        lines.push_back({QStringLiteral("--size WxH"),
-                         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
-                                                         "το μέγεθος της εικόνας σε εικονοστοιχεία (%1x%2)"))
-                             .arg(picture.width())
-                             .arg(picture.height())});
+        lines.push_back(
+            {QStringLiteral("--size WxH"),
+             ui::text(words, KYMATA_TR("shell::CommandLineHelp", "το μέγεθος της εικόνας σε εικονοστοιχεία (%1x%2)"))
+                 .arg(picture.width())
+                 .arg(picture.height())});
     }
     for (const services::OutputSpec& output : lesson.ownOutputs) {
         lines.push_back({QStringLiteral("--%1 FILE").arg(output.name),
-                         ui::wordedText(words, output.summary.context, output.summary.greek)});
+                         ui::text(words, output.summary.context, output.summary.greek)});
     }
     // The lesson's name stands before its first line.
     for (Line& line : lines) {
@@ -118,36 +119,35 @@ QString outputs(const QStringList& withRun, const kymata::Translate& words)
     const QString largest = QString::number(services::largestStreamedOutput / 1'000'000'000);
     std::vector<Line> lines{
         {QStringLiteral("--csv FILE"),
-         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
-                                         "τα δεδομένα σε CSV, με - γράφονται στην τυπική έξοδο·\nπάνω από %1 GB "
-                                         "απορρίπτονται πριν από κάθε υπολογισμό"))
+         ui::text(words, KYMATA_TR("shell::CommandLineHelp",
+                                   "τα δεδομένα σε CSV, με - γράφονται στην τυπική έξοδο·\nπάνω από %1 GB "
+                                   "απορρίπτονται πριν από κάθε υπολογισμό"))
              .arg(largest)},
         {QStringLiteral("--png FILE"),
-         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "η οθόνη όπως φαίνεται, σε PNG"))},
+         ui::text(words, KYMATA_TR("shell::CommandLineHelp", "η οθόνη όπως φαίνεται, σε PNG"))},
         {QStringLiteral("--svg FILE"),
-         ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "η οθόνη ως διανυσματικό σχέδιο, σε SVG"))},
+         ui::text(words, KYMATA_TR("shell::CommandLineHelp", "η οθόνη ως διανυσματικό σχέδιο, σε SVG"))},
     };
     if (!withRun.isEmpty()) {
         const std::vector<Line> gifLines{
             {QStringLiteral("--from N --to N"),
-             ui::wordedText(words,
-                            KYMATA_TR("shell::CommandLineHelp", "η πρώτη και η τελευταία γραμμή του (όλη η κίνηση)"))},
+             ui::text(words, KYMATA_TR("shell::CommandLineHelp", "η πρώτη και η τελευταία γραμμή του (όλη η κίνηση)"))},
             {QStringLiteral("--fps N"),
-             ui::wordedText(
-                 words, KYMATA_TR("shell::CommandLineHelp", "καρέ ανά δευτερόλεπτο, 1-100 (ο ρυθμός της κίνησης)"))},
+             ui::text(words,
+                      KYMATA_TR("shell::CommandLineHelp", "καρέ ανά δευτερόλεπτο, 1-100 (ο ρυθμός της κίνησης)"))},
         };
-        const QString gif = ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
-                                                            "η κίνηση ως κινούμενο GIF που επαναλαμβάνεται, σε οθόνη "
-                                                            "με κίνηση\n(%1), στο πλάτος της εικόνας:"))
+        const QString gif = ui::text(words, KYMATA_TR("shell::CommandLineHelp",
+                                                      "η κίνηση ως κινούμενο GIF που επαναλαμβάνεται, σε οθόνη "
+                                                      "με κίνηση\n(%1), στο πλάτος της εικόνας:"))
                                 .arg(oneOf(withRun, words))
                             + QLatin1Char('\n') + columns(QString(), 17, gifLines).chopped(1);
         lines.push_back({QStringLiteral("--gif FILE"), gif});
     }
-    return ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
-                                           "Κάθε οθόνη δέχεται και το --size WxH για το μέγεθος της εικόνας."))
+    return ui::text(words, KYMATA_TR("shell::CommandLineHelp",
+                                     "Κάθε οθόνη δέχεται και το --size WxH για το μέγεθος της εικόνας."))
            + QStringLiteral("\n\n")
-           + ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp",
-                                             "Έξοδος (μία τουλάχιστον, κάθε αρχείο γράφεται ολόκληρο ή καθόλου):"))
+           + ui::text(words, KYMATA_TR("shell::CommandLineHelp",
+                                       "Έξοδος (μία τουλάχιστον, κάθε αρχείο γράφεται ολόκληρο ή καθόλου):"))
            + QLatin1Char('\n') + columns(QStringLiteral("  "), 13, lines);
 }
 
@@ -162,7 +162,7 @@ QString examplesOf(const services::LessonEntry& lesson)
 
 QString said(const kymata::Translate& words, const char* context, const char* greek)
 {
-    return ui::wordedText(words, context, greek) + QLatin1Char('\n');
+    return ui::text(words, context, greek) + QLatin1Char('\n');
 }
 
 QString examplesAndStatuses(const QString& examples, const kymata::Translate& words)
@@ -180,7 +180,7 @@ QString oneOf(const QStringList& names, const kymata::Translate& words)
     if (names.size() < 2) {
         return names.join(QString());
     }
-    return ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "%1 ή %2"))
+    return ui::text(words, KYMATA_TR("shell::CommandLineHelp", "%1 ή %2"))
         .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
@@ -235,7 +235,7 @@ QString helpText(const std::vector<services::LessonEntry>& lessons, const kymata
 
 QString screenHelpText(const services::LessonEntry& lesson, const kymata::Translate& words)
 {
-    const QString usageWord = ui::wordedText(words, KYMATA_TR("shell::CommandLineHelp", "Χρήση:"));
+    const QString usageWord = ui::text(words, KYMATA_TR("shell::CommandLineHelp", "Χρήση:"));
     return usageWord + QStringLiteral(" kymata export %1 OPTIONS\n\n").arg(lesson.id)
            + said(words, KYMATA_TR("shell::CommandLineHelp",
                                    "Οι ρυθμίσεις της οθόνης (μια ρύθμιση που δεν δίνεται κρατά την τιμή της "

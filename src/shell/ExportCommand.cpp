@@ -9,8 +9,8 @@
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "ui/Language.h"
+#include "ui/Wording.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,12 +46,11 @@ bool playRun(services::LessonWithRun& lesson, const ExportRequest& request, QStr
     const std::optional<services::RunFrames> frames = lesson.runFrames();
     if (!frames || !services::showsRow(frames->rows, *request.row)) {
         const kymata::FrameRows rows = frames ? frames->rows : kymata::FrameRows{};
-        problem =
-            QCoreApplication::translate("shell::ExportCommand", "το --row πρέπει να είναι γραμμή που δείχνει η κίνηση: "
-                                                                "%1, %2, ..., %3")
-                .arg(rows.first)
-                .arg(rows.first + rows.step)
-                .arg(rows.last);
+        problem = ui::text(KYMATA_TR("shell::ExportCommand", "το --row πρέπει να είναι γραμμή που δείχνει η κίνηση: "
+                                                             "%1, %2, ..., %3"))
+                      .arg(rows.first)
+                      .arg(rows.first + rows.step)
+                      .arg(rows.last);
         return false;
     }
     lesson.holdFrame(*request.row);
@@ -63,8 +62,7 @@ bool playRun(services::LessonWithRun& lesson, const ExportRequest& request, QStr
 QString tooLarge(const QString& name, const services::StreamedOutput& output)
 {
     const QLocale spoken(ui::currentLanguage());
-    return QCoreApplication::translate("shell::ExportCommand",
-                                       "το --%1 θα έγραφε έως %2 GB, πάνω από το όριο των %3 GB: %4")
+    return ui::text(KYMATA_TR("shell::ExportCommand", "το --%1 θα έγραφε έως %2 GB, πάνω από το όριο των %3 GB: %4"))
         .arg(name, spoken.toString(static_cast<double>(output.boundBytes) / 1e9, 'f', 1),
              spoken.toString(services::largestStreamedOutput / 1'000'000'000), output.smaller);
 }
@@ -217,8 +215,8 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
             return fail(2, problem);
         }
         if (made->isEmpty()) {
-            return fail(1, QCoreApplication::translate("shell::ExportCommand",
-                                                       "το GIF δεν μπόρεσε να κωδικοποιηθεί, δεν γράφτηκε τίποτα"));
+            return fail(1, ui::text(KYMATA_TR("shell::ExportCommand",
+                                              "το GIF δεν μπόρεσε να κωδικοποιηθεί, δεν γράφτηκε τίποτα")));
         }
         make(QStringLiteral("gif"), request.gif.path, [&made] { return *made; });
     }
@@ -230,8 +228,7 @@ int runExport(const ExportRequest& request, std::FILE* out, std::FILE* err)
         const services::ByteWriter& write = writers.at(name);
         if (path == QLatin1String("-")) {
             if (!writeToStandardOutput(write, out)) {
-                return fail(
-                    1, QCoreApplication::translate("shell::ExportCommand", "δεν μπορεί να γραφτεί στην τυπική έξοδο"));
+                return fail(1, ui::text(KYMATA_TR("shell::ExportCommand", "δεν μπορεί να γραφτεί στην τυπική έξοδο")));
             }
         } else if (const auto error = services::writeFileSafely(path, write)) {
             return fail(1, *error);

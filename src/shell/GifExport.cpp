@@ -6,6 +6,7 @@
 #include "services/AnimationJob.h"
 #include "services/LessonAnimation.h"
 #include "ui/Language.h"
+#include "ui/Wording.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -25,12 +26,12 @@ std::optional<int> wholeOption(const QCommandLineParser& parser, const char* nam
     bool ok = false;
     const int value = QLocale::c().toInt(text, &ok);
     if (!ok || value < minimum || value > maximum) {
-        problem = ui::wordedText(
-                      words, KYMATA_TR("shell::GifExport", "το --%1 πρέπει να είναι ακέραιος από %2 έως %3, όχι «%4»"))
-                      .arg(option)
-                      .arg(minimum)
-                      .arg(maximum)
-                      .arg(text);
+        problem =
+            ui::text(words, KYMATA_TR("shell::GifExport", "το --%1 πρέπει να είναι ακέραιος από %2 έως %3, όχι «%4»"))
+                .arg(option)
+                .arg(minimum)
+                .arg(maximum)
+                .arg(text);
         return std::nullopt;
     }
     return value;
@@ -56,12 +57,11 @@ std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifReque
     std::optional<QString> problem;
     request.path = parser.value(QStringLiteral("gif"));
     if (parser.isSet(QStringLiteral("gif")) && request.path.isEmpty()) {
-        return ui::wordedText(words, KYMATA_TR("shell::GifExport", "το --gif θέλει όνομα αρχείου"));
+        return ui::text(words, KYMATA_TR("shell::GifExport", "το --gif θέλει όνομα αρχείου"));
     }
     if (request.path == QLatin1String("-")) {
-        return ui::wordedText(
-            words,
-            KYMATA_TR("shell::GifExport", "το --gif δεν μπορεί να γράψει στην τυπική έξοδο, μόνο το --csv μπορεί"));
+        return ui::text(words, KYMATA_TR("shell::GifExport",
+                                         "το --gif δεν μπορεί να γράψει στην τυπική έξοδο, μόνο το --csv μπορεί"));
     }
     request.fromRow = wholeOption(parser, "from", 0, 100000, problem, words);
     request.toRow = wholeOption(parser, "to", 0, 100000, problem, words);
@@ -70,7 +70,7 @@ std::optional<QString> readGifOptions(const QCommandLineParser& parser, GifReque
     if (!problem && request.path.isEmpty()) {
         for (const char* name : {"from", "to", "fps"}) {
             if (parser.isSet(QString::fromLatin1(name))) {
-                return ui::wordedText(words, KYMATA_TR("shell::GifExport", "το --%1 ανήκει στο --gif, που δεν δόθηκε"))
+                return ui::text(words, KYMATA_TR("shell::GifExport", "το --%1 ανήκει στο --gif, που δεν δόθηκε"))
                     .arg(QString::fromLatin1(name));
             }
         }
@@ -83,24 +83,22 @@ std::optional<QByteArray> runGif(services::LessonWithRun& lesson, const GifReque
     const kymata::Translate words = ui::spokenWords();
     const std::optional<services::RunFrames> run = lesson.runFrames();
     if (!run) {
-        problem =
-            ui::wordedText(words, KYMATA_TR("shell::GifExport", "το --gif θέλει κίνηση, και αυτή η οθόνη δεν έχει"));
+        problem = ui::text(words, KYMATA_TR("shell::GifExport", "το --gif θέλει κίνηση, και αυτή η οθόνη δεν έχει"));
         return std::nullopt;
     }
     const int from = request.fromRow.value_or(run->rows.first);
     const int to = request.toRow.value_or(run->rows.last);
     for (const auto& [name, row] : {std::pair{"from", from}, {"to", to}}) {
         if (!services::showsRow(run->rows, row)) {
-            problem = ui::wordedText(words, KYMATA_TR("shell::GifExport",
-                                                      "το --%1 πρέπει να είναι γραμμή που δείχνει η κίνηση: %2"))
+            problem = ui::text(words,
+                               KYMATA_TR("shell::GifExport", "το --%1 πρέπει να είναι γραμμή που δείχνει η κίνηση: %2"))
                           .arg(QString::fromLatin1(name), rowsText(run->rows));
             return std::nullopt;
         }
     }
     if (from > to) {
-        problem = ui::wordedText(words, KYMATA_TR("shell::GifExport", "το --from %1 είναι μετά το --to %2"))
-                      .arg(from)
-                      .arg(to);
+        problem =
+            ui::text(words, KYMATA_TR("shell::GifExport", "το --from %1 είναι μετά το --to %2")).arg(from).arg(to);
         return std::nullopt;
     }
     const double periodMs = request.framesPerSecond ? 1000.0 / *request.framesPerSecond : run->periodMs;

@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
@@ -66,10 +65,10 @@ QString largestGapText(const std::vector<tm::ChartPoint>& points, bool reflected
         }
     }
     if (!largest) {
-        return QCoreApplication::translate("twomedia::ReflectionChartWindow", "%1: καμία μέτρηση").arg(name);
+        return ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "%1: καμία μέτρηση")).arg(name);
     }
     const QLocale locale;
-    return QCoreApplication::translate("twomedia::ReflectionChartWindow", "%1: %2 στο c1/c2 = %3")
+    return ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "%1: %2 στο c1/c2 = %3"))
         .arg(name, locale.toString(largest->first, 'g', 2), locale.toString(largest->second, 'g', 3));
 }
 
@@ -132,15 +131,17 @@ ReflectionChartWindow::ReflectionChartWindow(QWidget* parent) : QWidget(parent, 
     // The chart's texts, its description and the buttons' captions, in the
     // language spoken.
     ui::followLanguage(*this, [=, this] {
-        chart->setTitle(tr("A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2"));
-        x->setTitleText(tr("λόγος ταχυτήτων c1/c2"));
-        y->setTitleText(tr("λόγος πλατών"));
-        reflected->setName(tr("A1/A0, θεωρία"));
-        transmitted->setName(tr("B1/A0, θεωρία"));
-        measuredReflected_->setName(tr("A1/A0, μέτρηση"));
-        measuredTransmitted_->setName(tr("B1/A0, μέτρηση"));
-        current_->setName(tr("τρέχουσα ρύθμιση"));
-        const QString texts[] = {tr("Αποθήκευση εικόνας…"), tr("Αποθήκευση σημείων…")};
+        chart->setTitle(
+            ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2")));
+        x->setTitleText(ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "λόγος ταχυτήτων c1/c2")));
+        y->setTitleText(ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "λόγος πλατών")));
+        reflected->setName(ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "A1/A0, θεωρία")));
+        transmitted->setName(ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "B1/A0, θεωρία")));
+        measuredReflected_->setName(ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "A1/A0, μέτρηση")));
+        measuredTransmitted_->setName(ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "B1/A0, μέτρηση")));
+        current_->setName(ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "τρέχουσα ρύθμιση")));
+        const QString texts[] = {ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "Αποθήκευση εικόνας…")),
+                                 ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "Αποθήκευση σημείων…"))};
         for (qsizetype i = 0; i < saveButtons.size(); ++i) {
             const auto& [button, action] = saveButtons.at(i);
             button->setText(texts[i]);
@@ -188,9 +189,10 @@ void ReflectionChartWindow::plotPoints()
 
 void ReflectionChartWindow::describeChart()
 {
-    view_->setAccessibleDescription(ui::charts::describeChart(*view_->chart()) + QLatin1Char(' ')
-                                    + tr("Μεγαλύτερη απόσταση μέτρησης από τη θεωρία: %1· %2.")
-                                          .arg(largestGapText(points_, true), largestGapText(points_, false)));
+    view_->setAccessibleDescription(
+        ui::charts::describeChart(*view_->chart()) + QLatin1Char(' ')
+        + ui::text(KYMATA_TR("twomedia::ReflectionChartWindow", "Μεγαλύτερη απόσταση μέτρησης από τη θεωρία: %1· %2."))
+              .arg(largestGapText(points_, true), largestGapText(points_, false)));
 }
 
 QByteArray ReflectionChartWindow::csv() const

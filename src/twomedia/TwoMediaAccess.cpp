@@ -15,9 +15,10 @@
 #include "ui/DescribedPicture.h"
 #include "ui/Language.h"
 #include "ui/NumberFormat.h"
+#include "ui/SettingBox.h"
 #include "ui/TimeBar.h"
+#include "ui/Wording.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -32,58 +33,30 @@ namespace {
 // and the row this many rows before it.
 constexpr int rowsBack = 4;
 
-// The bars' descriptions: Greek patterns of the screen's texts, with the
-// values the bar takes, "Από 1 έως 200", in place of %1.
-struct BarText {
-    const char* bar;
-    const char* pattern;
-    kymata::WholeRange range;
-};
-const BarText barTexts[] = {
-    {"cmeso1",
-     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                       "Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. %1, "
-                       "μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα."),
-     kymata::twomedia::speedSettingRange},
-    {"cmesso2",
-     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                       "Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. %1, "
-                       "μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα."),
-     kymata::twomedia::speedSettingRange},
-    {"platos",
-     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                       "Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. %1, "
-                       "μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει."),
-     kymata::twomedia::heightSettingRange},
-    {"evros",
-     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                       "Μισό εύρος του παλμού, σε γραμμές χρόνου. %1, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ "
-                       "ΠΑΛΜΟΥ» γράφει την τιμή."),
-     kymata::twomedia::widthSettingRange},
-    {"rythmisidt",
-     QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                       "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του "
-                       "δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει "
-                       "την τιμή."),
-     kymata::twomedia::paceSettingRange},
-};
+// The lesson's settings that have a scroll bar of their own.
+constexpr std::string_view barSettings[] = {"c1", "c2", "height", "width"};
 
-// A bar's description in the language spoken.
-QString barDescription(const char* bar)
+const kymata::SettingFacts& factsOf(std::string_view setting)
 {
-    for (const BarText& text : barTexts) {
-        if (std::string_view(text.bar) == bar) {
-            const QString fromTo = QCoreApplication::translate("twomedia::TwoMediaScreen", "Από %1 έως %2")
-                                       .arg(text.range.minimum)
-                                       .arg(text.range.maximum);
-            return QCoreApplication::translate("twomedia::TwoMediaScreen", text.pattern).arg(fromTo);
-        }
-    }
-    return {};
+    return kymata::settingNamed(kymata::twomedia::twoMediaSettingTable(), setting).facts;
 }
 
-const QString barKeys = QT_TRANSLATE_NOOP(
-    "twomedia::TwoMediaScreen", "Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα.");
+// The pace bar's description in the language spoken, with the values it
+// takes, "Από 1 έως 10", in place of %1.
+QString paceDescription()
+{
+    const kymata::WholeRange range = kymata::twomedia::paceSettingRange;
+    const QString fromTo =
+        ui::text(KYMATA_TR("twomedia::TwoMediaScreen", "Από %1 έως %2")).arg(range.minimum).arg(range.maximum);
+    return ui::text(KYMATA_TR("twomedia::TwoMediaScreen",
+                              "Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε "
+                              "χιλιοστά του δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη "
+                              "«TIMER INT» γράφει την τιμή."))
+        .arg(fromTo);
+}
+
+const QString barKeys = ui::greek(KYMATA_TR(
+    "twomedia::TwoMediaScreen", "Βέλη: ανά 1. Page Up και Page Down: ανά μεγάλο βήμα. Home και End: στα άκρα."));
 
 } // namespace
 
@@ -91,51 +64,51 @@ void TwoMediaScreen::describeForAccess()
 {
     ui::describeControls(
         *this,
-        {{"cmeso1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "c1, ταχύτητα στο πρώτο μέσο"),
-          barDescription("cmeso1"), "Label1", barKeys},
-         {"cmesso2", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "c2, ταχύτητα στο δεύτερο μέσο"),
-          barDescription("cmesso2"), "Label2", barKeys},
-         {"platos", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "πλάτος του παλμού"), barDescription("platos"),
-          "Label3", barKeys},
-         {"evros", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "εύρος του παλμού"), barDescription("evros"), "Label5",
-          barKeys},
+        {{"cmeso1", ui::screenNameOf(factsOf("c1")), ui::describedRange(factsOf("c1")), "Label1", barKeys},
+         {"cmesso2", ui::screenNameOf(factsOf("c2")), ui::describedRange(factsOf("c2")), "Label2", barKeys},
+         {"platos", ui::screenNameOf(factsOf("height")), ui::describedRange(factsOf("height")), "Label3", barKeys},
+         {"evros", ui::screenNameOf(factsOf("width")), ui::describedRange(factsOf("width")), "Label5", barKeys},
          {"stathero1",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη.")},
+          ui::greek(
+              KYMATA_TR("twomedia::TwoMediaScreen", "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, μένει ακίνητη."))},
          {"elefthero1",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα.")},
-         {"rythmisidt", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "διάστημα του χρονομετρητή"),
-          barDescription("rythmisidt"), "Label4", barKeys},
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen",
+                              "Η χάντρα 0, στο αριστερό άκρο του πρώτου μέσου, κινείται ελεύθερα."))},
+         {"rythmisidt", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "διάστημα του χρονομετρητή")),
+          paceDescription(), "Label4", barKeys},
          {"Command2",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή.")},
-         {"Command3", {}, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Σταματά τον παλμό εκεί που βρίσκεται.")},
-         {"chartButton", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "διάγραμμα ανάκλασης και διάδοσης"),
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "Ανοίγει το διάγραμμα των λόγων A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2: η θεωρία "
-                            "και μετρήσεις της προσομοίωσης."),
-          nullptr, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ανοίγει το διάγραμμα θεωρίας και μέτρησης (F7).")},
-         {"Text1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ένδειξη πλατών"),
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen",
-                            "A1/A0 και B1/A0: ο λόγος του ανακλώμενου και του διαδιδόμενου πλάτους προς το προσπίπτον· "
-                            "A0, A1, B1: τα πλάτη. Μόνο για ανάγνωση."),
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen",
+                              "Υπολογίζει τον παλμό με τις τιμές που ορίστηκαν και τον στέλνει στη χορδή."))},
+         {"Command3", {}, ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Σταματά τον παλμό εκεί που βρίσκεται."))},
+         {"chartButton", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "διάγραμμα ανάκλασης και διάδοσης")),
+          ui::greek(
+              KYMATA_TR("twomedia::TwoMediaScreen",
+                        "Ανοίγει το διάγραμμα των λόγων A1/A0 και B1/A0 ως προς τον λόγο ταχυτήτων c1/c2: η θεωρία "
+                        "και μετρήσεις της προσομοίωσης.")),
+          nullptr, ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Ανοίγει το διάγραμμα θεωρίας και μέτρησης (F7)."))},
+         {"Text1", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Ένδειξη πλατών")),
+          ui::greek(
+              KYMATA_TR("twomedia::TwoMediaScreen",
+                        "A1/A0 και B1/A0: ο λόγος του ανακλώμενου και του διαδιδόμενου πλάτους προς το προσπίπτον· "
+                        "A0, A1, B1: τα πλάτη. Μόνο για ανάγνωση.")),
           nullptr,
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.")},
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας."))},
          {"Command4",
           {},
-          QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Κρύβει την οθόνη και ανοίγει την εισαγωγή.")}});
+          ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Κρύβει την οθόνη και ανοίγει την εισαγωγή."))}});
 
     // The bars' descriptions hold their ranges: they are worded anew in each
     // language chosen.
     ui::followLanguage(*this, [this] {
-        for (const BarText& text : barTexts) {
-            findChild<QWidget*>(QString::fromLatin1(text.bar))
-                ->setProperty(ui::sliderDescriptionProperty, barDescription(text.bar));
+        for (const std::string_view setting : barSettings) {
+            findChild<QWidget*>(barName(setting))
+                ->setProperty(ui::sliderDescriptionProperty, ui::describedRange(factsOf(setting)));
         }
+        findChild<QWidget*>(QStringLiteral("rythmisidt"))
+            ->setProperty(ui::sliderDescriptionProperty, paceDescription());
     });
 
     auto* picture = new ui::DescribedPicture(*this, [this] { return pictureState(); });
@@ -152,7 +125,7 @@ ui::PictureState TwoMediaScreen::pictureState() const
         std::span<const double>(&state_.pulseTable(0, std::max(row - rowsBack, 0)), beads)};
     return {QString::fromStdString(kymata::twomedia::describeTwoMediaFrame(frame, ui::decimalSeparator().toStdString(),
                                                                            ui::spokenWords())),
-            tr("Ένδειξη πλατών"), readoutLine_->text()};
+            ui::text(KYMATA_TR("twomedia::TwoMediaScreen", "Ένδειξη πλατών")), readoutLine_->text()};
 }
 
 } // namespace twomedia

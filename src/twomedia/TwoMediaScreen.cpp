@@ -21,7 +21,6 @@
 #include "ui/Timer.h"
 #include "ui/Wording.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +29,9 @@
 #include <QShortcut>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace twomedia {
 namespace {
@@ -47,7 +49,18 @@ constexpr int lastPlayedNumericalRow = 999; // the frame whose advance passes it
 constexpr double moveThreshold = 0.0005;
 constexpr int referenceLinesEachSide = 50;
 
-// A scroll bar over a setting's range, with its large step and first value.
+// The scroll bar of a setting of the lesson's table, over the table's range
+// at the table's first value, with its large step.
+QScrollBar* addSettingBar(QWidget& form, std::string_view setting, Qt::Orientation orientation, int largeChange,
+                          ui::TwipsRect where)
+{
+    const auto& row = kymata::settingNamed(kymata::twomedia::twoMediaSettingTable(), setting);
+    const auto& range = std::get<kymata::WholeRange>(row.facts.domain);
+    return ui::addScrollBar(form, barName(setting), orientation,
+                            {range.minimum, range.maximum, largeChange, std::get<int>(row.defaultValue())}, where);
+}
+
+// A scroll bar over a range, with its large step and first value.
 ui::ScrollRange scrollOver(kymata::WholeRange range, int largeChange, int value)
 {
     return {range.minimum, range.maximum, largeChange, value};
@@ -69,13 +82,25 @@ void showWordsAndNumber(QLabel& label, const char* words, const QString& number)
 {
     label.setProperty(wordsProperty, QByteArray(words));
     label.setProperty(numberProperty, number);
-    label.setText(QCoreApplication::translate("twomedia::TwoMediaScreen", words) + number);
+    label.setText(ui::text("twomedia::TwoMediaScreen", words) + number);
 }
 
 } // namespace
 
+QString barName(std::string_view setting)
+{
+    static constexpr std::pair<std::string_view, const char*> bars[] = {
+        {"c1", "cmeso1"}, {"c2", "cmesso2"}, {"height", "platos"}, {"width", "evros"}};
+    for (const auto& [name, bar] : bars) {
+        if (name == setting) {
+            return QString::fromLatin1(bar);
+        }
+    }
+    throw std::out_of_range(std::string(setting));
+}
+
 TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, services::Navigator& navigator)
-    : ui::Form(QStringLiteral("dyomessa"), QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Δυο μέσα"),
+    : ui::Form(QStringLiteral("dyomessa"), ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Δυο μέσα")),
                {60, 345, 4680, 3195}),
       state_(state), navigator_(navigator)
 {
@@ -101,21 +126,18 @@ TwoMediaScreen::TwoMediaScreen(kymata::ProgramState& state, services::Navigator&
 
 void TwoMediaScreen::buildControls()
 {
-    const kymata::twomedia::TwoMediaSettings first;
-    connect(ui::addButton(*this, "Command4", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΕΙΣΑΓΩΓΗ"),
+    connect(ui::addButton(*this, "Command4", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΕΙΣΑΓΩΓΗ")),
                           {4080, 600, 975, 375}),
             &QPushButton::clicked, this, &TwoMediaScreen::openIntroduction);
-    widthBar_ =
-        ui::addScrollBar(*this, "evros", Qt::Horizontal,
-                         scrollOver(kymata::twomedia::widthSettingRange, 5, first.width), {6120, 1320, 2415, 375});
+    widthBar_ = addSettingBar(*this, "width", Qt::Horizontal, 5, {6120, 1320, 2415, 375});
     connect(widthBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::widthChanged);
     paceBar_ = ui::addScrollBar(*this, "rythmisidt", Qt::Horizontal,
                                 scrollOver(kymata::twomedia::paceSettingRange, 0, 1), {2880, 1080, 1455, 255});
     connect(paceBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::paceChanged);
-    connect(
-        ui::addButton(*this, "Command3", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΣΤΟΠ"), {600, 1320, 615, 495}),
-        &QPushButton::clicked, this, &TwoMediaScreen::stopPulse);
-    connect(ui::addButton(*this, "Command2", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΞΕΚΙΝΑ"),
+    connect(ui::addButton(*this, "Command3", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΣΤΟΠ")),
+                          {600, 1320, 615, 495}),
+            &QPushButton::clicked, this, &TwoMediaScreen::stopPulse);
+    connect(ui::addButton(*this, "Command2", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΞΕΚΙΝΑ")),
                           {2880, 600, 1095, 375}),
             &QPushButton::clicked, this, &TwoMediaScreen::startPulse);
 
@@ -123,29 +145,23 @@ void TwoMediaScreen::buildControls()
 
     readoutLine_ = ui::addTextBox(*this, "Text1", QStringLiteral("Text1"), {960, 120, 4215, 375});
 
-    heightBar_ =
-        ui::addScrollBar(*this, "platos", Qt::Vertical,
-                         scrollOver(kymata::twomedia::heightSettingRange, 20, first.height), {120, 1320, 255, 1575});
+    heightBar_ = addSettingBar(*this, "height", Qt::Vertical, 20, {120, 1320, 255, 1575});
     connect(heightBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::heightChanged);
-    speed2Bar_ =
-        ui::addScrollBar(*this, "cmesso2", Qt::Horizontal,
-                         scrollOver(kymata::twomedia::speedSettingRange, 10, first.speed2), {0, 840, 1575, 255});
+    speed2Bar_ = addSettingBar(*this, "c2", Qt::Horizontal, 10, {0, 840, 1575, 255});
     connect(speed2Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed2Changed);
-    speed1Bar_ =
-        ui::addScrollBar(*this, "cmeso1", Qt::Horizontal,
-                         scrollOver(kymata::twomedia::speedSettingRange, 10, first.speed1), {0, 480, 1575, 255});
+    speed1Bar_ = addSettingBar(*this, "c1", Qt::Horizontal, 10, {0, 480, 1575, 255});
     connect(speed1Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed1Changed);
 
-    fixedEnd_ = ui::addOptionButton(*this, "stathero1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΣΤΑΘΕΡΟ ΑΚΡΟ"),
-                                    {5280, 0, 3615, 615});
+    fixedEnd_ = ui::addOptionButton(
+        *this, "stathero1", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΣΤΑΘΕΡΟ ΑΚΡΟ")), {5280, 0, 3615, 615});
     fixedEnd_->setFont(ui::greekSerif(15.75));
     fixedEnd_->setChecked(true);
-    freeEnd_ = ui::addOptionButton(*this, "elefthero1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΕΛΕΥΘΕΡΟ ΑΚΡΟ"),
-                                   {5280, 600, 3015, 495});
+    freeEnd_ = ui::addOptionButton(
+        *this, "elefthero1", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΕΛΕΥΘΕΡΟ ΑΚΡΟ")), {5280, 600, 3015, 495});
     freeEnd_->setFont(ui::greekSerif(14.25));
 
-    auto* hiddenStart =
-        ui::addButton(*this, "Command1", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΞΕΚΙΝΑ"), {120, 0, 855, 375});
+    auto* hiddenStart = ui::addButton(*this, "Command1", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΞΕΚΙΝΑ")),
+                                      {120, 0, 855, 375});
     hiddenStart->setVisible(false);
     connect(hiddenStart, &QPushButton::clicked, this, &TwoMediaScreen::startNumericalPlayback);
 
@@ -174,13 +190,13 @@ void TwoMediaScreen::buildControls()
 void TwoMediaScreen::buildMeasurementControls()
 {
     measuredLabel_ = ui::addLabel(*this, "measuredRatios",
-                                  QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Μετρήσεις: μετά το ΞΕΚΙΝΑ"),
+                                  ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Μετρήσεις: μετά το ΞΕΚΙΝΑ")),
                                   {2160, 1800, 6300, 615});
     measuredLabel_->setWordWrap(true);
     // No name of its own: screen readers read its text, the measured ratios.
-    measuredLabel_->setAccessibleDescription(QT_TRANSLATE_NOOP(
-        "twomedia::TwoMediaScreen", "Μετρημένοι λόγοι A1/A0 και B1/A0 του παλμού που παίζει, δίπλα στη θεωρία"));
-    chartButton_ = ui::addButton(*this, "chartButton", QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΔΙΑΓΡΑΜΜΑ"),
+    measuredLabel_->setAccessibleDescription(ui::greek(KYMATA_TR(
+        "twomedia::TwoMediaScreen", "Μετρημένοι λόγοι A1/A0 και B1/A0 του παλμού που παίζει, δίπλα στη θεωρία")));
+    chartButton_ = ui::addButton(*this, "chartButton", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΔΙΑΓΡΑΜΜΑ")),
                                  {8640, 1860, 1455, 375});
     connect(chartButton_, &QPushButton::clicked, this, &TwoMediaScreen::openChart);
     auto* chartKey = new QShortcut(QKeySequence(Qt::Key_F7), this);
@@ -265,8 +281,7 @@ void TwoMediaScreen::computePulses()
     state_.dt = tm::timeStep;
     const tm::PulseInputs inputs = pulseInputs();
     tm::computePulseTables(inputs, {state_.pulseTable, state_.slopeTable, state_.velocityTable});
-    pulseRunSettings_ = tm::PulseSettings{inputs.endSideSpeed, inputs.sourceSideSpeed, heightBar_->value(),
-                                          inputs.width, inputs.end == EndRule::Fixed};
+    pulseRunSettings_ = pulseControls();
     measurement_ = meter_.measure(state_.pulseTable, inputs);
     theory_ = tm::theoryRatios(inputs.endSideSpeed, inputs.sourceSideSpeed);
     measuredStates_.reset();
@@ -493,14 +508,14 @@ void TwoMediaScreen::heightChanged()
 void TwoMediaScreen::showAmplitudes()
 {
     const Readouts now = readouts();
-    showWordsAndNumber(*firstPulseLabel_, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "Πλάτος πρώτου παλμού ="),
+    showWordsAndNumber(*firstPulseLabel_, ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "Πλάτος πρώτου παλμού =")),
                        ui::formatTwoDecimals(now.a0));
     showReadoutLine(now.r, now.a0);
 }
 
 void TwoMediaScreen::widthChanged()
 {
-    showWordsAndNumber(*widthLabel_, QT_TRANSLATE_NOOP("twomedia::TwoMediaScreen", "ΕΥΡΟΣ ΠΑΛΜΟΥ="),
+    showWordsAndNumber(*widthLabel_, ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΕΥΡΟΣ ΠΑΛΜΟΥ=")),
                        ui::formatWhole(widthBar_->value()));
 }
 

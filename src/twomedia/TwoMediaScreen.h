@@ -39,12 +39,14 @@
 #include "core/EndRule.h"
 #include "core/Playback.h"
 #include "core/ProgramState.h"
-#include "twomedia/PulseCsv.h"
 #include "twomedia/PulseMeasurement.h"
 #include "twomedia/PulseTables.h"
 #include "twomedia/Readout.h"
 #include "twomedia/TwoMediaSettings.h"
 #include "ui/Form.h"
+
+#include <optional>
+#include <string_view>
 
 class QLabel;
 class QLineEdit;
@@ -66,6 +68,10 @@ class Navigator;
 namespace twomedia {
 
 class ReflectionChartWindow;
+
+// The objectName of the scroll bar of a setting of the lesson's table:
+// "cmeso1" for "c1".
+QString barName(std::string_view setting);
 
 // A string of 61 beads in two media with their own wave speeds. "ΞΕΚΙΝΑ"
 // computes how a pulse entering at bead 60 is reflected and transmitted
@@ -118,7 +124,7 @@ public:
     void setPulseControls(const kymata::twomedia::TwoMediaSettings& controls);
     // The settings the pulse tables on screen were computed with, whichever
     // path computed them; none before the first pulse run.
-    const std::optional<kymata::twomedia::PulseSettings>& pulseRunSettings() const { return pulseRunSettings_; }
+    const std::optional<kymata::twomedia::TwoMediaSettings>& pulseRunSettings() const { return pulseRunSettings_; }
 
     ui::Timer& numericalTimer();
     ui::Timer& pulseTimer();
@@ -196,7 +202,7 @@ private:
     // measurement or language.
     std::optional<int> measuredRow_;
     std::optional<MeasuredStates> measuredStates_;
-    std::optional<kymata::twomedia::PulseSettings> pulseRunSettings_;
+    std::optional<kymata::twomedia::TwoMediaSettings> pulseRunSettings_;
 };
 
 } // namespace twomedia

@@ -20,8 +20,8 @@ struct TwoMediaSettings {
     bool operator==(const TwoMediaSettings&) const = default;
 };
 
-// The settings as the command line and lesson files know them, in the
-// order the help lists them.
+// The settings as the command line, lesson files, the CSV heading and the
+// screen's scroll bars know them, in the order the help lists them.
 SettingTable<TwoMediaSettings> twoMediaSettingTable();
 
 } // namespace kymata::twomedia

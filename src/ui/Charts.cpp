@@ -4,11 +4,11 @@
 #include "ui/Charts.h"
 
 #include "ui/Fonts.h"
+#include "ui/Wording.h"
 #include "ui/Zoom.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLegend>
 #include <QLineSeries>
@@ -68,7 +68,7 @@ QString spanText(const QString& title, double low, double high)
     if (low == high) {
         return QStringLiteral("%1 = %2").arg(title, number(low));
     }
-    return QCoreApplication::translate("ui::Charts", "%1 από %2 έως %3").arg(title, number(low), number(high));
+    return ui::text(KYMATA_TR("ui::Charts", "%1 από %2 έως %3")).arg(title, number(low), number(high));
 }
 
 QString axisTitle(QXYSeries& series, Qt::Orientation orientation)
@@ -85,7 +85,7 @@ QString describeSeries(QXYSeries& series)
 {
     const QList<QPointF> points = series.points();
     if (points.isEmpty()) {
-        return QCoreApplication::translate("ui::Charts", "%1: κανένα σημείο.").arg(series.name());
+        return ui::text(KYMATA_TR("ui::Charts", "%1: κανένα σημείο.")).arg(series.name());
     }
     QPointF low = points.front();
     QPointF high = points.front();
@@ -93,9 +93,8 @@ QString describeSeries(QXYSeries& series)
         low = {std::min(low.x(), point.x()), std::min(low.y(), point.y())};
         high = {std::max(high.x(), point.x()), std::max(high.y(), point.y())};
     }
-    const QString count = points.size() == 1
-                              ? QCoreApplication::translate("ui::Charts", "1 σημείο")
-                              : QCoreApplication::translate("ui::Charts", "%1 σημεία").arg(points.size());
+    const QString count = points.size() == 1 ? ui::text(KYMATA_TR("ui::Charts", "1 σημείο"))
+                                             : ui::text(KYMATA_TR("ui::Charts", "%1 σημεία")).arg(points.size());
     return QStringLiteral("%1: %2, %3, %4.")
         .arg(series.name(), count, spanText(axisTitle(series, Qt::Horizontal), low.x(), high.x()),
              spanText(axisTitle(series, Qt::Vertical), low.y(), high.y()));

@@ -49,6 +49,11 @@ QLogValueAxis* addLogAxis(QChart& chart, Qt::Alignment side, const QString& titl
 // legend entry.
 QLineSeries* addLine(QChart& chart, const QString& name, const QList<QPointF>& points, QAbstractAxis& x,
                      QAbstractAxis& y, const QPen& pen);
+// The same with a dashed pen, its dashes filled strip by strip of columns
+// on screen: the same pixels (and the same drawing in an SVG file), at a
+// small part of the cost when the line zigzags across the whole plot.
+QLineSeries* addDashedLine(QChart& chart, const QString& name, const QList<QPointF>& points, QValueAxis& x,
+                           QValueAxis& y, const QPen& pen);
 // Round markers at the points, attached to both axes.
 QScatterSeries* addMarkers(QChart& chart, const QString& name, const QList<QPointF>& points, QAbstractAxis& x,
                            QAbstractAxis& y, const QColor& colour, double diameterPixels);

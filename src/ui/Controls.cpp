@@ -4,11 +4,11 @@
 #include "ui/Controls.h"
 
 #include "ui/CommandButton.h"
+#include "ui/Wording.h"
 #include "ui/Zoom.h"
 
 #include <QAbstractSlider>
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -165,14 +165,13 @@ private:
     void update()
     {
         const QVariant own = slider_.property(sliderDescriptionProperty);
-        QString text = own.isValid() ? own.toString()
-                       : description_.isEmpty()
-                           ? QString()
-                           : QCoreApplication::translate(context_.constData(), description_.toUtf8().constData());
+        QString text = own.isValid()            ? own.toString()
+                       : description_.isEmpty() ? QString()
+                                                : ui::text(context_.constData(), description_.toUtf8().constData());
         if (!text.isEmpty()) {
             text += QLatin1Char(' ');
         }
-        text += QCoreApplication::translate("ui::Controls", "Η τιμή %1 δίνει «%2».")
+        text += ui::text(KYMATA_TR("ui::Controls", "Η τιμή %1 δίνει «%2»."))
                     .arg(QString::number(slider_.value()), label_.text().simplified());
         if (slider_.accessibleDescription() != text) {
             slider_.setAccessibleDescription(text);

@@ -14,10 +14,10 @@
 namespace ui {
 namespace {
 
-const char* const holderName = QT_TRANSLATE_NOOP("ui::DescribedPicture", "Περιγραφή της εικόνας");
+constexpr kymata::SourceText holderName{KYMATA_TR("ui::DescribedPicture", "Περιγραφή της εικόνας")};
 
-const char* const holderToolTip = QT_TRANSLATE_NOOP(
-    "ui::DescribedPicture", "Περιγραφή της εικόνας για αναγνώστη οθόνης. F6: εστίαση στην περιγραφή και πίσω.");
+constexpr kymata::SourceText holderToolTip{KYMATA_TR(
+    "ui::DescribedPicture", "Περιγραφή της εικόνας για αναγνώστη οθόνης. F6: εστίαση στην περιγραφή και πίσω.")};
 
 // Whether Tab could move the focus to the widget now.
 bool takesFocus(const QWidget& widget)
@@ -40,8 +40,8 @@ DescribedPicture::DescribedPicture(QWidget& screen, Sample sample)
     holder_->setGeometry(0, 0, 1, 1);
     holder_->setAttribute(Qt::WA_TransparentForMouseEvents);
     holder_->setFocusPolicy(Qt::ClickFocus);
-    word(*holder_, "accessibleName", "ui::DescribedPicture", holderName);
-    word(*holder_, "toolTip", "ui::DescribedPicture", holderToolTip);
+    word(*holder_, "accessibleName", holderName);
+    word(*holder_, "toolTip", holderToolTip);
 
     auto* shortcut = new QShortcut(key(), &screen);
     shortcut->setContext(Qt::WindowShortcut);

@@ -3,6 +3,9 @@
 
 #include "ui/Language.h"
 
+#include "core/Setting.h"
+#include "ui/Wording.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -96,12 +99,12 @@ QString languageName(const QString& code)
 {
     //: The name of the catalogue's language as its speakers write it, for
     //: the language menu: "English" in the English catalogue.
-    const char* ownName = QT_TRANSLATE_NOOP("ui::Language", "Ελληνικά");
+    constexpr kymata::SourceText ownName{KYMATA_TR("ui::Language", "Ελληνικά")};
     QTranslator catalogue;
     if (code == sourceLanguage || !catalogue.load(cataloguePath(code))) {
-        return QString::fromUtf8(ownName);
+        return QString::fromUtf8(ownName.greek);
     }
-    const QString name = catalogue.translate("ui::Language", ownName);
+    const QString name = catalogue.translate(ownName.context, ownName.greek);
     return name.isEmpty() ? code : name;
 }
 
@@ -143,9 +146,8 @@ void LanguageMemory::remember(const QString& code)
 
 kymata::Translate spokenWords()
 {
-    return kymata::Translate([](const char* context, const char* text, int count) {
-        return QCoreApplication::translate(context, text, nullptr, count).toStdString();
-    });
+    return kymata::Translate(
+        [](const char* context, const char* text, int count) { return ui::text(context, text, count).toStdString(); });
 }
 
 kymata::Translate catalogueWords(const QString& code)
@@ -164,11 +166,6 @@ kymata::Translate catalogueWords(const QString& code)
         }
         return worded.toStdString();
     });
-}
-
-QString wordedText(const kymata::Translate& words, const char* context, const char* greek)
-{
-    return QString::fromStdString(words(context, greek));
 }
 
 QObject& followLanguage(QWidget& widget, std::function<void()> retranslate)

@@ -62,10 +62,6 @@ kymata::Translate spokenWords();
 // Greek, and a language without a catalogue, give the Greek texts.
 kymata::Translate catalogueWords(const QString& code);
 
-// A Greek text of the code, marked KYMATA_TR(context, greek), in the
-// language of `words`.
-QString wordedText(const kymata::Translate& words, const char* context, const char* greek);
-
 // Calls `retranslate` now and whenever the widget gets
 // QEvent::LanguageChange, for texts that the widget does not word itself
 // (its actions', its windows'). Deleting the object returned, a child of the

@@ -4,9 +4,9 @@
 #include "ui/SettingBox.h"
 
 #include "ui/Language.h"
-#include "ui/NumberFormat.h"
 
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QSpinBox>
 
 namespace ui {
@@ -39,6 +39,13 @@ void setUpBox(QSpinBox& box, const kymata::SettingFacts& facts, int value)
     box.setSuffix(facts.unit.empty() ? QString() : QLatin1Char(' ') + textOf(facts.unit));
 }
 
+QString describedNumber(const kymata::SettingFacts& facts, double value, int decimals)
+{
+    const QLocale numbers =
+        facts.describedNumbers == kymata::DescribedNumbers::AsLanguage ? QLocale(currentLanguage()) : QLocale();
+    return numbers.toString(value, 'f', decimals);
+}
+
 QString screenNameOf(const kymata::SettingFacts& facts)
 {
     return QString::fromUtf8(facts.screenName.greek);
@@ -59,9 +66,10 @@ QString describedRange(const kymata::SettingFacts& facts)
     }
     const int ends = facts.describedDecimals >= 0 ? facts.describedDecimals : decimals;
     const std::string pattern = spokenWords()(facts.description.context, facts.description.greek);
-    return QString::fromStdString(kymata::fillIn(pattern, {formatDecimals(minimum, ends).toStdString(),
-                                                           formatDecimals(maximum, ends).toStdString(),
-                                                           formatDecimals(facts.step, decimals).toStdString()}));
+    return QString::fromStdString(
+        kymata::fillIn(pattern, {describedNumber(facts, minimum, ends).toStdString(),
+                                 describedNumber(facts, maximum, ends).toStdString(),
+                                 describedNumber(facts, facts.step, decimals).toStdString()}));
 }
 
 } // namespace ui

@@ -19,9 +19,13 @@ namespace ui {
 void setUpBox(QDoubleSpinBox& box, const kymata::SettingFacts& facts, double value);
 void setUpBox(QSpinBox& box, const kymata::SettingFacts& facts, int value);
 
-// The setting's box's accessible name, in Greek (the screen words it), and
-// its description with the range's ends and the box's step written as the
-// desktop writes numbers, in the language spoken.
+// A number as the setting's description writes it: as the desktop writes
+// numbers, or as the language spoken writes them when the table says so.
+QString describedNumber(const kymata::SettingFacts& facts, double value, int decimals);
+
+// The setting's box's (or scroll bar's) accessible name, in Greek (the
+// screen words it), and its description with the range's ends and the
+// box's step written as describedNumber writes them, in the language spoken.
 QString screenNameOf(const kymata::SettingFacts& facts);
 QString describedRange(const kymata::SettingFacts& facts);
 

@@ -14,7 +14,6 @@
 #include <QAbstractSlider>
 #include <QChildEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,7 +43,7 @@ constexpr int settlePeriodMs = 400;
 // The speed list's keys, in the language spoken.
 QString speedKeys()
 {
-    return QCoreApplication::translate("ui::TimeBar", "Ταχύτητα κίνησης (+ πιο γρήγορα, − πιο αργά)");
+    return ui::text(KYMATA_TR("ui::TimeBar", "Ταχύτητα κίνησης (+ πιο γρήγορα, − πιο αργά)"));
 }
 
 bool isArrow(int key)
@@ -117,16 +116,16 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     word(*this, "accessibleName", KYMATA_TR("ui::TimeBar", "Έλεγχος χρόνου"));
     setAutoFillBackground(true);
 
-    startButton_ = addButton("timeBarStart", QT_TRANSLATE_NOOP("ui::TimeBar", "Στην αρχή"),
-                             QT_TRANSLATE_NOOP("ui::TimeBar", "Στην αρχή της κίνησης (Home)"));
+    startButton_ = addButton("timeBarStart", {KYMATA_TR("ui::TimeBar", "Στην αρχή")},
+                             {KYMATA_TR("ui::TimeBar", "Στην αρχή της κίνησης (Home)")});
     startButton_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
-    backButton_ = addButton("timeBarBack", QT_TRANSLATE_NOOP("ui::TimeBar", "Ένα βήμα πίσω"),
-                            QT_TRANSLATE_NOOP("ui::TimeBar", "Ένα βήμα πίσω (Αριστερό βέλος)"));
+    backButton_ = addButton("timeBarBack", {KYMATA_TR("ui::TimeBar", "Ένα βήμα πίσω")},
+                            {KYMATA_TR("ui::TimeBar", "Ένα βήμα πίσω (Αριστερό βέλος)")});
     backButton_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
-    playButton_ = addButton("timeBarPlay", QT_TRANSLATE_NOOP("ui::TimeBar", "Αναπαραγωγή"),
-                            QT_TRANSLATE_NOOP("ui::TimeBar", "Αναπαραγωγή ή παύση (Διάστημα)"));
-    forwardButton_ = addButton("timeBarForward", QT_TRANSLATE_NOOP("ui::TimeBar", "Ένα βήμα μπροστά"),
-                               QT_TRANSLATE_NOOP("ui::TimeBar", "Ένα βήμα μπροστά (Δεξί βέλος)"));
+    playButton_ = addButton("timeBarPlay", {KYMATA_TR("ui::TimeBar", "Αναπαραγωγή")},
+                            {KYMATA_TR("ui::TimeBar", "Αναπαραγωγή ή παύση (Διάστημα)")});
+    forwardButton_ = addButton("timeBarForward", {KYMATA_TR("ui::TimeBar", "Ένα βήμα μπροστά")},
+                               {KYMATA_TR("ui::TimeBar", "Ένα βήμα μπροστά (Δεξί βέλος)")});
     forwardButton_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
 
     scrubber_ = new QSlider(Qt::Horizontal, this);
@@ -218,7 +217,7 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
             speedList_->setCurrentIndex(index);
         }
         describeSpeed();
-        emit moment(tr("Ταχύτητα %1.").arg(speedList_->currentText()), false);
+        emit moment(ui::text(KYMATA_TR("ui::TimeBar", "Ταχύτητα %1.")).arg(speedList_->currentText()), false);
     });
     describeSpeed();
 
@@ -237,12 +236,12 @@ TimeBar::TimeBar(QWidget& form, PlaybackDriver& driver, double timeStep)
     raise();
 }
 
-QToolButton* TimeBar::addButton(const char* name, const char* accessibleName, const char* toolTip)
+QToolButton* TimeBar::addButton(const char* name, kymata::SourceText accessibleName, kymata::SourceText toolTip)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
-    word(*button, "accessibleName", "ui::TimeBar", accessibleName);
-    word(*button, "toolTip", "ui::TimeBar", toolTip);
+    word(*button, "accessibleName", accessibleName);
+    word(*button, "toolTip", toolTip);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoRaise(true);
     return button;
@@ -316,7 +315,7 @@ void TimeBar::placeAlongBottom()
 
 QString TimeBar::frameText(int row) const
 {
-    return tr("Γραμμή %1, χρόνος %2").arg(row).arg(formatTwoDecimals(row * timeStep_));
+    return ui::text(KYMATA_TR("ui::TimeBar", "Γραμμή %1, χρόνος %2")).arg(row).arg(formatTwoDecimals(row * timeStep_));
 }
 
 void TimeBar::followTicks()
@@ -386,7 +385,7 @@ void TimeBar::tellPlaying(bool playing)
     const bool starting = std::exchange(runStarting_, false);
     const kymata::Playback& playback = driver_.playback();
     if (playing && (starting || !wasPlaying)) {
-        emit moment(tr("Αναπαραγωγή. %1.").arg(frameText(playback.nextRow())), false);
+        emit moment(ui::text(KYMATA_TR("ui::TimeBar", "Αναπαραγωγή. %1.")).arg(frameText(playback.nextRow())), false);
     } else if (!playing && wasPlaying) {
         if (settle_.isActive()) {
             // A step paused the run: the row it settles on is told with it.
@@ -394,7 +393,8 @@ void TimeBar::tellPlaying(bool playing)
             return;
         }
         // Told once the tick that stopped the run has shown its row.
-        const QString what = playback.isAtEnd() ? tr("Τέλος της κίνησης. ") : tr("Παύση. ");
+        const QString what = playback.isAtEnd() ? ui::text(KYMATA_TR("ui::TimeBar", "Τέλος της κίνησης. "))
+                                                : ui::text(KYMATA_TR("ui::TimeBar", "Παύση. "));
         QTimer::singleShot(0, this,
                            [this, what] { emit moment(what + frameText(shownRow()) + QStringLiteral("."), true); });
     }
@@ -406,7 +406,9 @@ void TimeBar::tellSettledRow()
     if (playing_) {
         return;
     }
-    emit moment((paused ? tr("Παύση. ") : QString()) + frameText(shownRow()) + QStringLiteral("."), true);
+    emit moment((paused ? ui::text(KYMATA_TR("ui::TimeBar", "Παύση. ")) : QString()) + frameText(shownRow())
+                    + QStringLiteral("."),
+                true);
 }
 
 int TimeBar::shownRow() const

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/Setting.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -68,7 +70,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QToolButton* addButton(const char* name, const char* accessibleName, const char* toolTip);
+    QToolButton* addButton(const char* name, kymata::SourceText accessibleName, kymata::SourceText toolTip);
     void addShortcut(QKeySequence key, void (TimeBar::*action)());
     void watchKeysOf(QWidget& widget);
     void placeAlongBottom();

@@ -78,7 +78,7 @@ private:
 
     void apply(const char* property, Text& text)
     {
-        text.shown = QCoreApplication::translate(text.context, text.greek.constData());
+        text.shown = ui::text(text.context, text.greek.constData());
         widget_.setProperty(property, text.shown);
     }
 
@@ -109,6 +109,21 @@ void wordOwnTexts(QWidget& widget, const char* context)
 void word(QWidget& widget, const char* property, const char* context, const char* greek)
 {
     Wording::of(widget).set(property, context, QByteArray(greek), false);
+}
+
+QString text(const char* context, const char* greek)
+{
+    return QCoreApplication::translate(context, greek);
+}
+
+QString text(const char* context, const char* greek, int count)
+{
+    return QCoreApplication::translate(context, greek, nullptr, count);
+}
+
+QString text(const kymata::Translate& words, const char* context, const char* greek)
+{
+    return QString::fromStdString(words(context, greek));
 }
 
 void wordAll(QWidget& window, const char* context)

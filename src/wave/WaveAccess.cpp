@@ -5,6 +5,7 @@
 // descriptions and Tab order of its controls, and its picture in words, told
 // at the key moments of the run.
 
+#include "ui/Wording.h"
 #include "wave/WaveScreen.h"
 
 #include "core/Playback.h"
@@ -34,26 +35,28 @@ void WaveScreen::describeForAccess()
 {
     ui::describeControls(
         *this,
-        {{"stathero", {}, QT_TRANSLATE_NOOP("wave::WaveScreen", "Η χάντρα 0, στο αριστερό άκρο, μένει ακίνητη.")},
-         {"elefthero", {}, QT_TRANSLATE_NOOP("wave::WaveScreen", "Η χάντρα 0, στο αριστερό άκρο, κινείται ελεύθερα.")},
+        {{"stathero", {}, ui::greek(KYMATA_TR("wave::WaveScreen", "Η χάντρα 0, στο αριστερό άκρο, μένει ακίνητη."))},
+         {"elefthero",
+          {},
+          ui::greek(KYMATA_TR("wave::WaveScreen", "Η χάντρα 0, στο αριστερό άκρο, κινείται ελεύθερα."))},
          {"Command1",
           {},
-          QT_TRANSLATE_NOOP("wave::WaveScreen", "Υπολογίζει την κίνηση με το άκρο που επιλέχθηκε και την παίζει.")},
-         {"Text1", QT_TRANSLATE_NOOP("wave::WaveScreen", "Ένδειξη μετατόπισης"),
-          QT_TRANSLATE_NOOP("wave::WaveScreen",
-                            "u1(0): η μετατόπιση της χάντρας 1, δίπλα στο άκρο· sta: -1 με σταθερό άκρο, 0 με "
-                            "ελεύθερο. Μόνο για ανάγνωση."),
-          nullptr, QT_TRANSLATE_NOOP("wave::WaveScreen", "Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας.")},
+          ui::greek(KYMATA_TR("wave::WaveScreen", "Υπολογίζει την κίνηση με το άκρο που επιλέχθηκε και την παίζει."))},
+         {"Text1", ui::greek(KYMATA_TR("wave::WaveScreen", "Ένδειξη μετατόπισης")),
+          ui::greek(KYMATA_TR("wave::WaveScreen",
+                              "u1(0): η μετατόπιση της χάντρας 1, δίπλα στο άκρο· sta: -1 με σταθερό άκρο, 0 με "
+                              "ελεύθερο. Μόνο για ανάγνωση.")),
+          nullptr, ui::greek(KYMATA_TR("wave::WaveScreen", "Ένδειξη μόνο για ανάγνωση. F6: περιγραφή της εικόνας."))},
          {"Command2",
           {},
-          QT_TRANSLATE_NOOP("wave::WaveScreen", "Σταματά την κίνηση και ανοίγει την ελλειπτική εξίσωση.")},
-         {"Command5", {}, QT_TRANSLATE_NOOP("wave::WaveScreen", "Ανοίγει την εισαγωγή.")},
-         {"Command4", {}, QT_TRANSLATE_NOOP("wave::WaveScreen", "Ανοίγει την οθόνη των δύο μέσων.")},
+          ui::greek(KYMATA_TR("wave::WaveScreen", "Σταματά την κίνηση και ανοίγει την ελλειπτική εξίσωση."))},
+         {"Command5", {}, ui::greek(KYMATA_TR("wave::WaveScreen", "Ανοίγει την εισαγωγή."))},
+         {"Command4", {}, ui::greek(KYMATA_TR("wave::WaveScreen", "Ανοίγει την οθόνη των δύο μέσων."))},
          {"Command3",
           {},
-          QT_TRANSLATE_NOOP("wave::WaveScreen", "Τερματίζει το πρόγραμμα."),
+          ui::greek(KYMATA_TR("wave::WaveScreen", "Τερματίζει το πρόγραμμα.")),
           nullptr,
-          QT_TRANSLATE_NOOP("wave::WaveScreen", "Τερματισμός του προγράμματος (Ctrl+Q).")}});
+          ui::greek(KYMATA_TR("wave::WaveScreen", "Τερματισμός του προγράμματος (Ctrl+Q)."))}});
 
     auto* picture = new ui::DescribedPicture(*this, [this] { return pictureState(); });
     connect(timeBar_, &ui::TimeBar::moment, picture, &ui::DescribedPicture::tell);
@@ -69,7 +72,7 @@ ui::PictureState WaveScreen::pictureState() const
         std::span<const double>(&state_.waveTable(0, std::max(row - rowsBack, 0)), beads)};
     return {QString::fromStdString(
                 kymata::wave::describeWaveFrame(frame, ui::decimalSeparator().toStdString(), ui::spokenWords())),
-            tr("Ένδειξη"), readout_->text()};
+            ui::text(KYMATA_TR("wave::WaveScreen", "Ένδειξη")), readout_->text()};
 }
 
 } // namespace wave

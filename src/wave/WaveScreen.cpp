@@ -32,7 +32,7 @@ constexpr int lastRunRow = 499;
 } // namespace
 
 WaveScreen::WaveScreen(kymata::ProgramState& state, services::Navigator& navigator)
-    : ui::Form(QStringLiteral("ypervola"), QT_TRANSLATE_NOOP("wave::WaveScreen", "Κυματική εξίσωση"),
+    : ui::Form(QStringLiteral("ypervola"), ui::greek(KYMATA_TR("wave::WaveScreen", "Κυματική εξίσωση")),
                {60, 315, 4680, 3225}),
       state_(state), navigator_(navigator)
 {
@@ -44,27 +44,29 @@ WaveScreen::WaveScreen(kymata::ProgramState& state, services::Navigator& navigat
 
 void WaveScreen::buildControls()
 {
-    connect(ui::addButton(*this, "Command1", QT_TRANSLATE_NOOP("wave::WaveScreen", "Ξεκίνα"), {240, 0, 1215, 495}),
+    connect(ui::addButton(*this, "Command1", ui::greek(KYMATA_TR("wave::WaveScreen", "Ξεκίνα")), {240, 0, 1215, 495}),
             &QPushButton::clicked, this, &WaveScreen::startRun);
-    connect(ui::addButton(*this, "Command2", QT_TRANSLATE_NOOP("wave::WaveScreen", "Ελλειπτική διαφορική"),
+    connect(ui::addButton(*this, "Command2", ui::greek(KYMATA_TR("wave::WaveScreen", "Ελλειπτική διαφορική")),
                           {1440, 0, 1215, 495}),
             &QPushButton::clicked, this, &WaveScreen::openElliptic);
     readout_ = ui::addTextBox(*this, "Text1", QStringLiteral("Text1"), {2880, 0, 1815, 375});
 
-    fixedEnd_ = ui::addOptionButton(*this, "stathero", QT_TRANSLATE_NOOP("wave::WaveScreen", "ΣΤΑΘΕΡΟ ΑΚΡΟ"),
+    fixedEnd_ = ui::addOptionButton(*this, "stathero", ui::greek(KYMATA_TR("wave::WaveScreen", "ΣΤΑΘΕΡΟ ΑΚΡΟ")),
                                     {4920, 0, 3615, 615});
     fixedEnd_->setFont(ui::greekSerif(15.75));
     fixedEnd_->setChecked(true);
 
-    connect(ui::addButton(*this, "Command5", QT_TRANSLATE_NOOP("wave::WaveScreen", "ΕΙΣΑΓΩΓΗ"), {480, 600, 1215, 495}),
-            &QPushButton::clicked, this, &WaveScreen::openIntroduction);
-    connect(ui::addButton(*this, "Command4", QT_TRANSLATE_NOOP("wave::WaveScreen", "Δύο μέσα"), {1920, 600, 975, 495}),
-            &QPushButton::clicked, this, &WaveScreen::openTwoMedia);
     connect(
-        ui::addButton(*this, "Command3", QT_TRANSLATE_NOOP("wave::WaveScreen", "τερματιοσμός"), {2880, 600, 1215, 495}),
-        &QPushButton::clicked, this, &WaveScreen::endProgram);
+        ui::addButton(*this, "Command5", ui::greek(KYMATA_TR("wave::WaveScreen", "ΕΙΣΑΓΩΓΗ")), {480, 600, 1215, 495}),
+        &QPushButton::clicked, this, &WaveScreen::openIntroduction);
+    connect(
+        ui::addButton(*this, "Command4", ui::greek(KYMATA_TR("wave::WaveScreen", "Δύο μέσα")), {1920, 600, 975, 495}),
+        &QPushButton::clicked, this, &WaveScreen::openTwoMedia);
+    connect(ui::addButton(*this, "Command3", ui::greek(KYMATA_TR("wave::WaveScreen", "τερματιοσμός")),
+                          {2880, 600, 1215, 495}),
+            &QPushButton::clicked, this, &WaveScreen::endProgram);
 
-    freeEnd_ = ui::addOptionButton(*this, "elefthero", QT_TRANSLATE_NOOP("wave::WaveScreen", "ΕΛΕΥΘΕΡΟ ΑΚΡΟ"),
+    freeEnd_ = ui::addOptionButton(*this, "elefthero", ui::greek(KYMATA_TR("wave::WaveScreen", "ΕΛΕΥΘΕΡΟ ΑΚΡΟ")),
                                    {4800, 600, 3015, 495});
     freeEnd_->setFont(ui::greekSerif(14.25));
 

@@ -154,13 +154,14 @@ TEST_P(PulseCsvTest, ReadsBackTheSettingsAndTheTableAtEveryFrame)
     kymata::Table velocity(61, 3501);
     const tm::PulseExtent extent =
         tm::computePulseTables({c1, c2, c.width, tm::pulseHeight(0.3F, c.height), c.endRule}, {y, slope, velocity});
-    const tm::PulseSettings settings{c1, c2, c.height, c.width, c.endRule == kymata::EndRule::Fixed};
+    const tm::TwoMediaSettings settings{c.speed1, c.speed2, c.height, c.width, c.endRule};
     const kymata::FrameRows frames{0, extent.lastRow / c.pace * c.pace, c.pace};
 
     const ReadCsv csv = readCsv(tm::pulseCsv(y, extent.lastBead, tm::timeStep, settings, frames));
 
-    EXPECT_EQ(numberIn<float>(csv.settings.at("c1")), settings.c1);
-    EXPECT_EQ(numberIn<float>(csv.settings.at("c2")), settings.c2);
+    // The heading gives the speeds the run used.
+    EXPECT_EQ(numberIn<float>(csv.settings.at("c1")), c1);
+    EXPECT_EQ(numberIn<float>(csv.settings.at("c2")), c2);
     EXPECT_EQ(numberIn(csv.settings.at("height")), c.height);
     EXPECT_EQ(numberIn(csv.settings.at("width")), c.width);
     EXPECT_EQ(csv.settings.at("end"), c.endRule == kymata::EndRule::Fixed ? "fixed" : "free");

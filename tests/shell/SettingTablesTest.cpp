@@ -9,6 +9,7 @@
 #include "core/Table.h"
 #include "elliptic/EllipticSettings.h"
 #include "elliptic/PotentialCsv.h"
+#include "lab/History.h"
 #include "lab/LabCsv.h"
 #include "lab/LabScreenKit.h"
 #include "lab/LabSettings.h"
@@ -18,13 +19,15 @@
 #include "shell/Lessons.h"
 #include "shell/Program.h"
 #include "twomedia/PulseCsv.h"
+#include "twomedia/TwoMediaScreen.h"
 #include "twomedia/TwoMediaSettings.h"
+#include "ui/Controls.h"
 #include "ui/Language.h"
-#include "ui/NumberFormat.h"
 #include "ui/SettingBox.h"
 #include "wave/WaveCsv.h"
 #include "wave/WaveSettings.h"
 
+#include <QAbstractSlider>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -33,9 +36,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <set>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -48,30 +53,26 @@ struct TableCase {
     const char* lesson;
     std::vector<kymata::SettingFacts> facts;
     std::vector<kymata::SettingValue> defaults;
-    // The settings a CSV of the lesson names in its `#` lines, for a run
-    // that uses every setting of the table.
-    std::set<std::string> csvNames;
+    // The CSV of a run of the lesson whose settings are the case's own but
+    // for one setting of the table, at the value given. The case's own use
+    // every setting of the table.
+    std::function<std::string(std::size_t, const kymata::SettingValue&)> csvWith;
     // The screen's settings, which lesson files keep (not an export's own).
     bool inLessonFiles = true;
-    // The objectName of a setting's box on the screen; none on a screen of
-    // scroll bars and options.
+    // The objectName of a setting's box or scroll bar on the screen; none on
+    // a screen whose only settings are options.
     std::function<QString(std::string_view)> boxName = {};
 };
 
-std::set<std::string> csvNamesIn(const std::string& csv)
-{
-    std::set<std::string> names;
-    std::istringstream lines(csv);
-    for (std::string line; std::getline(lines, line) && line.starts_with("# ");) {
-        names.insert(line.substr(2, line.find(':') - 2));
-    }
-    return names;
-}
-
 template <typename Settings>
-TableCase caseOf(const char* lesson, kymata::SettingTable<Settings> table, const std::string& csv)
+TableCase caseOf(const char* lesson, kymata::SettingTable<Settings> table, const Settings& settings,
+                 std::function<std::string(const Settings&)> csvOf)
 {
-    TableCase c{lesson, {}, {}, csvNamesIn(csv)};
+    TableCase c{lesson, {}, {}, [table, settings, csvOf](std::size_t i, const kymata::SettingValue& value) {
+                    Settings changed = settings;
+                    table[i].write(changed, value);
+                    return csvOf(changed);
+                }};
     for (const kymata::Setting<Settings>& setting : table) {
         c.facts.push_back(setting.facts);
         c.defaults.push_back(setting.defaultValue());
@@ -81,24 +82,64 @@ TableCase caseOf(const char* lesson, kymata::SettingTable<Settings> table, const
 
 std::vector<TableCase> tableCases()
 {
-    kymata::lab::LabSettings plucked;
-    plucked.drive = kymata::lab::Drive::Pluck;
+    namespace lab = kymata::lab;
+    lab::LabSettings plucked;
+    plucked.drive = lab::Drive::Pluck;
     plucked.seconds = 0.1;
-    const std::string labCsv = kymata::lab::stepsCsv(plucked);
-    TableCase lab = caseOf("lab", kymata::lab::labSettingTable(), labCsv);
-    lab.boxName = [](std::string_view name) { return lab::boxName(name); };
-    TableCase every = caseOf("lab", kymata::lab::stepsCsvSettingTable(), labCsv);
+    TableCase labCase = caseOf<lab::LabSettings>("lab", lab::labSettingTable(), plucked, [](const lab::LabSettings& s) {
+        return lab::historyCsv(s, lab::History{}, lab::Probes{});
+    });
+    labCase.boxName = [](std::string_view name) { return ::lab::boxName(name); };
+    TableCase every = caseOf<lab::StepsCsvSettings>(
+        "lab", lab::stepsCsvSettingTable(), {},
+        [plucked](const lab::StepsCsvSettings& s) { return lab::stepsCsv(plucked, s.every); });
     every.inLessonFiles = false;
 
-    const kymata::Table still(61, 101);
-    const std::string pulseCsv =
-        kymata::twomedia::pulseCsv(still, 60, 0.01, {0.05F, 0.3F, 40, 35, true}, kymata::FrameRows{0, 0, 1});
-    const std::string waveCsv = kymata::wave::waveCsv(still, 60, 0.01, true, kymata::FrameRows{0, 0, 1});
-    const std::string potentialCsv = kymata::elliptic::potentialCsv(kymata::elliptic::solveLaplace(), 1.8);
-    TableCase elliptic = caseOf("elliptic", kymata::elliptic::ellipticSettingTable(), potentialCsv);
+    const auto still = std::make_shared<const kymata::Table>(61, 101);
+    const kymata::FrameRows frames{0, 0, 1};
+    TableCase twoMedia =
+        caseOf<kymata::twomedia::TwoMediaSettings>("twomedia", kymata::twomedia::twoMediaSettingTable(), {},
+                                                   [still, frames](const kymata::twomedia::TwoMediaSettings& s) {
+                                                       return kymata::twomedia::pulseCsv(*still, 60, 0.01, s, frames);
+                                                   });
+    twoMedia.boxName = [](std::string_view name) { return twomedia::barName(name); };
+    const TableCase wave = caseOf<kymata::wave::WaveSettings>(
+        "wave", kymata::wave::waveSettingTable(), {}, [still, frames](const kymata::wave::WaveSettings& s) {
+            return kymata::wave::waveCsv(*still, 60, 0.01, s.end == kymata::EndRule::Fixed, frames);
+        });
+    const auto solution = std::make_shared<const kymata::elliptic::LaplaceSolution>(kymata::elliptic::solveLaplace());
+    TableCase elliptic =
+        caseOf<kymata::elliptic::EllipticSettings>("elliptic", kymata::elliptic::ellipticSettingTable(), {},
+                                                   [solution](const kymata::elliptic::EllipticSettings& s) {
+                                                       return kymata::elliptic::potentialCsv(*solution, s.omega);
+                                                   });
     elliptic.boxName = [](std::string_view) { return QStringLiteral("omegaBox"); };
-    return {lab, every, caseOf("twomedia", kymata::twomedia::twoMediaSettingTable(), pulseCsv),
-            caseOf("wave", kymata::wave::waveSettingTable(), waveCsv), elliptic};
+    return {labCase, every, twoMedia, wave, elliptic};
+}
+
+// The `# key: value` lines of a CSV's heading, in their order.
+std::vector<std::pair<std::string, std::string>> headingOf(const std::string& csv)
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::istringstream text(csv);
+    for (std::string line; std::getline(text, line) && line.starts_with("# ");) {
+        const std::size_t colon = line.find(": ");
+        lines.emplace_back(line.substr(2, colon - 2), line.substr(colon + 2));
+    }
+    return lines;
+}
+
+// The values at the ends of a setting's domain, or each of its choices.
+std::vector<kymata::SettingValue> endsOf(const kymata::SettingFacts& facts)
+{
+    if (const auto* whole = std::get_if<kymata::WholeRange>(&facts.domain)) {
+        return {whole->minimum, whole->maximum};
+    }
+    if (const auto* decimal = std::get_if<kymata::DecimalRange>(&facts.domain)) {
+        return {decimal->minimum, decimal->maximum};
+    }
+    const kymata::ChoiceNames names = std::get<kymata::ChoiceNames>(facts.domain);
+    return {names.begin(), names.end()};
 }
 
 QString textOf(std::string_view text)
@@ -246,18 +287,90 @@ TEST_P(ScreenSettingTablesTest, LessonFilesKeepEveryValueTheScreenTakes)
     }
 }
 
-// The CSV heading names every setting of the table.
-TEST_P(SettingTablesTest, CsvHeadingNamesEverySetting)
+// The CSV heading names every setting of the table in the table's order,
+// and gives each at the value of the run, at the ends of its range and at
+// each of its choices, as the table writes it.
+TEST_P(SettingTablesTest, CsvHeadingGivesEverySettingAsTheTableWritesIt)
 {
     const TableCase& c = GetParam();
+    std::vector<std::string> named;
+    for (const auto& [key, value] : headingOf(c.csvWith(0, c.defaults[0]))) {
+        if (std::any_of(c.facts.begin(), c.facts.end(), [&key](const auto& facts) { return facts.name == key; })) {
+            named.push_back(key);
+        }
+    }
+    std::vector<std::string> tableNames;
     for (const kymata::SettingFacts& facts : c.facts) {
-        EXPECT_TRUE(c.csvNames.contains(std::string(facts.name))) << facts.name;
+        tableNames.emplace_back(facts.name);
+    }
+    EXPECT_EQ(named, tableNames);
+
+    for (std::size_t i = 0; i < c.facts.size(); ++i) {
+        const kymata::SettingFacts& facts = c.facts[i];
+        for (const kymata::SettingValue& value : endsOf(facts)) {
+            const auto heading = headingOf(c.csvWith(i, value));
+            const std::pair<std::string, std::string> line{std::string(facts.name),
+                                                           kymata::headingTextOf(facts, value)};
+            std::string written;
+            for (const auto& [key, text] : heading) {
+                written += "\n# " + key + ": " + text;
+            }
+            EXPECT_NE(std::find(heading.begin(), heading.end(), line), heading.end())
+                << "# " << line.first << ": " << line.second << " not among" << written;
+        }
     }
 }
 
-// Each setting's box has the table's range, decimals, step and default, and
-// is named and described for screen readers in each language from the
-// table, its unit among the words.
+// What a setting's box or scroll bar shows, and the description it gives a
+// screen reader of its own (a scroll bar's, before the words of its value).
+struct ShownRange {
+    bool decimal;
+    double minimum;
+    double maximum;
+    double value;
+    int decimals;
+    double step;
+    QString description;
+};
+
+// A whole-number box or a scroll bar, with the description it speaks of its
+// own.
+template <typename Whole>
+ShownRange wholeRange(const Whole& control, const QString& description)
+{
+    return {false,
+            static_cast<double>(control.minimum()),
+            static_cast<double>(control.maximum()),
+            static_cast<double>(control.value()),
+            0,
+            static_cast<double>(control.singleStep()),
+            description};
+}
+
+std::optional<ShownRange> shownRange(const QWidget& control)
+{
+    if (const auto* box = qobject_cast<const QDoubleSpinBox*>(&control)) {
+        return ShownRange{true,
+                          box->minimum(),
+                          box->maximum(),
+                          box->value(),
+                          box->decimals(),
+                          box->singleStep(),
+                          box->accessibleDescription()};
+    }
+    if (const auto* box = qobject_cast<const QSpinBox*>(&control)) {
+        return wholeRange(*box, box->accessibleDescription());
+    }
+    if (const auto* bar = qobject_cast<const QAbstractSlider*>(&control)) {
+        return wholeRange(*bar, bar->property(ui::sliderDescriptionProperty).toString());
+    }
+    return std::nullopt;
+}
+
+// Each setting's box or scroll bar has the table's range, decimals, step
+// and default, and is named and described for screen readers in each
+// language from the table, its unit and the ends of its range among the
+// words.
 class SettingBoxesTest : public SettingTablesTest {};
 
 TEST_P(SettingBoxesTest, ScreenBoxesFollowTheTable)
@@ -273,41 +386,40 @@ TEST_P(SettingBoxesTest, ScreenBoxesFollowTheTable)
                 continue;
             }
             const QString name = c.boxName(facts.name);
-            auto* box = window.findChild<QAbstractSpinBox*>(name);
+            auto* box = window.findChild<QWidget*>(name);
             ASSERT_NE(box, nullptr) << name.toStdString();
-            if (const auto* decimal = std::get_if<kymata::DecimalRange>(&facts.domain)) {
-                const auto* decimalBox = qobject_cast<QDoubleSpinBox*>(box);
-                ASSERT_NE(decimalBox, nullptr) << name.toStdString();
-                EXPECT_EQ(decimalBox->minimum(), decimal->minimum) << name.toStdString();
-                EXPECT_EQ(decimalBox->maximum(), decimal->maximum) << name.toStdString();
-                EXPECT_EQ(decimalBox->decimals(), decimal->decimals) << name.toStdString();
-                EXPECT_DOUBLE_EQ(decimalBox->singleStep(), facts.step) << name.toStdString();
-                EXPECT_EQ(decimalBox->value(), std::get<double>(c.defaults[i])) << name.toStdString();
-            } else {
-                const auto& whole = std::get<kymata::WholeRange>(facts.domain);
-                const auto* wholeBox = qobject_cast<QSpinBox*>(box);
-                ASSERT_NE(wholeBox, nullptr) << name.toStdString();
-                EXPECT_EQ(wholeBox->minimum(), whole.minimum) << name.toStdString();
-                EXPECT_EQ(wholeBox->maximum(), whole.maximum) << name.toStdString();
-                EXPECT_EQ(wholeBox->value(), std::get<int>(c.defaults[i])) << name.toStdString();
-            }
+            const std::optional<ShownRange> shown = shownRange(*box);
+            ASSERT_TRUE(shown) << name.toStdString();
+            const auto* decimal = std::get_if<kymata::DecimalRange>(&facts.domain);
+            const auto* whole = std::get_if<kymata::WholeRange>(&facts.domain);
+            EXPECT_EQ(shown->decimal, decimal != nullptr) << name.toStdString();
+            EXPECT_EQ(shown->minimum, decimal != nullptr ? decimal->minimum : whole->minimum) << name.toStdString();
+            EXPECT_EQ(shown->maximum, decimal != nullptr ? decimal->maximum : whole->maximum) << name.toStdString();
+            EXPECT_EQ(shown->decimals, decimal != nullptr ? decimal->decimals : 0) << name.toStdString();
+            EXPECT_DOUBLE_EQ(shown->step, facts.step) << name.toStdString();
+            const double firstValue =
+                decimal != nullptr ? std::get<double>(c.defaults[i]) : std::get<int>(c.defaults[i]);
+            EXPECT_EQ(shown->value, firstValue) << name.toStdString();
             if (!facts.screenName.isEmpty()) {
                 EXPECT_EQ(box->accessibleName(),
                           QCoreApplication::translate(facts.screenName.context, facts.screenName.greek))
                     << name.toStdString();
             }
             if (!facts.description.isEmpty()) {
-                const QString description = box->accessibleDescription();
-                EXPECT_EQ(description, ui::describedRange(facts)) << name.toStdString();
+                const QString& description = shown->description;
+                EXPECT_EQ(description.toStdString(), ui::describedRange(facts).toStdString()) << name.toStdString();
+                // A scroll bar says its own description before its value's.
+                EXPECT_TRUE(box->accessibleDescription().startsWith(description))
+                    << box->accessibleDescription().toStdString();
                 // What a screen reader says of the box names its unit.
                 EXPECT_TRUE((box->accessibleName() + QLatin1Char(' ') + description).contains(textOf(facts.unit)))
                     << description.toStdString();
-                const int decimals =
-                    facts.describedDecimals >= 0 ? facts.describedDecimals : box->property("decimals").toInt();
-                const double lowest = box->property("minimum").toDouble();
+                const int decimals = facts.describedDecimals >= 0 ? facts.describedDecimals : shown->decimals;
                 if (std::string(facts.description.greek).find("%1") != std::string::npos) {
-                    EXPECT_TRUE(description.contains(ui::formatDecimals(lowest, decimals)))
-                        << description.toStdString();
+                    for (const double end : {shown->minimum, shown->maximum}) {
+                        EXPECT_TRUE(description.contains(ui::describedNumber(facts, end, decimals)))
+                            << description.toStdString();
+                    }
                 }
             }
         }

@@ -4,6 +4,7 @@
 #include "ui/Charts.h"
 #include "ActiveWindow.h"
 #include "Locales.h"
+#include "services/SafeSave.h"
 
 #include <QChart>
 #include <QChartView>
@@ -18,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -80,6 +84,83 @@ TEST(ChartView, IsTheOnePartThatTakesTheFocusAndAClickGivesItTheFocus)
     EXPECT_TRUE(view->hasFocus());
     EXPECT_EQ(view->viewport()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(view->focusPolicy(), Qt::StrongFocus);
+}
+
+// A dashed line filled in strips of columns is the very picture the chart
+// paints of the same line with the same pen, and the same drawing saved as
+// SVG: dense zigzags over a solid
+// line (the probes' chart of a fast string), a few points, a wide pen, a
+// line that leaves the plot, at sizes that put the plot between pixels.
+struct DashedCase {
+    const char* name;
+    QSize size;
+    double penWidth;
+    int points;
+    std::function<double(double)> y;
+};
+
+QChartView* dashedChart(const DashedCase& c, bool inStrips, QWidget& parent)
+{
+    QChart* chart = ui::charts::newChart(QStringLiteral("y(t)"));
+    QValueAxis* t =
+        ui::charts::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("t (s)"), 4, 9, QStringLiteral("%.1f"));
+    QValueAxis* y =
+        ui::charts::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("y (cm)"), -6, 6, QStringLiteral("%.1f"));
+    QList<QPointF> solid;
+    QList<QPointF> dashed;
+    for (int k = 0; k < c.points; ++k) {
+        const double at = 4.0 + 5.0 * k / (c.points - 1);
+        solid.append({at, -c.y(at)});
+        dashed.append({at, c.y(at)});
+    }
+    ui::charts::addLine(*chart, QStringLiteral("1"), solid, *t, *y, ui::charts::seriesPen(0));
+    QPen pen = ui::charts::seriesPen(1, Qt::DashLine);
+    pen.setWidthF(c.penWidth);
+    if (inStrips) {
+        ui::charts::addDashedLine(*chart, QStringLiteral("2"), dashed, *t, *y, pen);
+    } else {
+        ui::charts::addLine(*chart, QStringLiteral("2"), dashed, *t, *y, pen);
+    }
+    QChartView* view = ui::charts::newChartView(chart, QStringLiteral("Διάγραμμα"), &parent);
+    view->resize(c.size);
+    return view;
+}
+
+// The view as a drawing saved as SVG.
+QByteArray drawingOf(QWidget& view)
+{
+    return services::svgBytes(view.size(), QStringLiteral("y(t)"),
+                              [&view](QPainter& painter) { view.render(&painter); });
+}
+
+TEST(DashedLine, IsTheChartsOwnPictureFilledInStrips)
+{
+    constexpr double pi = 3.14159265358979323846;
+    const DashedCase cases[] = {
+        {"a fast probe", {300, 250}, 2.0, 313, [pi](double t) { return 5.2 * std::sin(2 * pi * 20 * t + 0.3); }},
+        {"a few points", {457, 331}, 2.0, 21, [pi](double t) { return 4 * std::sin(2 * pi * 0.3 * t); }},
+        {"a wide pen", {611, 389}, 3.5, 313, [pi](double t) { return 5 * std::cos(2 * pi * 13 * t); }},
+        {"off the plot", {333, 277}, 2.0, 150, [pi](double t) { return 9 * std::sin(2 * pi * 2.1 * t); }},
+    };
+    for (const DashedCase& c : cases) {
+        QWidget window;
+        window.resize(2 * c.size.width() + 40, c.size.height() + 20);
+        QChartView* reference = dashedChart(c, false, window);
+        QChartView* strips = dashedChart(c, true, window);
+        reference->move(3, 7);
+        strips->move(c.size.width() + 17, 11);
+        window.show();
+        QCoreApplication::processEvents();
+        const QImage whole = window.grab().toImage();
+        EXPECT_EQ(whole.copy(strips->geometry()), whole.copy(reference->geometry())) << c.name;
+        EXPECT_EQ(drawingOf(*strips), drawingOf(*reference)) << c.name;
+        // The strips paint the line: its item's painting goes through them.
+        const QList<QGraphicsItem*> items = strips->scene()->items();
+        EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                                [](const QGraphicsItem* item) { return item->graphicsEffect() != nullptr; }),
+                  1)
+            << c.name;
+    }
 }
 
 } // namespace
