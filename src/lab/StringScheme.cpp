@@ -4,6 +4,7 @@
 #include "lab/StringScheme.h"
 
 #include "core/WideRegisters.h"
+#include "lab/InteriorStep.h"
 #include "lab/Pluck.h"
 
 #include <algorithm>
@@ -169,15 +170,14 @@ bool StringScheme::step()
     const double g = settings_.damping * grid_.dt / 2;
     const double keep = 1 - g;
     const double inverse = 1 / (1 + g);
-    const double* __restrict y = state_.now.data();
-    const double* __restrict old = state_.before.data();
-    double* __restrict fresh = next_.data();
 
     // Interior: y_j^(n+1) = [2 y_j^n - (1 - g) y_j^(n-1) + alpha^2 (y_(j+1)^n - 2 y_j^n + y_(j-1)^n)] / (1 + g),
     // g = gamma dt / 2.
-    for (int j = 1; j < n; ++j) {
-        fresh[j] = (2 * y[j] - keep * old[j] + a2 * (y[j + 1] - 2 * y[j] + y[j - 1])) * inverse;
-    }
+    stepInterior(state_.now, state_.before, next_, {.courantSquared = a2, .keep = keep, .inverse = inverse}, width_);
+
+    const double* y = state_.now.data();
+    const double* old = state_.before.data();
+    double* fresh = next_.data();
 
     const double t0 = time();
     const double t1 = static_cast<double>(state_.step + 1) * grid_.dt;
@@ -221,13 +221,15 @@ bool StringScheme::step()
 // the last checked state and stops there.
 bool StringScheme::checkLevels()
 {
-    double largest = 0.0;
+    // |y| <= limit fails for a value past the limit and for one that is not a
+    // number; the comparisons, gathered without a branch, run vectorised.
+    bool outside = false;
     for (const std::vector<double>* level : {&state_.now, &state_.before}) {
         for (const double v : *level) {
-            largest = std::max(largest, std::fabs(v));
+            outside |= !(std::fabs(v) <= largestDisplacement);
         }
     }
-    if (!(largest <= largestDisplacement)) {
+    if (outside) {
         state_ = checkpoint_;
         stopped_ = grid_.courant > 1.0 ? Stop::Unstable : Stop::TooLarge;
         return false;

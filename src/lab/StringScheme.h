@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "lab/InteriorStep.h"
 #include "lab/LabSettings.h"
 #include "lab/SpeedMeter.h"
 
@@ -126,6 +127,7 @@ private:
     std::vector<double> next_;
     double manualTarget_ = 0.0;
     std::optional<Stop> stopped_;
+    VectorWidth width_ = widestVectorWidth();
 };
 
 // The scheme's discrete energy between the two levels of a state, J:

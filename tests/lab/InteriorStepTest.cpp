@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The kymata authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The scheme's interior update gives the same bits at every vector width
+// the processor offers: a run, its history and its saved files do not
+// depend on the machine.
+
+#include "lab/InteriorStep.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using kymata::lab::InteriorCoefficients;
+using kymata::lab::stepInterior;
+using kymata::lab::VectorWidth;
+
+// Two levels of a string of `segments` segments with values of every size,
+// signs and a kink, as a run meets them.
+struct Levels {
+    std::vector<double> now;
+    std::vector<double> before;
+};
+
+Levels levelsOf(int segments)
+{
+    Levels levels;
+    for (int j = 0; j <= segments; ++j) {
+        const double x = static_cast<double>(j) / segments;
+        levels.now.push_back(0.05 * std::sin(7.3 * x) + 1e-9 * j - (j % 5 == 2 ? 3.0 : 0.0) * x * x);
+        levels.before.push_back(0.049 * std::sin(7.3 * x + 0.01) + (j == segments / 2 ? 1e-17 : 0.0));
+    }
+    return levels;
+}
+
+std::vector<std::uint64_t> bitsOf(const std::vector<double>& values)
+{
+    std::vector<std::uint64_t> bits;
+    for (const double v : values) {
+        bits.push_back(std::bit_cast<std::uint64_t>(v));
+    }
+    return bits;
+}
+
+TEST(InteriorStep, EveryWidthGivesTheSameBits)
+{
+    if (kymata::lab::widestVectorWidth() == VectorWidth::Baseline) {
+        GTEST_SKIP() << "this processor offers only the baseline width";
+    }
+    // Lengths around the vector widths (tails of 0..3 nodes) and the
+    // largest string; Courant numbers below, at and above 1, with and
+    // without damping.
+    for (const int segments : {2, 3, 4, 5, 6, 7, 8, 9, 17, 400}) {
+        for (const double courant : {0.1, 0.7, 1.0, 1.2}) {
+            for (const double g : {0.0, 3.1e-5}) {
+                const InteriorCoefficients c{.courantSquared = courant * courant, .keep = 1 - g, .inverse = 1 / (1 + g)};
+                const Levels levels = levelsOf(segments);
+                // The ends are the caller's: a value there must survive.
+                std::vector<double> baseline(levels.now.size(), -7.0);
+                std::vector<double> wide(levels.now.size(), -7.0);
+                stepInterior(levels.now, levels.before, baseline, c, VectorWidth::Baseline);
+                stepInterior(levels.now, levels.before, wide, c, VectorWidth::Wide);
+                EXPECT_EQ(bitsOf(wide), bitsOf(baseline)) << segments << " " << courant << " " << g;
+                EXPECT_EQ(wide.front(), -7.0);
+                EXPECT_EQ(wide.back(), -7.0);
+                // The interior was written, not left as it was.
+                EXPECT_NE(baseline[static_cast<std::size_t>(segments / 2)], -7.0);
+            }
+        }
+    }
+}
+
+} // namespace
