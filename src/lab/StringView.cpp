@@ -215,7 +215,6 @@ void StringView::paintEvent(QPaintEvent* /*event*/)
 // The rest line, the ends of the string and the scale of heights in cm.
 void StringView::paintScale(QPainter& painter) const
 {
-    const double zoom = zoom_;
     painter.setFont(ui::zoomedFont(ui::plainSans(8), *this));
     painter.setPen(QPen(QColor(200, 200, 200), ui::strokeWidth(*this, 1)));
     const QPointF left = toPixels(0, 0);
@@ -225,18 +224,17 @@ void StringView::paintScale(QPainter& painter) const
     for (const int mark : {-20, -10, 0, 10, 20}) {
         const int cm = mark * factor_;
         const double py = toPixels(0, cm / 100.0).y();
-        painter.drawLine(QPointF(leftMargin() - 6 * zoom, py), QPointF(leftMargin() - 2 * zoom, py));
-        painter.drawText(QRectF(0, py - 8 * zoom, leftMargin() - 8 * zoom, 16 * zoom), Qt::AlignRight | Qt::AlignVCenter,
-                         heightText(cm, factor_ >= 10));
+        painter.drawLine(QPointF(leftMargin() - 6 * zoom_, py), QPointF(leftMargin() - 2 * zoom_, py));
+        painter.drawText(QRectF(0, py - 8 * zoom_, leftMargin() - 8 * zoom_, 16 * zoom_),
+                         Qt::AlignRight | Qt::AlignVCenter, heightText(cm, factor_ >= 10));
     }
     // The support of the right end.
-    painter.drawLine(toPixels(1, -0.03) + QPointF(8 * zoom, 0), toPixels(1, 0.03) + QPointF(8 * zoom, 0));
+    painter.drawLine(toPixels(1, -0.03) + QPointF(8 * zoom_, 0), toPixels(1, 0.03) + QPointF(8 * zoom_, 0));
 }
 
 double StringView::beadDiameter(int segments) const
 {
-    const double zoom = zoom_;
-    return std::clamp(pixelsPerMetreX() / segments * 0.9, smallestBead * zoom, largestBead * zoom);
+    return std::clamp(pixelsPerMetreX() / segments * 0.9, smallestBead * zoom_, largestBead * zoom_);
 }
 
 void StringView::paintBeads(QPainter& painter) const
@@ -245,7 +243,6 @@ void StringView::paintBeads(QPainter& painter) const
     if (segments < 1) {
         return;
     }
-    const double zoom = zoom_;
     const double diameter = beadDiameter(segments);
     const double top = verticalMargin() - diameter;
     const double bottom = height() - verticalMargin() + diameter;
@@ -280,22 +277,22 @@ void StringView::paintBeads(QPainter& painter) const
         }
     }
     // The drive's bead, red, larger; ringed while the hand holds it.
-    painter.setPen(QPen(Qt::black, zoom));
+    painter.setPen(QPen(Qt::black, zoom_));
     painter.setBrush(QColor(220, 0, 0));
-    painter.drawEllipse(place(0), (largestBead / 2 + 1) * zoom, (largestBead / 2 + 1) * zoom);
+    painter.drawEllipse(place(0), (largestBead / 2 + 1) * zoom_, (largestBead / 2 + 1) * zoom_);
     if (manual_) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(220, 0, 0), zoom, Qt::DashLine));
-        painter.drawEllipse(toPixels(0, manualTarget_), largestBead * zoom, largestBead * zoom);
+        painter.setPen(QPen(QColor(220, 0, 0), zoom_, Qt::DashLine));
+        painter.drawEllipse(toPixels(0, manualTarget_), largestBead * zoom_, largestBead * zoom_);
     }
     for (int k = 0; k < 2; ++k) {
         if (probes_[k] && *probes_[k] <= segments) {
             const QPointF p = place(*probes_[k]);
-            painter.setPen(QPen(ui::charts::seriesColour(k), 3 * zoom));
+            painter.setPen(QPen(ui::charts::seriesColour(k), 3 * zoom_));
             painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(p, largestBead * zoom, largestBead * zoom);
+            painter.drawEllipse(p, largestBead * zoom_, largestBead * zoom_);
             painter.setFont(ui::zoomedFont(ui::plainSans(9), *this));
-            painter.drawText(p + QPointF(-4, -largestBead - 4) * zoom, QString::number(k + 1));
+            painter.drawText(p + QPointF(-4, -largestBead - 4) * zoom_, QString::number(k + 1));
         }
     }
 }

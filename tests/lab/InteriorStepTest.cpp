@@ -58,7 +58,8 @@ TEST(InteriorStep, EveryWidthGivesTheSameBits)
     for (const int segments : {2, 3, 4, 5, 6, 7, 8, 9, 17, 400}) {
         for (const double courant : {0.1, 0.7, 1.0, 1.2}) {
             for (const double g : {0.0, 3.1e-5}) {
-                const InteriorCoefficients c{.courantSquared = courant * courant, .keep = 1 - g, .inverse = 1 / (1 + g)};
+                const InteriorCoefficients c{
+                    .courantSquared = courant * courant, .keep = 1 - g, .inverse = 1 / (1 + g)};
                 const Levels levels = levelsOf(segments);
                 // The ends are the caller's: a value there must survive.
                 std::vector<double> baseline(levels.now.size(), -7.0);
