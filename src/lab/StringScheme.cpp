@@ -4,8 +4,8 @@
 #include "lab/StringScheme.h"
 
 #include "core/WideRegisters.h"
-#include "lab/InteriorStep.h"
 #include "lab/Pluck.h"
+#include "lab/SchemeLoops.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,15 +221,7 @@ bool StringScheme::step()
 // the last checked state and stops there.
 bool StringScheme::checkLevels()
 {
-    // |y| <= limit fails for a value past the limit and for one that is not a
-    // number; the comparisons, gathered without a branch, run vectorised.
-    bool outside = false;
-    for (const std::vector<double>* level : {&state_.now, &state_.before}) {
-        for (const double v : *level) {
-            outside |= !(std::fabs(v) <= largestDisplacement);
-        }
-    }
-    if (outside) {
+    if (!allWithin(state_.now, largestDisplacement, width_) || !allWithin(state_.before, largestDisplacement, width_)) {
         state_ = checkpoint_;
         stopped_ = grid_.courant > 1.0 ? Stop::Unstable : Stop::TooLarge;
         return false;

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "lab/InteriorStep.h"
+#include "lab/SchemeLoops.h"
 #include "lab/LabSettings.h"
 #include "lab/SpeedMeter.h"
 

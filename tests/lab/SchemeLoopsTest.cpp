@@ -1,21 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The kymata authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The scheme's interior update gives the same bits at every vector width
-// the processor offers: a run, its history and its saved files do not
-// depend on the machine.
+// The scheme's loops give the same answers at every vector width the
+// processor offers: a run, its history and its saved files do not depend on
+// the machine.
 
-#include "lab/InteriorStep.h"
+#include "lab/SchemeLoops.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
 
+using kymata::lab::allWithin;
 using kymata::lab::InteriorCoefficients;
 using kymata::lab::stepInterior;
 using kymata::lab::VectorWidth;
@@ -47,7 +49,7 @@ std::vector<std::uint64_t> bitsOf(const std::vector<double>& values)
     return bits;
 }
 
-TEST(InteriorStep, EveryWidthGivesTheSameBits)
+TEST(SchemeLoops, TheInteriorUpdateGivesTheSameBitsAtEveryWidth)
 {
     if (kymata::lab::widestVectorWidth() == VectorWidth::Baseline) {
         GTEST_SKIP() << "this processor offers only the baseline width";
@@ -71,6 +73,42 @@ TEST(InteriorStep, EveryWidthGivesTheSameBits)
                 EXPECT_EQ(wide.back(), -7.0);
                 // The interior was written, not left as it was.
                 EXPECT_NE(baseline[static_cast<std::size_t>(segments / 2)], -7.0);
+            }
+        }
+    }
+}
+
+// The check of the levels against the largest displacement, 10 m: one
+// value past it, or not a number, anywhere in a string of any length
+// (vector tails included) fails it; the limit itself and -0 pass.
+TEST(SchemeLoops, AllWithinFindsAnyValuePastTheLimitOrNotANumber)
+{
+    constexpr double limit = 10.0;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        bool within;
+    };
+    const Case cases[] = {{limit, true},  {-limit, true}, {-0.0, true},      {std::nextafter(limit, 20.0), false},
+                          {-10.5, false}, {1e300, false}, {infinity, false}, {-infinity, false},
+                          {nan, false}};
+    std::vector<VectorWidth> widths{VectorWidth::Baseline};
+    if (kymata::lab::widestVectorWidth() == VectorWidth::Wide) {
+        widths.push_back(VectorWidth::Wide);
+    }
+    for (const VectorWidth width : widths) {
+        for (const std::size_t length :
+             {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{8}, std::size_t{401}}) {
+            std::vector<double> values(length, 0.25);
+            EXPECT_TRUE(allWithin(values, limit, width)) << length;
+            for (const std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+                for (const Case& c : cases) {
+                    std::vector<double> with = values;
+                    with[at] = c.value;
+                    EXPECT_EQ(allWithin(with, limit, width), c.within)
+                        << c.value << " at " << at << " of " << length << ", width " << static_cast<int>(width);
+                }
             }
         }
     }
