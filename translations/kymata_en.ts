@@ -2081,20 +2081,20 @@ over %1 GB it is refused before anything is computed</translation>
         <translation>Measured ratios A1/A0 and B1/A0 of the pulse playing, beside the theory</translation>
     </message>
     <message>
-        <source>Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. Από %1 έως %2, μεγάλο βήμα 10. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.</source>
-        <translation>Wave speed in the first medium, the red beads 0 to 29, in hundredths. From %1 to %2, large step 10. The c1 read-out beside it gives the speed.</translation>
+        <source>Ταχύτητα του κύματος στο πρώτο μέσο, τις κόκκινες χάντρες 0 έως 29, σε εκατοστά. Από %1 έως %2, μεγάλο βήμα %4. Η ένδειξη c1 δίπλα γράφει την ταχύτητα.</source>
+        <translation>Wave speed in the first medium, the red beads 0 to 29, in hundredths. From %1 to %2, large step %4. The c1 read-out beside it gives the speed.</translation>
     </message>
     <message>
-        <source>Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. Από %1 έως %2, μεγάλο βήμα 10. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.</source>
-        <translation>Wave speed in the second medium, the black beads 30 to 60, in hundredths. From %1 to %2, large step 10. The c2 read-out beside it gives the speed.</translation>
+        <source>Ταχύτητα του κύματος στο δεύτερο μέσο, τις μαύρες χάντρες 30 έως 60, σε εκατοστά. Από %1 έως %2, μεγάλο βήμα %4. Η ένδειξη c2 δίπλα γράφει την ταχύτητα.</source>
+        <translation>Wave speed in the second medium, the black beads 30 to 60, in hundredths. From %1 to %2, large step %4. The c2 read-out beside it gives the speed.</translation>
     </message>
     <message>
-        <source>Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από %1 έως %2, μεγάλο βήμα 20. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει.</source>
-        <translation>Height of the pulse, in hundredths of the picture&apos;s height below the line of rest. From %1 to %2, large step 20. The read-out “First amplitude” gives the A0 it makes.</translation>
+        <source>Ύψος του παλμού, σε εκατοστά του ύψους της εικόνας κάτω από τη γραμμή ηρεμίας. Από %1 έως %2, μεγάλο βήμα %4. Η ένδειξη «Πλάτος πρώτου παλμού» γράφει το A0 που δίνει.</source>
+        <translation>Height of the pulse, in hundredths of the picture&apos;s height below the line of rest. From %1 to %2, large step %4. The read-out “First amplitude” gives the A0 it makes.</translation>
     </message>
     <message>
-        <source>Μισό εύρος του παλμού, σε γραμμές χρόνου. Από %1 έως %2, μεγάλο βήμα 5. Η ένδειξη «ΕΥΡΟΣ ΠΑΛΜΟΥ» γράφει την τιμή.</source>
-        <translation>Half width of the pulse, in time rows. From %1 to %2, large step 5. The read-out “PULSE WIDTH” gives the value.</translation>
+        <source>Μισό εύρος του παλμού, σε γραμμές χρόνου. Από %1 έως %2, μεγάλο βήμα %4. Η ένδειξη «ΕΥΡΟΣ ΠΑΛΜΟΥ» γράφει την τιμή.</source>
+        <translation>Half width of the pulse, in time rows. From %1 to %2, large step %4. The read-out “PULSE WIDTH” gives the value.</translation>
     </message>
     <message>
         <source>Γραμμές του πίνακα ανά βήμα της κίνησης, και διάστημα του χρονομετρητή σε χιλιοστά του δευτερολέπτου. %1· ισχύει από το επόμενο ΞΕΚΙΝΑ. Η ένδειξη «TIMER INT» γράφει την τιμή.</source>

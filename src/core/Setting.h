@@ -64,13 +64,16 @@ struct SettingFacts {
     std::string_view unit = {};
     // The step of its box's arrow keys.
     double step = 1.0;
+    // The large step of its scroll bar (Page Up and Page Down), where the
+    // screen shows it on one; 0 where it does not.
+    int largeStep = 0;
     // The help's line: %1 and %2 the range's ends, %3 the default. Empty
     // when the setting shares the line of the one before it ("--c1 N --c2 N").
     SourceText help = {};
     HelpNumbers helpNumbers = HelpNumbers::Shortest;
     // Its box's accessible name and description (%1 and %2 the range's
-    // ends, %3 the step, as the screen writes numbers), where the screen has
-    // a box of its own for it.
+    // ends, %3 the step, %4 the large step, as the screen writes numbers),
+    // where the screen has a box of its own for it.
     SourceText screenName = {};
     SourceText description = {};
     // The decimals the description writes the ends with; the range's own

@@ -50,14 +50,14 @@ constexpr double moveThreshold = 0.0005;
 constexpr int referenceLinesEachSide = 50;
 
 // The scroll bar of a setting of the lesson's table, over the table's range
-// at the table's first value, with its large step.
-QScrollBar* addSettingBar(QWidget& form, std::string_view setting, Qt::Orientation orientation, int largeChange,
-                          ui::TwipsRect where)
+// at the table's first value, with the table's large step.
+QScrollBar* addSettingBar(QWidget& form, std::string_view setting, Qt::Orientation orientation, ui::TwipsRect where)
 {
     const auto& row = kymata::settingNamed(kymata::twomedia::twoMediaSettingTable(), setting);
     const auto& range = std::get<kymata::WholeRange>(row.facts.domain);
     return ui::addScrollBar(form, barName(setting), orientation,
-                            {range.minimum, range.maximum, largeChange, std::get<int>(row.defaultValue())}, where);
+                            {range.minimum, range.maximum, row.facts.largeStep, std::get<int>(row.defaultValue())},
+                            where);
 }
 
 // A scroll bar over a range, with its large step and first value.
@@ -129,7 +129,7 @@ void TwoMediaScreen::buildControls()
     connect(ui::addButton(*this, "Command4", ui::greek(KYMATA_TR("twomedia::TwoMediaScreen", "ΕΙΣΑΓΩΓΗ")),
                           {4080, 600, 975, 375}),
             &QPushButton::clicked, this, &TwoMediaScreen::openIntroduction);
-    widthBar_ = addSettingBar(*this, "width", Qt::Horizontal, 5, {6120, 1320, 2415, 375});
+    widthBar_ = addSettingBar(*this, "width", Qt::Horizontal, {6120, 1320, 2415, 375});
     connect(widthBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::widthChanged);
     paceBar_ = ui::addScrollBar(*this, "rythmisidt", Qt::Horizontal,
                                 scrollOver(kymata::twomedia::paceSettingRange, 0, 1), {2880, 1080, 1455, 255});
@@ -145,11 +145,11 @@ void TwoMediaScreen::buildControls()
 
     readoutLine_ = ui::addTextBox(*this, "Text1", QStringLiteral("Text1"), {960, 120, 4215, 375});
 
-    heightBar_ = addSettingBar(*this, "height", Qt::Vertical, 20, {120, 1320, 255, 1575});
+    heightBar_ = addSettingBar(*this, "height", Qt::Vertical, {120, 1320, 255, 1575});
     connect(heightBar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::heightChanged);
-    speed2Bar_ = addSettingBar(*this, "c2", Qt::Horizontal, 10, {0, 840, 1575, 255});
+    speed2Bar_ = addSettingBar(*this, "c2", Qt::Horizontal, {0, 840, 1575, 255});
     connect(speed2Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed2Changed);
-    speed1Bar_ = addSettingBar(*this, "c1", Qt::Horizontal, 10, {0, 480, 1575, 255});
+    speed1Bar_ = addSettingBar(*this, "c1", Qt::Horizontal, {0, 480, 1575, 255});
     connect(speed1Bar_, &QScrollBar::valueChanged, this, &TwoMediaScreen::speed1Changed);
 
     fixedEnd_ = ui::addOptionButton(

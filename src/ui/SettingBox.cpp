@@ -66,10 +66,10 @@ QString describedRange(const kymata::SettingFacts& facts)
     }
     const int ends = facts.describedDecimals >= 0 ? facts.describedDecimals : decimals;
     const std::string pattern = spokenWords()(facts.description.context, facts.description.greek);
-    return QString::fromStdString(
-        kymata::fillIn(pattern, {describedNumber(facts, minimum, ends).toStdString(),
-                                 describedNumber(facts, maximum, ends).toStdString(),
-                                 describedNumber(facts, facts.step, decimals).toStdString()}));
+    return QString::fromStdString(kymata::fillIn(pattern, {describedNumber(facts, minimum, ends).toStdString(),
+                                                           describedNumber(facts, maximum, ends).toStdString(),
+                                                           describedNumber(facts, facts.step, decimals).toStdString(),
+                                                           describedNumber(facts, facts.largeStep, 0).toStdString()}));
 }
 
 } // namespace ui

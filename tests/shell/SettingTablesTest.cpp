@@ -330,13 +330,14 @@ struct ShownRange {
     double value;
     int decimals;
     double step;
+    int largeStep; // a scroll bar's Page Up and Page Down step; 0 for a box
     QString description;
 };
 
 // A whole-number box or a scroll bar, with the description it speaks of its
 // own.
 template <typename Whole>
-ShownRange wholeRange(const Whole& control, const QString& description)
+ShownRange wholeRange(const Whole& control, int largeStep, const QString& description)
 {
     return {false,
             static_cast<double>(control.minimum()),
@@ -344,6 +345,7 @@ ShownRange wholeRange(const Whole& control, const QString& description)
             static_cast<double>(control.value()),
             0,
             static_cast<double>(control.singleStep()),
+            largeStep,
             description};
 }
 
@@ -356,19 +358,20 @@ std::optional<ShownRange> shownRange(const QWidget& control)
                           box->value(),
                           box->decimals(),
                           box->singleStep(),
+                          0,
                           box->accessibleDescription()};
     }
     if (const auto* box = qobject_cast<const QSpinBox*>(&control)) {
-        return wholeRange(*box, box->accessibleDescription());
+        return wholeRange(*box, 0, box->accessibleDescription());
     }
     if (const auto* bar = qobject_cast<const QAbstractSlider*>(&control)) {
-        return wholeRange(*bar, bar->property(ui::sliderDescriptionProperty).toString());
+        return wholeRange(*bar, bar->pageStep(), bar->property(ui::sliderDescriptionProperty).toString());
     }
     return std::nullopt;
 }
 
 // Each setting's box or scroll bar has the table's range, decimals, step
-// and default, and is named and described for screen readers in each
+// (and a scroll bar the table's large step) and default, and is named and described for screen readers in each
 // language from the table, its unit and the ends of its range among the
 // words.
 class SettingBoxesTest : public SettingTablesTest {};
@@ -397,6 +400,7 @@ TEST_P(SettingBoxesTest, ScreenBoxesFollowTheTable)
             EXPECT_EQ(shown->maximum, decimal != nullptr ? decimal->maximum : whole->maximum) << name.toStdString();
             EXPECT_EQ(shown->decimals, decimal != nullptr ? decimal->decimals : 0) << name.toStdString();
             EXPECT_DOUBLE_EQ(shown->step, facts.step) << name.toStdString();
+            EXPECT_EQ(shown->largeStep, facts.largeStep) << name.toStdString();
             const double firstValue =
                 decimal != nullptr ? std::get<double>(c.defaults[i]) : std::get<int>(c.defaults[i]);
             EXPECT_EQ(shown->value, firstValue) << name.toStdString();
@@ -420,6 +424,11 @@ TEST_P(SettingBoxesTest, ScreenBoxesFollowTheTable)
                         EXPECT_TRUE(description.contains(ui::describedNumber(facts, end, decimals)))
                             << description.toStdString();
                     }
+                }
+                // A scroll bar's description tells its large step.
+                if (shown->largeStep > 0) {
+                    const QString largeStep = QStringLiteral(" %1.").arg(shown->largeStep);
+                    EXPECT_TRUE(description.contains(largeStep)) << description.toStdString();
                 }
             }
         }
