@@ -3,7 +3,7 @@
 
 #include "core/WideRegisters.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if KYMATA_WIDE_VECTORS
 
 #include <immintrin.h>
 
@@ -25,6 +25,11 @@ void releaseWideRegisters()
     }
 }
 
+VectorWidth widestVectorWidth()
+{
+    return __builtin_cpu_supports("avx2") ? VectorWidth::Wide : VectorWidth::Baseline;
+}
+
 } // namespace kymata
 
 #else
@@ -32,6 +37,11 @@ void releaseWideRegisters()
 namespace kymata {
 
 void releaseWideRegisters() {}
+
+VectorWidth widestVectorWidth()
+{
+    return VectorWidth::Baseline;
+}
 
 } // namespace kymata
 

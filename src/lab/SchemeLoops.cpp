@@ -7,12 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define KYMATA_WIDE_VECTORS 1
-#else
-#define KYMATA_WIDE_VECTORS 0
-#endif
-
 namespace kymata::lab {
 namespace {
 
@@ -66,16 +60,6 @@ __attribute__((target("avx2"))) std::size_t countWithinWide(const double* v, std
 #endif
 
 } // namespace
-
-VectorWidth widestVectorWidth()
-{
-#if KYMATA_WIDE_VECTORS
-    if (__builtin_cpu_supports("avx2")) {
-        return VectorWidth::Wide;
-    }
-#endif
-    return VectorWidth::Baseline;
-}
 
 void stepInterior(std::span<const double> now, std::span<const double> before, std::span<double> fresh,
                   const InteriorCoefficients& c, [[maybe_unused]] VectorWidth width)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/WideRegisters.h"
+
 #include <span>
 
 namespace kymata::lab {
@@ -10,15 +12,6 @@ namespace kymata::lab {
 // The scheme's two loops over the whole string, each compiled for the
 // baseline instruction set and for wider vectors: a run at alpha = 0.1 on
 // 400 segments takes about 2,000 steps a displayed frame.
-
-// Which of the processor's vector instructions a loop may use.
-enum class VectorWidth {
-    Baseline, // what every x86-64 (or other) processor has
-    Wide      // 256-bit AVX2, on processors that have it
-};
-
-// The widest the processor the program runs on offers.
-VectorWidth widestVectorWidth();
 
 // The numbers the interior update needs, fixed for a step.
 struct InteriorCoefficients {

@@ -17,10 +17,10 @@
 
 namespace {
 
+using kymata::VectorWidth;
 using kymata::lab::allWithin;
 using kymata::lab::InteriorCoefficients;
 using kymata::lab::stepInterior;
-using kymata::lab::VectorWidth;
 
 // Two levels of a string of `segments` segments with values of every size,
 // signs and a kink, as a run meets them.
@@ -51,7 +51,7 @@ std::vector<std::uint64_t> bitsOf(const std::vector<double>& values)
 
 TEST(SchemeLoops, TheInteriorUpdateGivesTheSameBitsAtEveryWidth)
 {
-    if (kymata::lab::widestVectorWidth() == VectorWidth::Baseline) {
+    if (kymata::widestVectorWidth() == VectorWidth::Baseline) {
         GTEST_SKIP() << "this processor offers only the baseline width";
     }
     // Lengths around the vector widths (tails of 0..3 nodes) and the
@@ -94,7 +94,7 @@ TEST(SchemeLoops, AllWithinFindsAnyValuePastTheLimitOrNotANumber)
                           {-10.5, false}, {1e300, false}, {infinity, false}, {-infinity, false},
                           {nan, false}};
     std::vector<VectorWidth> widths{VectorWidth::Baseline};
-    if (kymata::lab::widestVectorWidth() == VectorWidth::Wide) {
+    if (kymata::widestVectorWidth() == VectorWidth::Wide) {
         widths.push_back(VectorWidth::Wide);
     }
     for (const VectorWidth width : widths) {
