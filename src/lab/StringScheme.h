@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "core/WideRegisters.h"
 #include "lab/LabSettings.h"
-#include "lab/SchemeLoops.h"
 #include "lab/SpeedMeter.h"
 
 #include <cstdint>
