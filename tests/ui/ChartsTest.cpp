@@ -90,7 +90,9 @@ TEST(ChartView, IsTheOnePartThatTakesTheFocusAndAClickGivesItTheFocus)
 // paints of the same line with the same pen, and the same drawing saved as
 // SVG: dense zigzags over a solid
 // line (the probes' chart of a fast string), a few points, a wide pen, a
-// line that leaves the plot, at sizes that put the plot between pixels.
+// line that leaves the plot, at sizes that put the plot between pixels;
+// and again once the line has changed, fewer points on a narrower span, as
+// a chart that follows a run paints it anew.
 struct DashedCase {
     const char* name;
     QSize size;
@@ -154,6 +156,18 @@ TEST(DashedLine, IsTheChartsOwnPictureFilledInStrips)
         const QImage whole = window.grab().toImage();
         EXPECT_EQ(whole.copy(strips->geometry()), whole.copy(reference->geometry())) << c.name;
         EXPECT_EQ(drawingOf(*strips), drawingOf(*reference)) << c.name;
+        for (QChartView* view : {reference, strips}) {
+            auto* line = static_cast<QLineSeries*>(view->chart()->series().at(1));
+            QList<QPointF> changed;
+            for (qsizetype k = 0; k < line->count(); k += 3) {
+                changed.append({4.0 + (line->at(k).x() - 4.0) / 2, line->at(k).y() / 2 + 1});
+            }
+            line->replace(changed);
+        }
+        QCoreApplication::processEvents();
+        const QImage again = window.grab().toImage();
+        EXPECT_EQ(again.copy(strips->geometry()), again.copy(reference->geometry())) << c.name << ", changed";
+        EXPECT_NE(again.copy(strips->geometry()), whole.copy(strips->geometry())) << c.name << ", changed";
         // The strips paint the line: its item's painting goes through them.
         const QList<QGraphicsItem*> items = strips->scene()->items();
         EXPECT_EQ(std::count_if(items.begin(), items.end(),
